@@ -1,0 +1,23 @@
+#pragma once
+// Exports of the exercise library, called by the launcher on its
+// user-interface thread. Nothing throws across this boundary.
+#include <cstdint>
+
+extern "C" {
+
+int32_t BlockOpen();
+int32_t BlockClose();
+int32_t ProcessorOpen();
+int32_t ProcessorClose();
+void InitExers();
+int32_t ProcessorCreateTest(int32_t type);
+int32_t ProcessorVersion();
+int32_t ProcessorTest();
+void SetSettings(bool onScreenKeys);
+void SetStatSettings(bool statisticsOn);
+int32_t ChangeBT(bool on);
+bool OnClosing();
+// Arrays of count records (380 and 124 bytes), owned by the caller; release with free().
+void* GetAllPupils(int32_t* count);
+void* GetAllUsers(int32_t* count);
+}

@@ -1,0 +1,55 @@
+# Shared build rules: warnings, packages, tests and benchmarks.
+include_guard(GLOBAL)
+
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  add_compile_options(-Wall -Wextra)
+endif()
+
+find_program(ORVENA_CCACHE ccache)
+if(ORVENA_CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER "${ORVENA_CCACHE}")
+  set(CMAKE_C_COMPILER_LAUNCHER "${ORVENA_CCACHE}")
+endif()
+
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets)
+find_package(SQLiteCpp REQUIRED)
+pkg_check_modules(FFTW3 REQUIRED IMPORTED_TARGET fftw3)
+pkg_check_modules(PORTAUDIO REQUIRED IMPORTED_TARGET portaudio-2.0)
+pkg_check_modules(SOXR REQUIRED IMPORTED_TARGET soxr)
+pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
+find_program(ORVENA_SQLITE3 sqlite3 REQUIRED)
+
+include(GoogleTest)
+enable_testing()
+
+# orvena_add_test(<name> SOURCES ... [LIBS ...] [GUI] [TIMEOUT s])
+# One test program; each of its cases becomes a CTest test. GUI tests get a
+# QApplication on the offscreen platform from the Qt test main.
+function(orvena_add_test name)
+  cmake_parse_arguments(T "GUI" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  if(T_GUI)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} orvena_qt_test_main)
+  else()
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT ${T_TIMEOUT}
+               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVENA_AUDIO=null;ORVENA_STAGE_DIR=${ORVENA_STAGE_DIR}")
+endfunction()
+
+# orvena_add_benchmark(<name> SOURCES ... [LIBS ...]): built, never run by CTest.
+function(orvena_add_benchmark name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()

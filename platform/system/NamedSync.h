@@ -1,0 +1,41 @@
+#pragma once
+// Named objects shared between processes: a mutex (one holder at a time,
+// released when the holder dies) and auto-reset events.
+#include <string>
+
+namespace platform {
+
+class NamedMutex {
+public:
+    explicit NamedMutex(const std::string& name);
+    ~NamedMutex();
+    NamedMutex(const NamedMutex&) = delete;
+    NamedMutex& operator=(const NamedMutex&) = delete;
+
+    // False when another holder, in this or another process, has it.
+    bool TryLock();
+    void Unlock();
+
+private:
+    std::string path_;
+    int fd_ = -1;
+};
+
+class NamedEvent {
+public:
+    // Creates the event if it does not exist yet (not signalled).
+    explicit NamedEvent(const std::string& name);
+    ~NamedEvent();
+    NamedEvent(const NamedEvent&) = delete;
+    NamedEvent& operator=(const NamedEvent&) = delete;
+
+    bool IsValid() const;
+    void Signal();
+    // -1 waits forever. True when signalled; the signal is consumed.
+    bool Wait(int timeoutMs);
+
+private:
+    void* sem_ = nullptr;
+};
+
+}  // namespace platform

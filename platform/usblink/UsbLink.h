@@ -1,0 +1,41 @@
+#pragma once
+// The unit's transport: the nine calls the driver makes, whatever carries the
+// bytes (a serial bridge, a pseudo-terminal, the in-process virtual unit).
+// Every call returns a status; 0 is success.
+#include <cstdint>
+
+namespace usblink {
+
+using Handle = void*;
+
+enum Status : int {
+    kSuccess = 0,
+    kInvalidHandle = 0x01,
+    kReadError = 0x02,
+    kRxQueueNotReady = 0x03,
+    kWriteError = 0x04,
+    kResetError = 0x05,
+    kInvalidParameter = 0x06,
+    kDeviceNotFound = 0xFF,
+};
+
+// Queue status reported by CheckRxQueue.
+enum QueueStatus : uint32_t {
+    kQueueNoOverrun = 0,
+    kQueueReady = 1,
+    kQueueOverrun = 3,
+};
+
+int GetDeviceCount(uint32_t* count);
+int OpenDevice(uint32_t index, Handle* handle);
+int SetBaudRate(Handle handle, uint32_t baud);
+int FlushBuffers(Handle handle, bool flushTransmit, bool flushReceive);
+// Global, not per handle: they apply to every later Read and Write.
+int SetTimeouts(uint32_t readTimeoutMs, uint32_t writeTimeoutMs);
+int Write(Handle handle, const void* buffer, uint32_t count, uint32_t* written);
+// Returns what arrived within the read timeout; fewer bytes than asked is success.
+int Read(Handle handle, void* buffer, uint32_t count, uint32_t* read);
+int CheckRxQueue(Handle handle, uint32_t* bytesInQueue, uint32_t* queueStatus);
+int Close(Handle handle);
+
+}  // namespace usblink

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Builds everything, then runs every test headless and prints CTest's summary.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+export QT_QPA_PLATFORM=offscreen
+ctest --preset "${ORVENA_PRESET:-default}" "$@"

@@ -1,0 +1,63 @@
+#pragma once
+// The lesson's statistics records in the SQLite file shared with the report
+// program. UI thread only; the polling thread never touches the store.
+// Texts are UTF-8, as the database keeps them.
+#include <SQLiteCpp/Database.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vox {
+
+class StatisticsStore {
+public:
+    // How long an operation waits for a lock held by the report program.
+    static constexpr int kBusyTimeoutMs = 5000;
+
+    // Opens an existing database read-write, never creating it. The path is
+    // written the Windows way ("sessreport\user_data"). Throws
+    // SQLite::Exception when the file cannot be opened.
+    explicit StatisticsStore(const std::string& windowsPath);
+
+    // Deletes every min_stats row and compacts the file. A failure is shown
+    // to the user; the rows then stay.
+    void ClearStatistics();
+    // True when min_stats has no row; a failure is shown and answers true.
+    bool IsStatisticsEmpty();
+    // Adds one min_stats row; an absent text is stored as NULL. A failure is
+    // shown with the database's message and the record is lost.
+    void InsertStatistics(int32_t exerciseInt, const std::optional<std::string>& exerciseText,
+                          const std::optional<std::string>& timer,
+                          const std::optional<std::string>& fullText,
+                          const std::optional<std::string>& note, bool isGtest);
+
+    // Records of the pupils and users tables, packed as the record layouts
+    // of GetAllPupils (380 bytes) and GetAllUsers (124 bytes); texts in
+    // Windows-1251. Empty when a table has no row. Throws SQLite::Exception.
+    std::vector<char> PupilRecords(int32_t& count);
+    std::vector<char> UserRecords(int32_t& count);
+
+    SQLite::Database& Database() { return db_; }
+
+private:
+    std::vector<char> Records(const char* countSql, const char* selectSql,
+                              const std::vector<int>& textWidths, int32_t& count);
+
+    SQLite::Database db_;
+};
+
+// The store InitExers opened, or null: statistics off at InitExers, or the
+// file could not be opened. With no store, records are dropped.
+StatisticsStore* ActiveStore();
+// Opens the lesson's store on "sessreport\user_data" and empties it. On
+// failure shows one message and leaves no store. Returns the store or null.
+StatisticsStore* OpenActiveStore();
+void CloseActiveStore();
+
+// Starts "sessreport\sessreport.exe" detached; a failure is not reported.
+void StartReportProgram();
+
+}  // namespace vox

@@ -22,14 +22,18 @@ struct RecordedMessage {
 };
 
 // While it lives, messages are kept instead of shown and answered at once.
+// UI thread only, like the boxes it stands in for.
 class MessageRecorder {
 public:
     MessageRecorder();
     ~MessageRecorder();
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
     const std::vector<RecordedMessage>& Messages() const;
     void Clear();
 
 private:
+    std::vector<RecordedMessage> messages_;
     MessagePresenter previous_;
 };
 

@@ -36,6 +36,8 @@ public:
 
 private:
     void* sem_ = nullptr;
+    int usersFd_ = -1;   // shared lock held while this object lives
+    int signalFd_ = -1;  // taken around Signal
 };
 
 }  // namespace platform

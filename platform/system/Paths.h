@@ -8,9 +8,14 @@
 namespace platform {
 
 // '\' and '/' both separate; a component that does not exist exactly is
-// matched case-insensitively; "x.exe" falls back to "x". When nothing
-// matches, the plainly converted path is returned (the caller reports it).
+// matched case-insensitively; "x.exe" falls back to "x". From the first
+// component that matches nothing on, the rest is kept as written, so a new
+// file goes into the folder that does exist (the caller reports a missing
+// file). "." components are dropped: ".\orvena.ini" gives "orvena.ini".
 std::string ResolvePath(std::string_view windowsPath);
+
+// ResolvePath made absolute against the working folder.
+std::string AbsolutePath(std::string_view windowsPath);
 
 // True when ResolvePath finds an existing file or folder.
 bool PathExists(std::string_view windowsPath);

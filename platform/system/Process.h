@@ -1,6 +1,7 @@
 #pragma once
 // Starting programs (argument vectors, never a shell string) and opening
 // documents and help pages.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,18 +12,30 @@ struct StartedProcess {
 };
 
 // Starts the program detached, in workingDir when given. The program path
-// is resolved like any Windows-style path. Returns false when it could not
-// be started; out receives the process when asked for.
+// is resolved like any Windows-style path; a bare name that is no file here
+// ("xdg-open", "hh.exe") is looked up on PATH without ".exe". Returns false
+// when it could not be started (missing, not executable); out receives the
+// process when asked for. Nobody has to wait for it.
 bool StartProgram(const std::string& program, const std::vector<std::string>& args,
                   StartedProcess* out = nullptr, const std::string& workingDir = {});
 
 // Waits for a started process to end; -1 waits forever. True when it ended.
 bool WaitForProcess(const StartedProcess& process, int timeoutMs);
 
-// Opens a document with the desktop's handler (xdg-open).
+// Opens a document (a Windows-style path or a URL) with the desktop's
+// handler, xdg-open. False when the file is missing or nothing could start.
 bool OpenDocument(const std::string& path);
 
-// Opens "file.chm::/page.html": the page of that help book.
+// Shows the page of a help book: "Orvena-7 v1.4.chm" with "windmill.html"
+// opens help/Orvena-7 v1.4/windmill.html beside the book, or the book's
+// index.html when that page is missing. helpFile may also be given as
+// "file.chm::/page.html" with an empty page. False when nothing was opened.
 bool ShowHelp(const std::string& helpFile, const std::string& page);
+
+// Tests replace the real opening: the opener receives the absolute path (or
+// the URL) that would be opened and answers for OpenDocument. An empty one
+// restores xdg-open.
+using DocumentOpener = std::function<bool(const std::string& path)>;
+void SetDocumentOpener(DocumentOpener opener);
 
 }  // namespace platform

@@ -1,0 +1,64 @@
+// orvena_assets: draws, synthesises and writes every picture, sound and help page.
+//   orvena_assets --out <stage folder> [--preview <folder>] [--only <text>] [--list]
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "Generator.h"
+#include "kit/AssetRegistry.h"
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: orvena_assets --out <folder> [--preview <folder>] [--only <text>] "
+               "[--list]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Drawing needs no screen; the build machine may have none.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
+
+  kit::Generator::Options options;
+  bool list = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (argument == "--out" && hasValue) {
+      options.outDir = argv[++i];
+    } else if (argument == "--preview" && hasValue) {
+      options.previewDir = argv[++i];
+    } else if (argument == "--only" && hasValue) {
+      options.only = argv[++i];
+    } else if (argument == "--list") {
+      list = true;
+    } else {
+      return Usage();
+    }
+  }
+
+  const kit::AssetRegistry& registry = kit::AssetRegistry::Instance();
+  if (list) {
+    for (const kit::Asset& asset : registry.Assets()) {
+      std::printf("%s\t%s\t%dx%d\n", asset.family.c_str(), asset.path.c_str(),
+                  asset.size.width(), asset.size.height());
+    }
+    return 0;
+  }
+  if (options.outDir.empty()) {
+    return Usage();
+  }
+  std::vector<std::string> problems = registry.Errors();
+  if (problems.empty()) {
+    problems = kit::Generator(options).Run(registry.Assets());
+  }
+  for (const std::string& problem : problems) {
+    std::fprintf(stderr, "orvena_assets: %s\n", problem.c_str());
+  }
+  return problems.empty() ? 0 : 1;
+}

@@ -1,0 +1,154 @@
+#include "Scenery.h"
+
+#include <QPainterPath>
+#include <cmath>
+#include <numbers>
+#include <random>
+
+#include "Shapes.h"
+
+namespace kit {
+
+void DrawSky(QPainter& painter, const QRectF& rect, const QColor& top, const QColor& horizon) {
+  FillVerticalGradient(painter, rect, top, horizon);
+}
+
+void DrawGrass(QPainter& painter, const QRectF& rect, qreal horizonY, unsigned seed,
+               const QColor& light, const QColor& dark) {
+  std::mt19937 generator(seed);
+  std::uniform_real_distribution<qreal> unit(0.0, 1.0);
+  // Two layers of hills: a darker one behind, a lighter one in front.
+  for (int layer = 0; layer < 2; ++layer) {
+    const qreal base = horizonY + layer * (rect.bottom() - horizonY) * 0.25;
+    const qreal amplitude = (rect.bottom() - horizonY) * (layer == 0 ? 0.22 : 0.16);
+    const qreal phase = unit(generator) * 2.0 * std::numbers::pi;
+    const qreal waves = 1.2 + unit(generator) * 1.3;
+    QPainterPath hills;
+    hills.moveTo(rect.left() - 4, rect.bottom() + 4);
+    constexpr int kSteps = 48;
+    for (int i = 0; i <= kSteps; ++i) {
+      const qreal x = rect.left() + rect.width() * i / kSteps;
+      const qreal t = static_cast<qreal>(i) / kSteps;
+      const qreal y = base - amplitude * (0.5 + 0.5 * std::sin(phase + t * waves * 2.0 *
+                                                                        std::numbers::pi));
+      hills.lineTo(x, y);
+    }
+    hills.lineTo(rect.right() + 4, rect.bottom() + 4);
+    hills.closeSubpath();
+    const QColor fill = layer == 0 ? dark : light;
+    QLinearGradient gradient(0, base - amplitude, 0, rect.bottom());
+    gradient.setColorAt(0.0, Shade(fill, 1.12));
+    gradient.setColorAt(1.0, Shade(fill, 0.9));
+    DrawShape(painter, hills, gradient, 2.5, Shade(dark, 0.6));
+  }
+  // Tufts scattered over the front hill.
+  painter.save();
+  painter.setPen(Outline(2.0, Shade(dark, 0.7)));
+  const int tufts = static_cast<int>(rect.width() / 45.0);
+  const qreal top = horizonY + (rect.bottom() - horizonY) * 0.35;
+  for (int i = 0; i < tufts; ++i) {
+    const qreal x = rect.left() + unit(generator) * rect.width();
+    const qreal y = top + unit(generator) * (rect.bottom() - top - 6);
+    const qreal h = 6.0 + unit(generator) * 6.0;
+    painter.drawLine(QPointF(x, y), QPointF(x - 4, y - h));
+    painter.drawLine(QPointF(x, y), QPointF(x, y - h * 1.2));
+    painter.drawLine(QPointF(x, y), QPointF(x + 4, y - h));
+  }
+  painter.restore();
+}
+
+void DrawSun(QPainter& painter, const QPointF& centre, qreal radius, bool face) {
+  painter.save();
+  // Rays: rounded wedges between the disc and 1.5 radii.
+  constexpr int kRays = 12;
+  for (int i = 0; i < kRays; ++i) {
+    const qreal angle = 2.0 * std::numbers::pi * i / kRays;
+    const qreal spread = std::numbers::pi / kRays * 0.55;
+    QPainterPath ray;
+    ray.moveTo(centre + QPointF(std::cos(angle - spread), std::sin(angle - spread)) * radius * 1.05);
+    ray.lineTo(centre + QPointF(std::cos(angle), std::sin(angle)) * radius * 1.55);
+    ray.lineTo(centre + QPointF(std::cos(angle + spread), std::sin(angle + spread)) * radius * 1.05);
+    ray.closeSubpath();
+    DrawShape(painter, ray, kSunRay, 2.0, Shade(kOrange, 0.8));
+  }
+  QRadialGradient glow(centre - QPointF(radius * 0.3, radius * 0.3), radius * 1.3);
+  glow.setColorAt(0.0, Shade(kSun, 1.4));
+  glow.setColorAt(1.0, kSun);
+  DrawEllipse(painter, QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius),
+              glow, 2.5, Shade(kOrange, 0.75));
+  if (face) {
+    painter.setPen(Outline(std::max(2.0, radius * 0.07), kOutline));
+    painter.setBrush(kOutline);
+    const qreal eye = radius * 0.09;
+    painter.drawEllipse(centre + QPointF(-radius * 0.33, -radius * 0.15), eye, eye * 1.3);
+    painter.drawEllipse(centre + QPointF(radius * 0.33, -radius * 0.15), eye, eye * 1.3);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(centre.x() - radius * 0.45, centre.y() - radius * 0.25, radius * 0.9,
+                           radius * 0.75),
+                    200 * 16, 140 * 16);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 140, 120, 120));
+    painter.drawEllipse(centre + QPointF(-radius * 0.58, radius * 0.18), radius * 0.14,
+                        radius * 0.1);
+    painter.drawEllipse(centre + QPointF(radius * 0.58, radius * 0.18), radius * 0.14,
+                        radius * 0.1);
+  }
+  painter.restore();
+}
+
+void DrawCloud(QPainter& painter, const QPointF& centre, qreal width) {
+  const qreal h = width * 0.45;
+  QPainterPath cloud;
+  cloud.setFillRule(Qt::WindingFill);
+  const QRectF base(centre.x() - width / 2, centre.y() - h * 0.05, width, h * 0.5);
+  cloud.addRoundedRect(base, h * 0.25, h * 0.25);
+  cloud.addEllipse(QPointF(centre.x() - width * 0.22, centre.y()), width * 0.2, h * 0.38);
+  cloud.addEllipse(QPointF(centre.x() + 0.02 * width, centre.y() - h * 0.18), width * 0.24,
+                   h * 0.5);
+  cloud.addEllipse(QPointF(centre.x() + width * 0.26, centre.y() + h * 0.02), width * 0.18,
+                   h * 0.34);
+  const QPainterPath outline = cloud.simplified();
+  QLinearGradient gradient(0, centre.y() - h * 0.7, 0, centre.y() + h * 0.45);
+  gradient.setColorAt(0.0, kCloud);
+  gradient.setColorAt(1.0, kCloudShade);
+  DrawShape(painter, outline, gradient, 2.5, QColor(140, 170, 200));
+}
+
+void DrawTree(QPainter& painter, const QPointF& baseCentre, qreal height, const QColor& crown) {
+  const qreal trunkWidth = height * 0.14;
+  const qreal trunkHeight = height * 0.42;
+  DrawRoundedBox(painter,
+                 QRectF(baseCentre.x() - trunkWidth / 2, baseCentre.y() - trunkHeight, trunkWidth,
+                        trunkHeight),
+                 trunkWidth * 0.3, kWood, 2.5, Shade(kWood, 0.5));
+  QPainterPath leaves;
+  leaves.setFillRule(Qt::WindingFill);
+  const qreal r = height * 0.27;
+  const QPointF c(baseCentre.x(), baseCentre.y() - height + r * 1.2);
+  leaves.addEllipse(c, r, r);
+  leaves.addEllipse(c + QPointF(-r * 0.7, r * 0.55), r * 0.75, r * 0.7);
+  leaves.addEllipse(c + QPointF(r * 0.7, r * 0.55), r * 0.75, r * 0.7);
+  QRadialGradient gradient(c - QPointF(r * 0.4, r * 0.4), r * 2.0);
+  gradient.setColorAt(0.0, Shade(crown, 1.25));
+  gradient.setColorAt(1.0, Shade(crown, 0.85));
+  DrawShape(painter, leaves.simplified(), gradient, 2.5, Shade(crown, 0.5));
+}
+
+void DrawFlower(QPainter& painter, const QPointF& baseCentre, qreal height, const QColor& petals) {
+  const QPointF head(baseCentre.x(), baseCentre.y() - height * 0.72);
+  painter.save();
+  painter.setPen(Outline(std::max(2.0, height * 0.06), Shade(kGrassDark, 0.7)));
+  painter.drawLine(baseCentre, head);
+  painter.restore();
+  const qreal r = height * 0.16;
+  for (int i = 0; i < 5; ++i) {
+    const qreal angle = 2.0 * std::numbers::pi * i / 5 - std::numbers::pi / 2;
+    const QPointF at = head + QPointF(std::cos(angle), std::sin(angle)) * r;
+    DrawEllipse(painter, QRectF(at.x() - r * 0.75, at.y() - r * 0.75, r * 1.5, r * 1.5), petals,
+                2.0, Shade(petals, 0.55));
+  }
+  DrawEllipse(painter, QRectF(head.x() - r * 0.6, head.y() - r * 0.6, r * 1.2, r * 1.2), kYellow,
+              2.0, Shade(kOrange, 0.7));
+}
+
+}  // namespace kit

@@ -1,0 +1,332 @@
+#pragma once
+// The base exercise window. It owns what every exercise shares: the 800x600
+// picture area scaled to the screen, the bottom button bar and its function
+// keys, the per-run settings (threshold, control time, pause, mode), the text
+// field, the on-screen key images, help, the debug log, measuring and the
+// statistics counters with their texts.
+//
+// An exercise derives from it, sets Caption and statKind in its constructor,
+// creates its own controls as children of PanelMain (QTimer members named as
+// the designer named them, see MakeTimer), overrides RunExercise, the six
+// virtual operations and the handlers it needs, and registers itself with
+// ORVENA_REGISTER_GAME_FORM so the host and the tools can create it by name.
+// Windows are created through Create<T>(), which runs FormCreate once the
+// derived constructor has made its controls.
+//
+// Threads: the batch operations (AddAmplitudeData ... AddADCData) run on the
+// polling thread and only store values; LogMessage and the voice-range record
+// operations may be called from any thread; everything else is UI thread only.
+#include "ExerStat.h"
+
+#include "platform/forms/Form.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/Rect.h"
+
+#include <QString>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+
+class QLabel;
+class QTimer;
+
+namespace forms {
+class TImage;
+class TMemo;
+class TPanel;
+class TSpeedButton;
+}  // namespace forms
+
+// Bits of the button word: which bottom-bar controls show and which keys work.
+enum GameButton : int32_t {
+    kBtnMode = 1 << 0,          // F6
+    kBtnThreshold = 1 << 1,     // F2
+    kBtnControlTime = 1 << 2,   // F3
+    kBtnPause = 1 << 3,         // F4
+    kBtnTextField = 1 << 4,     // F5
+    kBtnPlay = 1 << 5,          // F8
+    kBtnHelp = 1 << 6,          // F1
+    kBtnExit = 1 << 7,          // F10
+    kBtnRunTime = 1 << 8,
+    kBtnViewMode = 1 << 9,      // F9
+    kBtnControlSound = 1 << 10,
+    kBtnVoiceLevel = 1 << 11,
+    kBtnStatistics = 1 << 12,   // F7
+};
+
+// Bits of the keys word: bit 15 turns on-screen input on; bits 0..5 then
+// show the key images Space, Ctrl+C, Ctrl+X, Enter, Delete, Esc.
+constexpr int16_t kKeysOnScreen = static_cast<int16_t>(0x8000);
+
+class TGameForm : public forms::TForm, protected ExerStatFields {
+    Q_OBJECT
+public:
+    // Design size of every exercise picture.
+    static constexpr int kDesignWidth = 800;
+    static constexpr int kDesignHeight = 600;
+    // Controls with this Tag keep their 4:3 place when the form is scaled.
+    static constexpr int kTagKeepPlace = 666;
+    static constexpr double kLevelFloor = -60.0;
+
+    explicit TGameForm(QWidget* owner = nullptr);
+    ~TGameForm() override;
+
+    // A window of class T with FormCreate run after T's constructor.
+    template <class T>
+    static T* Create() {
+        T* form = new T();
+        form->FormCreate();
+        return form;
+    }
+
+    // --- Published controls (form designer names) ---
+    forms::TPanel* PanelMain;
+    forms::TImage* ImageBackGround;
+    forms::TImage* ImagePrimaryTop;
+    forms::TImage* ImagePrimaryBottom;
+    forms::TSpeedButton* SpeedButtonPlay;
+    forms::TSpeedButton* SpeedButtonTextField;
+    forms::TSpeedButton* SpeedButtonExit;
+    forms::TSpeedButton* SpeedButtonHelp;
+    forms::TSpeedButton* SpeedButtonMode;
+    forms::TSpeedButton* SpeedButtonControlSound;
+    forms::TSpeedButton* SpeedButtonVoiceLevel;
+    forms::TSpeedButton* SpeedButtonViewMode;
+    forms::TSpeedButton* SpeedButtonStatistics;
+    forms::TSpeedButton* SbContr;
+    forms::TImage* IVkSpace;
+    forms::TImage* IVkCtrlC;
+    forms::TImage* IVkCtrlX;
+    forms::TImage* IVkEnter;
+    forms::TImage* IVkDelete;
+    forms::TImage* IVkEsc;
+    forms::TPanel* PanelMic;
+    forms::TImage* Image2;
+    forms::TSpeedButton* SpeedButtonMicMinus;
+    QLabel* LabelMicVolume;
+    forms::TSpeedButton* SpeedButtonMicPlus;
+    forms::TPanel* PanelControlTime;
+    forms::TImage* Image3;
+    forms::TSpeedButton* SpeedButtonControlTimeMinus;
+    QLabel* LabelControlTime;
+    forms::TSpeedButton* SpeedButtonControlTimePlus;
+    forms::TImage* IInfinity;
+    forms::TPanel* PanelTimeDelay;
+    forms::TImage* Image4;
+    forms::TSpeedButton* SpeedButtonTimeDelayMinus;
+    QLabel* LabelDelayTime;
+    forms::TSpeedButton* SpeedButtonTimeDelayPlus;
+    forms::TPanel* PanelTime;
+    forms::TImage* Image5;
+    QLabel* LabelTrainingTime;
+    forms::TPanel* PanelText;
+    forms::TImage* Image6;
+    forms::TMemo* MemoText;
+    forms::TMemo* MLog;
+
+    // --- Virtual operations, in slot order ---
+    // The window Caption; the exercise name of the statistics record.
+    virtual QString GetExerciseTitle();
+    // Builds the statistics text of statKind and saves it; starts the report
+    // program unless noReport.
+    virtual void WriteStatistics(bool noReport);
+    // Clears every statistics counter.
+    virtual void ResetExerStat();
+    // Asked before the control slice switches; false refuses.
+    virtual bool BeforeChangeControlSlice(bool newState);
+    // Told after the control slice switched.
+    virtual void ChangeControlSlice(bool state);
+    // Ends the attempt in progress and puts the picture back to its start.
+    virtual void ResetAttempt();
+
+    // --- Entry of the host ---
+    // Sets the defaults, starts measuring and ends with ShowExercise; returns
+    // when the window has closed. Exercises override it with their own
+    // preparation (background, one-time scaling, timers).
+    virtual void RunExercise(int32_t buttons, int16_t keys, const std::string& helpPage);
+    // Prepares the bar, labels and pictures and shows the window modally.
+    int ShowExercise(int32_t buttons, int16_t keys, const std::string& helpPage);
+
+    // --- Batch operations: polling thread; store values only, copy what is kept ---
+    // Keeps the largest of -60 and the values as level.
+    virtual void AddAmplitudeData(const double* values, int32_t count);
+    virtual void AddFreqData(const double* values, int32_t count);
+    virtual void AddF0Data(const double* values, int32_t count);
+    virtual void AddSpectre(const double* values, int32_t count);
+    virtual void AddADCData(const int16_t* values, int32_t count);
+    void ResetLevel() { level.store(kLevelFloor); }
+
+    // Driver StartScan / StopScan; the polling thread reads only meanwhile.
+    void StartMeasuring();
+    void StopMeasuring();
+
+    // In debug mode appends a line to the hidden log. Any thread (lines from
+    // other threads reach the log through the UI thread).
+    void LogMessage(const QString& text);
+
+    // --- Statistics (UI thread) ---
+    // Statistics setting on and the report program installed (the file is
+    // looked for once per process).
+    static bool IsUseStatistics();
+    void LockControlSlice(bool locked);
+    void ResetControlSlice();
+    // Stores one record of the lesson with the title, duration and slice flag.
+    void SaveStatistics(const QString& fullText);
+    QString FormatPauses(int i) const;
+    QString FormatPausesAt(int i, int c) const;
+    // Minutes since the last ShowExercise, a started minute counting as one.
+    QString DurationMinutes() const;
+
+    // --- Voice-range records (any thread; one lock around the list) ---
+    // Appends a record, which becomes the current one.
+    void AppendWaveStat(std::unique_ptr<WaveStatData> record);
+    // Runs change(record, isNew) on the current record under the lock, first
+    // appending a new one with the range (flags clear) when none is current
+    // or the current one has another range.
+    template <class Change>
+    void ChangeCurrentWaveStat(int32_t rangeLow, int32_t rangeHigh, Change&& change) {
+        std::lock_guard lock(waveStatLock);
+        const bool isNew = curWaveStat == nullptr || curWaveStat->rangeLow != rangeLow ||
+                           curWaveStat->rangeHigh != rangeHigh;
+        if (isNew) AppendWaveStatLocked(NewWaveStat(rangeLow, rangeHigh));
+        change(*curWaveStat, isNew);
+    }
+    // The next change starts a new record.
+    void DropCurrentWaveStat();
+    int WaveStatCount() const;
+
+    // --- Picture operations (paths relative to the working folder) ---
+    bool LoadBackground(const std::string& path);
+    bool DrawPicture(const std::string& path);
+    bool LoadImageScaled(forms::TImage* image, const std::string& path);
+    bool SetButtonGlyph(forms::TSpeedButton* button, const std::string& path);
+    void ScaleControl(QWidget* control, bool withWidth) const;
+    void ScaleImagePicture(forms::TImage* image) const;
+    void ScaleButtonGlyph(forms::TSpeedButton* button) const;
+    void ScaleRect(forms::TRect& rect) const;
+    void PlaceVirtualKeys();
+    // Key press and release to the focused window, Ctrl around it if asked.
+    void SendKey(int virtualKey, bool withCtrl);
+
+    // A child timer named as the designer named it, disabled until started.
+    QTimer* MakeTimer(const char* name, int intervalMs, std::function<void()> onTimer);
+
+    // --- Handlers (form designer names) ---
+    // Scales the window to the screen; run once by Create<T>().
+    void FormCreate();
+    virtual void FormShow();
+    virtual void FormClose(forms::TCloseAction& action);
+    virtual void FormKeyDown(int& key, forms::TShiftState shift);
+    virtual void SpeedButtonMicPlusClick();
+    virtual void SpeedButtonMicMinusClick();
+    virtual void SpeedButtonControlTimePlusClick();
+    virtual void SpeedButtonControlTimeMinusClick();
+    virtual void SpeedButtonTimeDelayPlusClick();
+    virtual void SpeedButtonTimeDelayMinusClick();
+    virtual void SpeedButtonExitClick();
+    virtual void SpeedButtonModeClick();
+    virtual void SpeedButtonPlayClick();
+    virtual void SpeedButtonStatisticsClick();
+    virtual void SpeedButtonViewModeClick();
+    virtual void SpeedButtonControlSoundClick();
+    virtual void SpeedButtonVoiceLevelClick();
+    virtual void SpeedButtonHelpClick();
+    virtual void SpeedButtonTextFieldClick();
+    virtual void SbContrClick();
+    virtual void ImagePrimaryTopMouseDown(Qt::MouseButton button, forms::TShiftState shift, int x, int y);
+    virtual void ImagePrimaryTopMouseUp(Qt::MouseButton button, forms::TShiftState shift, int x, int y);
+    virtual void ImagePrimaryTopMouseMove(forms::TShiftState shift, int x, int y);
+    void IVkSpaceClick();
+    void IVkCtrlCClick();
+    void IVkCtrlXClick();
+    void IVkEnterClick();
+    void IVkDeleteClick();
+    void IVkEscClick();
+    void MemoTextChange();
+    void MemoTextClick();
+    void MemoTextEnter();
+    void MemoTextExit();
+    void MemoTextKeyDown(int& key, forms::TShiftState shift);
+
+    // --- Process-wide ---
+    // Set from bit 15 of the keys word at every showing; the text field and
+    // the dialogs open the on-screen keyboard while it is set.
+    static bool onScreenInput;
+    // Shows a dialog of the bottom bar (voice range, control sound) for the
+    // calling window; the dialogs' unit installs them.
+    using DialogOpener = std::function<void(TGameForm& caller)>;
+    static void SetControlSoundDialog(DialogOpener opener);
+    static void SetVoiceLevelDialog(DialogOpener opener);
+    // A computer name that turns the debug log on.
+    static bool IsDebugComputerName(const QString& name);
+
+    // For tools: the next showings prepare and show the window without a
+    // modal loop, so it can be drawn and its timers fired.
+    void SetPreviewShowing(bool on) { previewShowing = on; }
+
+    // Latest loudness (dB); written by the polling thread, read by timers.
+    std::atomic<double> level{kLevelFloor};
+
+protected:
+    // Settings of the current showing.
+    int32_t buttonMask = 0;
+    bool debugMode = false;
+    std::string helpPage;
+    int8_t statKind = 0;
+    QString computerName;
+    double scaleX = 1.0;
+    double scaleY = 1.0;
+    int32_t centerLeft = 0;
+    bool controlSliceLocked = false;
+    bool controlSlice = false;
+    double startTime = 0;    // days
+    double exhaleStart = 0;  // days; 0 when no exhalation runs
+    int32_t gameState = 0;
+    bool statWritten = false;
+    int32_t controlTime = 6;
+    int32_t pause = 0;
+    int32_t threshold = 10;
+    int32_t mode = 0;
+    bool mouseDown = false;
+    bool recording = false;
+    bool viewMode = false;
+    bool formCreated = false;
+
+    // Threshold index 0..5 of the current threshold.
+    int ThresholdIndex() const { return threshold / 10 - 1; }
+
+    // forms::TForm hooks.
+    void HandleKeyDown(int& key, forms::TShiftState shift) override;
+    void HandleClose(forms::TCloseAction& action) override;
+    void HandleShow() override;
+
+private:
+    void CreateControls();
+    void ApplyButtonWord(int32_t buttons, int16_t keys);
+    void LayOutBottomBar();
+    void CopyBackgroundToScreen();
+    void ScaleChildrenOf(QWidget* parent);
+    void SetLabelNumber(QLabel* label, int value);
+    void OpenVirtualKeyboard();
+    void ShowLogLine(const QString& text);
+    static std::unique_ptr<WaveStatData> NewWaveStat(int32_t rangeLow, int32_t rangeHigh);
+    void AppendWaveStatLocked(std::unique_ptr<WaveStatData> record);
+
+    mutable std::mutex waveStatLock;
+    WaveStatList waveStat;  // guarded by waveStatLock
+    WaveStatData* curWaveStat = nullptr;  // guarded by waveStatLock
+    bool previewShowing = false;
+
+    static DialogOpener controlSoundDialog;
+    static DialogOpener voiceLevelDialog;
+
+    friend class GameFormStatisticsAccess;
+};
+
+// Registers an exercise class under its own name, created with Create<T>().
+#define ORVENA_REGISTER_GAME_FORM(Class)                                   \
+    static const forms::FormRegistration Class##Registration(#Class, [] { \
+        return static_cast<QWidget*>(TGameForm::Create<Class>());          \
+    })

@@ -1,0 +1,84 @@
+#pragma once
+// Drawing surface of a TBitmap: copy modes, stretched copies, pen, brush, font,
+// lines, rectangles and text.
+#include "Color.h"
+#include "Rect.h"
+
+#include <QFont>
+#include <QSize>
+#include <QString>
+
+namespace forms {
+
+class TBitmap;
+
+enum class TCopyMode {
+    SrcCopy,   // destination := source
+    SrcPaint,  // destination := destination OR source
+    SrcAnd,    // destination := destination AND source
+};
+
+class TCanvas {
+public:
+    explicit TCanvas(TBitmap& bitmap);
+
+    TColor PenColor() const { return penColor_; }
+    void SetPenColor(TColor color) { penColor_ = color; }
+    int PenWidth() const { return penWidth_; }
+    void SetPenWidth(int width) { penWidth_ = width < 1 ? 1 : width; }
+    TColor BrushColor() const { return brushColor_; }
+    void SetBrushColor(TColor color) { brushColor_ = color; }
+    // A clear brush leaves the inside of rectangles and the text ground alone.
+    bool BrushClear() const { return brushClear_; }
+    void SetBrushClear(bool clear) { brushClear_ = clear; }
+    const QFont& Font() const { return font_; }
+    void SetFont(const QFont& font) { font_ = font; }
+    TColor FontColor() const { return fontColor_; }
+    void SetFontColor(TColor color) { fontColor_ = color; }
+    TCopyMode CopyMode() const { return copyMode_; }
+    void SetCopyMode(TCopyMode mode) { copyMode_ = mode; }
+
+    void MoveTo(int x, int y);
+    // Line from the pen position to (x, y), which becomes the pen position.
+    void LineTo(int x, int y);
+    // Outline with the pen, inside with the brush.
+    void Rectangle(int left, int top, int right, int bottom);
+    void Rectangle(const TRect& rect) { Rectangle(rect.Left, rect.Top, rect.Right, rect.Bottom); }
+    // Brush only, no outline.
+    void FillRect(const TRect& rect);
+    // Text with its top-left corner at (x, y) on the brush colour (unless clear).
+    void TextOut(int x, int y, const QString& text);
+    QSize TextExtent(const QString& text) const;
+    int TextWidth(const QString& text) const { return TextExtent(text).width(); }
+    int TextHeight(const QString& text) const { return TextExtent(text).height(); }
+
+    // The source rectangle stretched onto the destination rectangle (nearest
+    // pixel) with the copy mode; parts outside this bitmap are clipped.
+    void CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect);
+    // Whole bitmap at (x, y) unscaled; transparent bitmaps skip their
+    // transparent colour, others use the copy mode.
+    void Draw(int x, int y, const TBitmap& bitmap);
+    // Whole bitmap stretched into the rectangle, as Draw otherwise.
+    void StretchDraw(const TRect& dest, const TBitmap& bitmap);
+
+    TColor Pixel(int x, int y) const;
+    void SetPixel(int x, int y, TColor color);
+
+    TBitmap& Bitmap() const { return bitmap_; }
+
+private:
+    void Blit(const TRect& dest, const TBitmap& source, const TRect& sourceRect, bool transparent);
+
+    TBitmap& bitmap_;
+    TColor penColor_ = kClBlack;
+    int penWidth_ = 1;
+    TColor brushColor_ = kClWhite;
+    bool brushClear_ = false;
+    TColor fontColor_ = kClBlack;
+    QFont font_;
+    TCopyMode copyMode_ = TCopyMode::SrcCopy;
+    int penX_ = 0;
+    int penY_ = 0;
+};
+
+}  // namespace forms

@@ -111,7 +111,11 @@ void NamedMutex::Unlock() {
     }
 }
 
-NamedEvent::NamedEvent(const std::string& name) {
+// A semaphore outlives its processes; an event lives while someone has it.
+// Every user holds a shared lock on the event's file and opens the semaphore
+// only under it: the first user clears what a crashed generation left
+// pending, the last one removes the semaphore.
+NamedEvent::NamedEvent(const std::string& name) : semName_("/" + EncodeName(name)) {
     usersFd_ = OpenLockFile(LockFilePath(name, ".event"));
     signalFd_ = OpenLockFile(LockFilePath(name, ".signal"));
     if (usersFd_ < 0 || signalFd_ < 0) {
@@ -119,26 +123,27 @@ NamedEvent::NamedEvent(const std::string& name) {
         CloseFd(signalFd_);
         return;
     }
-    const std::string semName = "/" + EncodeName(name);
-    sem_t* sem = sem_open(semName.c_str(), O_CREAT, 0600, 0);
-    if (sem == SEM_FAILED) {
-        CloseFd(usersFd_);
-        CloseFd(signalFd_);
-        return;
+    const bool first = Flock(usersFd_, LOCK_EX | LOCK_NB) == 0;
+    if (!first) {
+        Flock(usersFd_, LOCK_SH);
     }
-    sem_ = sem;
-    // A semaphore outlives its processes; an event does not. The first user
-    // clears what a former generation of users left pending.
-    if (Flock(usersFd_, LOCK_EX | LOCK_NB) == 0) {
-        while (sem_trywait(sem) == 0) {
+    sem_t* sem = sem_open(semName_.c_str(), O_CREAT, 0600, 0);
+    if (sem != SEM_FAILED) {
+        sem_ = sem;
+        while (first && sem_trywait(sem) == 0) {
         }
     }
-    Flock(usersFd_, LOCK_SH);
+    if (first) {
+        Flock(usersFd_, LOCK_SH);
+    }
 }
 
 NamedEvent::~NamedEvent() {
     if (sem_ != nullptr) {
         sem_close(AsSem(sem_));
+    }
+    if (usersFd_ >= 0 && Flock(usersFd_, LOCK_EX | LOCK_NB) == 0) {
+        sem_unlink(semName_.c_str());
     }
     CloseFd(usersFd_);
     CloseFd(signalFd_);

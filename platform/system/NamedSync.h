@@ -35,6 +35,7 @@ public:
     bool Wait(int timeoutMs);
 
 private:
+    std::string semName_;
     void* sem_ = nullptr;
     int usersFd_ = -1;   // shared lock held while this object lives
     int signalFd_ = -1;  // taken around Signal

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <optional>
 #include <vector>
 
 namespace platform {
@@ -55,29 +54,31 @@ std::string Join(const std::string& folder, std::string_view name) {
     return folder + "/" + std::string(name);
 }
 
-// The entry of folder called name, exactly or else ignoring case (the first
-// in sorted order when several differ only in case).
-std::optional<std::string> FindEntry(const std::string& folder, std::string_view name) {
+// The entries of folder called name: the exact one first, then those that
+// differ in case, in sorted order.
+std::vector<std::string> FindEntries(const std::string& folder, std::string_view name) {
+    std::vector<std::string> found;
     const std::string exact = Join(folder, name);
     if (Exists(exact)) {
-        return exact;
+        found.push_back(exact);
     }
     DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
     if (dir == nullptr) {
-        return std::nullopt;
+        return found;
     }
     const std::string wanted = FoldCase(name);
-    std::vector<std::string> matches;
+    std::vector<std::string> others;
     while (const dirent* entry = readdir(dir)) {
-        if (FoldCase(entry->d_name) == wanted) {
-            matches.emplace_back(entry->d_name);
+        if (entry->d_name != name && FoldCase(entry->d_name) == wanted) {
+            others.emplace_back(entry->d_name);
         }
     }
     closedir(dir);
-    if (matches.empty()) {
-        return std::nullopt;
+    std::sort(others.begin(), others.end());
+    for (const std::string& other : others) {
+        found.push_back(Join(folder, other));
     }
-    return Join(folder, *std::min_element(matches.begin(), matches.end()));
+    return found;
 }
 
 bool EndsWithExe(std::string_view name) {
@@ -102,36 +103,57 @@ std::vector<std::string_view> SplitComponents(std::string_view path) {
     return parts;
 }
 
+std::vector<std::string> Candidates(const std::string& folder, std::string_view part, bool last) {
+    if (part == "..") {
+        return {Join(folder, part)};
+    }
+    std::vector<std::string> found = FindEntries(folder, part);
+    if (found.empty() && last && EndsWithExe(part)) {
+        found = FindEntries(folder, part.substr(0, part.size() - kExeSuffix.size()));
+    }
+    return found;
+}
+
+struct Match {
+    std::string path;
+    size_t depth;  // components found
+};
+
+// Folders that differ only in case are one folder on Windows ("jpg\buttons"
+// and "JPG\Buttons"), so every spelling is tried: the first that reaches the
+// whole path wins, else the one that reaches deepest.
+Match Deepest(const std::string& folder, const std::vector<std::string_view>& parts, size_t i) {
+    Match best{folder, i};
+    if (i == parts.size()) {
+        return best;
+    }
+    for (const std::string& candidate : Candidates(folder, parts[i], i + 1 == parts.size())) {
+        Match m = Deepest(candidate, parts, i + 1);
+        if (m.depth > best.depth) {
+            best = std::move(m);
+        }
+        if (best.depth == parts.size()) {
+            break;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 std::string ResolvePath(std::string_view windowsPath) {
-    const bool absolute = !windowsPath.empty() && (windowsPath[0] == '/' || windowsPath[0] == '\\');
+    if (windowsPath.empty()) {
+        return {};
+    }
+    const bool absolute = windowsPath[0] == '/' || windowsPath[0] == '\\';
     const std::vector<std::string_view> parts = SplitComponents(windowsPath);
-    std::string resolved = absolute ? "/" : "";
-    bool found = true;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        const std::string_view part = parts[i];
-        std::optional<std::string> next;
-        if (found) {
-            next = part == ".." ? Join(resolved, part) : FindEntry(resolved, part);
-            const bool last = i + 1 == parts.size();
-            if (!next && last && EndsWithExe(part)) {
-                next = FindEntry(resolved, part.substr(0, part.size() - kExeSuffix.size()));
-            }
-        }
-        if (next) {
-            resolved = *next;
-        } else {
-            // From here on nothing exists: keep the rest as written, so that
-            // a new file lands in the folder that does exist.
-            found = false;
-            resolved = Join(resolved, part);
-        }
+    const std::string root = absolute ? "/" : "";
+    Match match = Deepest(root, parts, 0);
+    // The rest is kept as written, so that a new file goes into the folder that does exist.
+    for (size_t i = match.depth; i < parts.size(); ++i) {
+        match.path = Join(match.path, parts[i]);
     }
-    if (resolved.empty()) {
-        return windowsPath.empty() ? std::string() : std::string(".");
-    }
-    return resolved;
+    return match.path.empty() ? std::string(".") : match.path;
 }
 
 std::string AbsolutePath(std::string_view windowsPath) {

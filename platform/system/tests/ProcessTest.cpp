@@ -1,0 +1,156 @@
+#include "platform/system/Process.h"
+
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+// Writes each argument on a line of its own into args.txt of its working folder.
+constexpr const char* kEchoArgs = "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > args.txt\n";
+
+class ProcessTest : public testing::Test {
+protected:
+    TempFolder folder_;
+};
+
+TEST_F(ProcessTest, ArgumentsArriveAsGivenWithoutAShell) {
+    folder_.Write("Tools/EchoArgs", kEchoArgs, true);
+    folder_.Write("Work/.keep", "");
+    platform::StartedProcess p;
+    ASSERT_TRUE(platform::StartProgram("tools\\echoargs.exe", {"a b", "x;rm y", "'q' $HOME", ""}, &p, "work"));
+    ASSERT_TRUE(platform::WaitForProcess(p, -1));
+    EXPECT_EQ(folder_.Read("Work/args.txt"), "a b\nx;rm y\n'q' $HOME\n\n");
+}
+
+TEST_F(ProcessTest, FailureToStartIsReported) {
+    folder_.Write("data.txt", "not a program");
+    folder_.Write("Folder/.keep", "");
+    for (const char* program : {"missing\\program.exe", "data.txt", "folder", "no-such-program-orvena.exe", ""}) {
+        EXPECT_FALSE(platform::StartProgram(program, {})) << program;
+    }
+    EXPECT_FALSE(platform::StartProgram("/bin/sh", {"-c", "true"}, nullptr, "no\\such\\folder"));
+}
+
+TEST_F(ProcessTest, BareNamesAreFoundOnThePath) {
+    platform::StartedProcess p;
+    ASSERT_TRUE(platform::StartProgram("sh.exe", {"-c", "echo started > started.txt"}, &p));
+    ASSERT_TRUE(platform::WaitForProcess(p, -1));
+    EXPECT_EQ(folder_.Read("started.txt"), "started\n");
+}
+
+TEST_F(ProcessTest, WaitTimesOutWhileTheProgramRuns) {
+    platform::StartedProcess p;
+    ASSERT_TRUE(platform::StartProgram("sleep", {"30"}, &p));
+    EXPECT_FALSE(platform::WaitForProcess(p, 20));
+    kill(p.pid, SIGKILL);
+    EXPECT_TRUE(platform::WaitForProcess(p, -1));
+    EXPECT_FALSE(platform::WaitForProcess(platform::StartedProcess{}, 0));
+}
+
+bool IsZombie(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const size_t close = text.rfind(')');
+    return close != std::string::npos && close + 2 < text.size() && text[close + 2] == 'Z';
+}
+
+TEST_F(ProcessTest, ProgramsNobodyWaitsForDoNotLingerAsZombies) {
+    platform::StartedProcess first;
+    ASSERT_TRUE(platform::StartProgram("true", {}, &first));
+    while (!IsZombie(first.pid)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    platform::StartedProcess second;
+    ASSERT_TRUE(platform::StartProgram("true", {}, &second));
+    EXPECT_FALSE(IsZombie(first.pid));
+    EXPECT_TRUE(platform::WaitForProcess(first, 0));
+    EXPECT_TRUE(platform::WaitForProcess(second, -1));
+}
+
+class DocumentTest : public testing::Test {
+protected:
+    void SetUp() override {
+        platform::SetDocumentOpener([this](const std::string& path) {
+            opened_.push_back(path);
+            return true;
+        });
+        folder_.Write("Orvena-7 v1.4.chm", "book");
+        folder_.Write("help/Orvena-7 v1.4/index.html", "index");
+        folder_.Write("help/Orvena-7 v1.4/windmill.html", "windmill");
+        folder_.Write("help/sound_help/boat.html", "boat");
+    }
+    void TearDown() override { platform::SetDocumentOpener({}); }
+
+    std::string InFolder(const std::string& relative) const { return (folder_.Path() / relative).string(); }
+
+    TempFolder folder_;
+    std::vector<std::string> opened_;
+};
+
+TEST_F(DocumentTest, OpensExistingDocumentsByAbsolutePath) {
+    folder_.Write("Reports/Lesson.rtf", "{\\rtf1}");
+    EXPECT_TRUE(platform::OpenDocument("reports\\lesson.rtf"));
+    EXPECT_FALSE(platform::OpenDocument("reports\\missing.rtf"));
+    EXPECT_TRUE(platform::OpenDocument("https://example.org/a b"));
+    EXPECT_EQ(opened_, (std::vector<std::string>{InFolder("Reports/Lesson.rtf"), "https://example.org/a b"}));
+}
+
+struct HelpCase {
+    const char* helpFile;
+    const char* page;
+    const char* opened;  // nullptr: nothing opened
+};
+
+void PrintTo(const HelpCase& c, std::ostream* os) { *os << "'" << c.helpFile << "' '" << c.page << "'"; }
+
+class HelpTest : public DocumentTest, public testing::WithParamInterface<HelpCase> {};
+
+TEST_P(HelpTest, OpensThePageOfTheBook) {
+    const HelpCase& c = GetParam();
+    EXPECT_EQ(platform::ShowHelp(c.helpFile, c.page), c.opened != nullptr);
+    if (c.opened != nullptr) {
+        EXPECT_EQ(opened_, std::vector<std::string>{InFolder(c.opened)});
+    } else {
+        EXPECT_TRUE(opened_.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HelpTest,
+    testing::Values(HelpCase{"Orvena-7 v1.4.chm", "windmill.html", "help/Orvena-7 v1.4/windmill.html"},
+                    HelpCase{".\\Orvena-7 v1.4.chm", "/WINDMILL.HTML#top", "help/Orvena-7 v1.4/windmill.html"},
+                    HelpCase{"Orvena-7 v1.4.chm", "castle.html", "help/Orvena-7 v1.4/index.html"},
+                    HelpCase{"Orvena-7 v1.4.chm", "", "help/Orvena-7 v1.4/index.html"},
+                    HelpCase{"sound_help.chm::/boat.html", "", "help/sound_help/boat.html"},
+                    // Neither the page nor an index: nothing to show.
+                    HelpCase{"sound_help.chm", "windmill.html", nullptr},
+                    HelpCase{"other.chm", "windmill.html", nullptr},
+                    HelpCase{"", "windmill.html", nullptr}));
+
+// Without an opener xdg-open is started from PATH; with none there the failure shows.
+TEST_F(ProcessTest, DocumentsGoToXdgOpenWhenItExists) {
+    const char* oldPath = std::getenv("PATH");
+    const std::string savedPath = oldPath != nullptr ? oldPath : "";
+    folder_.Write("doc.txt", "text");
+    folder_.Write("bin/.keep", "");
+    setenv("PATH", (folder_.Path() / "bin").c_str(), 1);
+    EXPECT_FALSE(platform::OpenDocument("doc.txt"));
+
+    folder_.Write("bin/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > \"$1.opened\"\n", true);
+    EXPECT_TRUE(platform::OpenDocument("doc.txt"));
+    setenv("PATH", savedPath.c_str(), 1);
+    while (folder_.Read("doc.txt.opened").empty()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(folder_.Read("doc.txt.opened"), (folder_.Path() / "doc.txt").string());
+}
+
+}  // namespace

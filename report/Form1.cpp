@@ -1,0 +1,501 @@
+#include "Form1.h"
+
+#include "Form2.h"
+#include "GridLayout.h"
+#include "ReportCellDelegate.h"
+#include "ReportDatabase.h"
+#include "ReportRtf.h"
+
+#include "platform/system/Clock.h"
+#include "platform/system/MessageService.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <SQLiteCpp/Exception.h>
+
+#include <cmath>
+
+namespace report {
+namespace {
+
+constexpr const char* kProgramTitle = "sessreport";
+constexpr const char* kHeaderFileName = "temp_data.txt";
+const QString kDatabaseError = QStringLiteral("Ошибка работы с БД");
+const QString kEditButtonText = QStringLiteral("Редактировать");
+constexpr int kNarrowWindowWidth = 800;
+constexpr int kFontPixels = 21;
+constexpr int kNarrowFontPixels = 14;
+constexpr int kNarrowHeaderHeight = 138;
+constexpr int kButtonColumnWidth = 170;
+constexpr int kNarrowButtonColumnWidth = 120;
+constexpr int kLoadedButtonColumnWidth = 180;
+constexpr int kRowPadding = 8;
+constexpr int kColumnCount = 5;
+const std::vector<int> kFixedColumns = {kTitleColumn, kTimeColumn, kButtonColumn};
+
+void ShowMessage(const QString& text) {
+    platform::ShowMessageBox(kProgramTitle, text.toStdString());
+}
+
+// Dates count days from 1899-12-30, as the clock does.
+QDate Today() {
+    return QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(platform::Now())));
+}
+
+// The short date format of the Russian system the report is written for.
+QString ShortDate(const QDate& date) {
+    return QLocale(QLocale::Russian, QLocale::Russia).toString(date, QLocale::ShortFormat);
+}
+
+QString ChooseWithDialog(QWidget* parent, const QString& proposedName) {
+    return QFileDialog::getSaveFileName(parent, QString(), proposedName,
+                                        QStringLiteral("Файл отчёта (*.rtf)"));
+}
+
+// The dialog's filter names RTF files; a name typed without the ending
+// would leave a file that no word processor opens by name.
+QString WithRtfEnding(const QString& path) {
+    return path.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".rtf");
+}
+
+bool IsNarrowScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr && screen->geometry().width() <= kNarrowWindowWidth;
+}
+
+QTableWidgetItem* NewCell(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+}  // namespace
+
+TForm1::TForm1(const QString& programDir, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      programDir_(programDir),
+      chooseFile_([this](const QString& proposed) { return ChooseWithDialog(this, proposed); }) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Отчёт"));
+
+    const bool narrow = IsNarrowScreen();
+    const int fontPixels = narrow ? kNarrowFontPixels : kFontPixels;
+    buttonColumnWidth = narrow ? kNarrowButtonColumnWidth : kButtonColumnWidth;
+
+    CreateTopBar();
+    CreateHeaderBlock(fontPixels, narrow);
+    CreateGrid(fontPixels);
+    pb = new QProgressBar(this);
+    pb->setTextVisible(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Panel1);
+    layout->addWidget(Panel3);
+    layout->addWidget(sg, 1);
+    layout->addWidget(pb);
+
+    TimerOpenKeyBoard = new QTimer(this);
+    TimerOpenKeyBoard->setInterval(1);
+    TimerOpenKeyBoard->setSingleShot(true);
+    connect(TimerOpenKeyBoard, &QTimer::timeout, this, &TForm1::TimerOpenKeyBoardTimer);
+
+    Form2 = new TForm2(keyboard_, this);
+    connect(Form2, &TForm2::noteSaved, this, &TForm1::SaveNote);
+
+    noteRow = 1;
+    LoadHeaderFields();
+    Label_datatime->setText(Today().toString(QStringLiteral("dd.MM.yyyy")));
+
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive) {
+            ApplicationProperties1Activate();
+        }
+    });
+}
+
+TForm1::~TForm1() {
+    // The editor holds the keyboard by reference; it goes first.
+    delete Form2;
+}
+
+void TForm1::CreateTopBar() {
+    Panel1 = new QWidget(this);
+    BitBtn_SaveAndExit = new QPushButton(QStringLiteral("Сохранить отчет и завершить занятие"), Panel1);
+    BitBtn_Edit2 = new QPushButton(QStringLiteral("Сохранить результаты"), Panel1);
+    BitBtn_EditHeader = new QPushButton(QStringLiteral("Редактировать общие поля"), Panel1);
+    BitBtn_New = new QPushButton(QStringLiteral("Новый отчёт"), Panel1);
+    BitBtn_EditHeader->hide();
+    BitBtn_New->hide();  // lies outside the bar's visible area
+
+    auto* bar = new QHBoxLayout(Panel1);
+    bar->addWidget(BitBtn_SaveAndExit);
+    bar->addWidget(BitBtn_Edit2);
+    bar->addWidget(BitBtn_EditHeader);
+    bar->addWidget(BitBtn_New);
+    bar->addStretch(1);
+
+    connect(BitBtn_SaveAndExit, &QPushButton::clicked, this, &TForm1::BitBtn_SaveAndExitClick);
+    connect(BitBtn_Edit2, &QPushButton::clicked, this, &TForm1::BitBtn_Edit2Click);
+    connect(BitBtn_EditHeader, &QPushButton::clicked, this, &TForm1::BitBtn_EditHeaderClick);
+    connect(BitBtn_New, &QPushButton::clicked, this, &TForm1::BitBtn_NewClick);
+}
+
+void TForm1::CreateHeaderBlock(int fontPixels, bool narrow) {
+    Panel3 = new QWidget(this);
+    QFont font = Panel3->font();
+    font.setPixelSize(fontPixels);
+    Panel3->setFont(font);
+    if (narrow) {
+        Panel3->setFixedHeight(kNarrowHeaderHeight);
+    }
+
+    Label_datatime = new QLabel(Panel3);
+    Edit_obuch = new QLineEdit(Panel3);
+    Edit_groop = new QLineEdit(Panel3);
+    Edit_teacher = new QLineEdit(Panel3);
+
+    auto* grid = new QGridLayout(Panel3);
+    const std::pair<const char*, QWidget*> rows[] = {
+        {"Дата занятия", Label_datatime},
+        {"Обучающийся", Edit_obuch},
+        {"Класс/Группа", Edit_groop},
+        {"Преподаватель", Edit_teacher},
+    };
+    int row = 0;
+    for (const auto& [caption, field] : rows) {
+        grid->addWidget(new QLabel(QString::fromUtf8(caption), Panel3), row, 0);
+        grid->addWidget(field, row, 1);
+        ++row;
+    }
+    grid->setColumnStretch(1, 1);
+
+    for (QLineEdit* edit : {Edit_obuch, Edit_groop, Edit_teacher}) {
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textEdited, this, &TForm1::SaveHeaderFields);
+    }
+}
+
+void TForm1::CreateGrid(int fontPixels) {
+    sg = new QTableWidget(0, kColumnCount, this);
+    QFont font = sg->font();
+    font.setPixelSize(fontPixels);
+    sg->setFont(font);
+    sg->horizontalHeader()->setFont(font);
+    sg->setHorizontalHeaderLabels({QStringLiteral(" Упражнение "), QStringLiteral(" Время (мин.)"),
+                                   QStringLiteral(" Результаты "), QStringLiteral(" Примечания "), QString()});
+    sg->verticalHeader()->hide();
+    sg->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + kRowPadding);
+    sg->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    sg->horizontalHeader()->setStretchLastSection(false);
+    sg->setSelectionBehavior(QAbstractItemView::SelectRows);
+    sg->setSelectionMode(QAbstractItemView::SingleSelection);
+    sg->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sg->setWordWrap(true);
+    sg->setItemDelegate(new ReportCellDelegate(sg));
+    sg->installEventFilter(this);
+    connect(sg, &QTableWidget::cellClicked, this, &TForm1::sgClick);
+}
+
+void TForm1::ShowFullScreen() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        setGeometry(screen->geometry());
+    }
+    showFullScreen();
+}
+
+void TForm1::SetFileChooser(FileChooser chooser) {
+    chooseFile_ = std::move(chooser);
+}
+
+QString TForm1::InProgramFolder(const QString& name) const {
+    return QDir(programDir_).filePath(name);
+}
+
+void TForm1::LoadGrid() {
+    // Pending events run while rows are added; an activation among them must
+    // not start a second fill of the same rows.
+    if (loading_ || closing_) {
+        return;
+    }
+    const QString databasePath = InProgramFolder(QString::fromLatin1(ReportDatabase::kFileName));
+    if (!QFileInfo::exists(databasePath)) {
+        ShowMessage(QStringLiteral("Файл времменной БД не найден:\r\n") + QDir::toNativeSeparators(databasePath));
+        close();
+        return;
+    }
+    std::vector<StatRecord> records;
+    try {
+        records = ReportDatabase(databasePath.toStdString()).ReadAllRecords();
+    } catch (const SQLite::Exception&) {
+        ShowMessage(kDatabaseError);
+        return;
+    }
+
+    const int n = static_cast<int>(records.size());
+    const int g = sg->rowCount() + 1;
+    pb->setRange(0, std::max(0, n - 1));
+    pb->setValue(0);
+
+    int start = 0;
+    bool relayout = true;
+    if (g - 1 < n) {
+        start = g - 1;
+    } else if (g == n + 1 && n > 0) {
+        start = n;
+        relayout = false;
+    } else {
+        // Rows were removed elsewhere: what is shown no longer matches the
+        // ids, so the grid starts afresh.
+        sg->setRowCount(0);
+    }
+    if (reloadAll) {
+        reloadAll = false;
+        sg->setRowCount(0);
+        start = 0;
+        relayout = true;
+    }
+
+    loading_ = true;
+    rowIds.resize(n);
+    sg->setUpdatesEnabled(false);
+    for (int index = start; index < n && !closing_; ++index) {
+        AppendRecord(index, records[index]);
+        pb->setValue(index);
+        QCoreApplication::processEvents();
+    }
+    if (relayout) {
+        LayoutColumns(kLoadedButtonColumnWidth);
+    }
+    sg->setUpdatesEnabled(true);
+    pb->hide();
+    loading_ = false;
+}
+
+void TForm1::AppendRecord(int index, const StatRecord& record) {
+    const int row = sg->rowCount();
+    sg->insertRow(row);
+    rowIds[index] = record.id;
+    sg->setItem(row, kTitleColumn, NewCell(TitleCellText(QString::fromStdString(record.exerciseText), record.control)));
+    sg->setItem(row, kTimeColumn, NewCell(QString::fromStdString(record.timer)));
+    sg->setItem(row, kResultsColumn, NewCell(QString::fromStdString(record.fullText)));
+    sg->setItem(row, kNoteColumn, NewCell(QString::fromStdString(record.note)));
+    sg->setItem(row, kButtonColumn, NewCell(kEditButtonText));
+}
+
+void TForm1::LayoutColumns(int buttonWidth) {
+    sg->resizeColumnsToContents();
+    AutoRowHeights();
+    sg->setColumnWidth(kButtonColumn, buttonWidth);
+    StretchColumns(kFixedColumns);
+    // Stretching narrows the text columns; their rows grow to the wrapped text.
+    AutoRowHeights();
+}
+
+void TForm1::AutoRowHeights() {
+    report::AutoRowHeights(*sg);
+}
+
+void TForm1::StretchColumns(const std::vector<int>& fixedColumns) {
+    report::StretchColumns(*sg, fixedColumns);
+}
+
+void TForm1::FormResize() {
+    LayoutColumns(buttonColumnWidth);
+}
+
+void TForm1::LoadHeaderFields() {
+    for (QLineEdit* edit : {Edit_obuch, Edit_groop, Edit_teacher}) {
+        edit->clear();
+    }
+    QFile file(InProgramFolder(QString::fromLatin1(kHeaderFileName)));
+    QStringList lines;
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly)) {
+            ShowMessage(QStringLiteral("Не удалось прочитать файл ") + QDir::toNativeSeparators(file.fileName()));
+            return;
+        }
+        lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    }
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r'))) {
+            line.chop(1);
+        }
+    }
+    // A file cut short leaves the missing fields empty.
+    while (lines.size() < 3) {
+        lines.append(QString());
+    }
+    Edit_obuch->setText(lines[0]);
+    Edit_groop->setText(lines[1]);
+    Edit_teacher->setText(lines[2]);
+}
+
+void TForm1::SaveHeaderFields() {
+    QFile file(InProgramFolder(QString::fromLatin1(kHeaderFileName)));
+    const QString text = Edit_obuch->text() + '\n' + Edit_groop->text() + '\n' + Edit_teacher->text() + '\n';
+    const QByteArray bytes = text.toUtf8();
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    // Saved on every key: one message is enough.
+    if (!written && !headerWriteFailed_) {
+        headerWriteFailed_ = true;
+        ShowMessage(QStringLiteral("Не удалось сохранить поля отчёта в файл ") +
+                    QDir::toNativeSeparators(file.fileName()));
+    }
+}
+
+void TForm1::sgClick(int row, int column) {
+    if (column != kButtonColumn || row < 0 || row >= sg->rowCount()) {
+        return;
+    }
+    Form2->SetNote(sg->item(row, kNoteColumn)->text());
+    noteRow = row + 1;
+    Form2->ShowInFront();
+}
+
+void TForm1::SaveNote() {
+    const int row = noteRow - 1;
+    if (row < 0 || row >= sg->rowCount() || row >= static_cast<int>(rowIds.size())) {
+        ShowMessage(QStringLiteral("Запись этого примечания уже удалена из отчёта"));
+        return;
+    }
+    const QString note = Form2->Note();
+    sg->item(row, kNoteColumn)->setText(note);
+    try {
+        ReportDatabase(InProgramFolder(QString::fromLatin1(ReportDatabase::kFileName)).toStdString())
+            .UpdateNote(rowIds[row], note.toStdString());
+    } catch (const SQLite::Exception&) {
+        ShowMessage(kDatabaseError);
+    }
+    AutoRowHeights();
+}
+
+void TForm1::BitBtn_NewClick() {
+    try {
+        ReportDatabase(InProgramFolder(QString::fromLatin1(ReportDatabase::kFileName)).toStdString())
+            .DeleteAllRecords();
+    } catch (const SQLite::Exception&) {
+        ShowMessage(kDatabaseError);
+    }
+    reloadAll = true;
+    LoadGrid();
+}
+
+void TForm1::BitBtn_SaveAndExitClick() {
+    const QString proposed = Edit_obuch->text() + ' ' + Label_datatime->text();
+    const QString chosen = chooseFile_(proposed);
+    if (chosen.isEmpty()) {
+        return;
+    }
+    std::vector<StatRecord> records;
+    try {
+        records = ReportDatabase(InProgramFolder(QString::fromLatin1(ReportDatabase::kFileName)).toStdString())
+                      .ReadAllRecords();
+    } catch (const SQLite::Exception&) {
+        ShowMessage(kDatabaseError);
+        return;
+    }
+    std::string text = BuildReportHeader({ShortDate(Today()).toStdString(), Edit_obuch->text().toStdString(),
+                                          Edit_groop->text().toStdString(), Edit_teacher->text().toStdString()});
+    for (const StatRecord& record : records) {
+        text += BuildReportRow(record.exerciseText, record.timer, record.fullText, record.note, record.control, false);
+        QCoreApplication::processEvents();
+    }
+    text += ReportEnd();
+    const QString path = WithRtfEnding(chosen);
+    if (!WriteReportFile(QFile::encodeName(path).toStdString(), text)) {
+        ShowMessage(QStringLiteral("Не удалось записать файл отчёта:\r\n") + QDir::toNativeSeparators(path));
+        return;
+    }
+    close();
+}
+
+void TForm1::BitBtn_Edit2Click() {
+    close();
+}
+
+void TForm1::BitBtn_EditHeaderClick() {
+    Panel3->setVisible(!Panel3->isVisible());
+}
+
+void TForm1::ApplicationProperties1Activate() {
+    LoadGrid();
+}
+
+void TForm1::TimerOpenKeyBoardTimer() {
+    TimerOpenKeyBoard->stop();
+    ShowTouchKeyboard();
+}
+
+void TForm1::ShowTouchKeyboard() {
+    keyboard_.ShowTouchKeyboard();
+}
+
+void TForm1::HideTouchKeyboard() {
+    keyboard_.HideTouchKeyboard();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    raise();
+    // The first activation may come before the window exists on screen, or
+    // not at all on a desktop without a window manager.
+    if (!firstShowDone_) {
+        firstShowDone_ = true;
+        QTimer::singleShot(0, this, &TForm1::ApplicationProperties1Activate);
+    }
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    closing_ = true;
+    HideTouchKeyboard();
+    Form2->hide();
+    QWidget::closeEvent(event);
+    emit closed();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == sg && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (QTableWidgetItem* item = sg->currentItem()) {
+                item->setText(item->text() + QStringLiteral("\r\n"));
+            }
+            return true;
+        }
+    } else if (event->type() == QEvent::FocusIn && watched != sg) {
+        TimerOpenKeyBoard->start();
+    } else if (event->type() == QEvent::FocusOut && watched != sg) {
+        TimerOpenKeyBoard->stop();
+        HideTouchKeyboard();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace report

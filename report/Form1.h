@@ -1,0 +1,104 @@
+#pragma once
+// The report window: the lesson's statistics records in a grid, the three
+// header fields, the teacher's notes and the RTF report. Files live in the
+// program folder: "user_data", "temp_data.txt". UI thread only.
+#include "TouchKeyboard.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+
+namespace report {
+
+struct StatRecord;
+class TForm2;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // Answers the chosen report file, or an empty text when cancelled.
+    using FileChooser = std::function<QString(const QString& proposedName)>;
+
+    explicit TForm1(const QString& programDir, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Full screen on the screen the window opens on.
+    void ShowFullScreen();
+    void SetFileChooser(FileChooser chooser);
+
+    void LoadGrid();
+    void AutoRowHeights();
+    void StretchColumns(const std::vector<int>& fixedColumns);
+    void LoadHeaderFields();
+    void SaveHeaderFields();
+    void SaveNote();
+    void ShowTouchKeyboard();
+    void HideTouchKeyboard();
+
+    QWidget* Panel1;
+    QPushButton* BitBtn_SaveAndExit;
+    QPushButton* BitBtn_Edit2;
+    QPushButton* BitBtn_EditHeader;
+    QPushButton* BitBtn_New;
+    QWidget* Panel3;
+    QLabel* Label_datatime;
+    QLineEdit* Edit_obuch;
+    QLineEdit* Edit_groop;
+    QLineEdit* Edit_teacher;
+    QTableWidget* sg;
+    QProgressBar* pb;
+    QTimer* TimerOpenKeyBoard;
+    TForm2* Form2;
+
+    std::vector<int32_t> rowIds;  // rowIds[r] is the id of grid row r
+    bool reloadAll = false;
+    int noteRow = 1;  // counted as in the grid, the header row being 0
+    int buttonColumnWidth;
+
+signals:
+    void closed();
+
+public slots:
+    void ApplicationProperties1Activate();
+    void BitBtn_SaveAndExitClick();
+    void BitBtn_Edit2Click();
+    void BitBtn_EditHeaderClick();
+    void BitBtn_NewClick();
+    void sgClick(int row, int column);
+    void TimerOpenKeyBoardTimer();
+    void FormResize();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateTopBar();
+    void CreateHeaderBlock(int fontPixels, bool narrow);
+    void CreateGrid(int fontPixels);
+    void AppendRecord(int index, const StatRecord& record);
+    void LayoutColumns(int buttonWidth);
+    QString InProgramFolder(const QString& name) const;
+
+    TouchKeyboard keyboard_;
+    QString programDir_;
+    FileChooser chooseFile_;
+    bool loading_ = false;
+    bool closing_ = false;
+    bool firstShowDone_ = false;
+    bool headerWriteFailed_ = false;
+};
+
+}  // namespace report

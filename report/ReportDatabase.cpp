@@ -1,0 +1,46 @@
+#include "ReportDatabase.h"
+
+#include <SQLiteCpp/Statement.h>
+
+namespace report {
+namespace {
+
+enum Column { kId = 0, kExerciseText = 2, kTimer = 3, kFullText = 4, kNote = 5, kIsGtest = 6 };
+
+}  // namespace
+
+ReportDatabase::ReportDatabase(const std::string& path)
+    : db_(path, SQLite::OPEN_READWRITE, kBusyTimeoutMs) {}
+
+std::vector<StatRecord> ReportDatabase::ReadAllRecords() {
+    SQLite::Statement query(db_, "SELECT * FROM min_stats");
+    std::vector<StatRecord> records;
+    while (query.executeStep()) {
+        StatRecord record;
+        record.id = query.getColumn(kId).getInt();
+        record.exerciseText = query.getColumn(kExerciseText).getString();
+        record.timer = query.getColumn(kTimer).getString();
+        record.fullText = query.getColumn(kFullText).getString();
+        record.note = query.getColumn(kNote).getString();
+        record.control = query.getColumn(kIsGtest).getString() == "1";
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+void ReportDatabase::UpdateNote(int32_t id, const std::string& note) {
+    SQLite::Statement update(db_, "UPDATE min_stats SET note=? WHERE id=?");
+    update.bind(1, note);
+    update.bind(2, id);
+    update.exec();
+}
+
+void ReportDatabase::DeleteAllRecords() {
+    db_.exec("DELETE FROM min_stats");
+}
+
+int ReportDatabase::Execute(const std::string& sql) {
+    return db_.exec(sql);
+}
+
+}  // namespace report

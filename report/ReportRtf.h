@@ -1,0 +1,36 @@
+#pragma once
+// The lesson report as an RTF document: a landscape Letter page with the
+// lesson header and a four-column table, one row per statistics record.
+// Texts are UTF-8 here; WriteReportFile stores the document in Windows-1251.
+#include <string>
+#include <string_view>
+
+namespace report {
+
+struct ReportHeaderFields {
+    std::string date;  // already formatted
+    std::string learner;
+    std::string group;
+    std::string teacher;
+};
+
+// A text made safe for the document: backslash and braces escaped,
+// characters that Windows-1251 lacks written as \uN? escapes, and CR LF,
+// then LF CR, turned into "\line " breaks.
+std::string RtfText(std::string_view text);
+
+// From "{\rtf0" up to and including the table's heading row.
+std::string BuildReportHeader(const ReportHeaderFields& fields);
+
+// One table row; the heading form prints the four texts bold and centred.
+std::string BuildReportRow(std::string_view exercise, std::string_view time,
+                           std::string_view results, std::string_view note,
+                           bool control, bool header);
+
+// Closes the paragraph and the document opened by BuildReportHeader.
+std::string ReportEnd();
+
+// False when the file could not be written (or the text not converted).
+bool WriteReportFile(const std::string& path, std::string_view text);
+
+}  // namespace report

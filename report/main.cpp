@@ -1,0 +1,44 @@
+// sessreport: the lesson report, or "-sql <statement>" run against the
+// lesson database.
+#include "Form1.h"
+#include "ProgramFolder.h"
+#include "SqlCommand.h"
+
+#include "platform/system/MessageService.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Message boxes stay above the full-screen, always-on-top report window.
+void ShowBox(const std::string& caption, const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::string programDir = report::ProgramFolder();
+    if (report::IsSqlCommandLine(args)) {
+        return report::RunSqlCommand(programDir, args.size() > 1 ? std::optional(args[1]) : std::nullopt);
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("sessreport"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    platform::SetMessagePresenter(ShowBox);
+
+    report::TForm1 form(QString::fromStdString(programDir));
+    QObject::connect(&form, &report::TForm1::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    form.ShowFullScreen();
+    return app.exec();
+}

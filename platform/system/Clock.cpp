@@ -55,6 +55,9 @@ double Now() {
 }
 
 TimeOfDay DecodeTime(double dateTime) {
+    if (!std::isfinite(dateTime)) {
+        return TimeOfDay{0, 0, 0, 0};
+    }
     // Rounded to the millisecond first, so 0.5 days is exactly 12:00:00.000.
     const long long ms = std::llround(std::fabs(dateTime) * kMsPerDay) % kMsPerDayInt;
     return TimeOfDay{static_cast<int>(ms / 3600000), static_cast<int>(ms / 60000 % 60),

@@ -54,30 +54,21 @@ std::string Join(const std::string& folder, std::string_view name) {
     return folder + "/" + std::string(name);
 }
 
-// The entries of folder called name: the exact one first, then those that
-// differ in case, in sorted order.
-std::vector<std::string> FindEntries(const std::string& folder, std::string_view name) {
+// The entries of folder that differ from name in case only, in sorted order.
+std::vector<std::string> CaseVariants(const std::string& folder, std::string_view name) {
     std::vector<std::string> found;
-    const std::string exact = Join(folder, name);
-    if (Exists(exact)) {
-        found.push_back(exact);
-    }
     DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
     if (dir == nullptr) {
         return found;
     }
     const std::string wanted = FoldCase(name);
-    std::vector<std::string> others;
     while (const dirent* entry = readdir(dir)) {
         if (entry->d_name != name && FoldCase(entry->d_name) == wanted) {
-            others.emplace_back(entry->d_name);
+            found.emplace_back(entry->d_name);
         }
     }
     closedir(dir);
-    std::sort(others.begin(), others.end());
-    for (const std::string& other : others) {
-        found.push_back(Join(folder, other));
-    }
+    std::sort(found.begin(), found.end());
     return found;
 }
 
@@ -103,36 +94,57 @@ std::vector<std::string_view> SplitComponents(std::string_view path) {
     return parts;
 }
 
-std::vector<std::string> Candidates(const std::string& folder, std::string_view part, bool last) {
-    if (part == "..") {
-        return {Join(folder, part)};
-    }
-    std::vector<std::string> found = FindEntries(folder, part);
-    if (found.empty() && last && EndsWithExe(part)) {
-        found = FindEntries(folder, part.substr(0, part.size() - kExeSuffix.size()));
-    }
-    return found;
-}
-
 struct Match {
     std::string path;
     size_t depth;  // components found
 };
 
+Match Deepest(const std::string& folder, const std::vector<std::string_view>& parts, size_t i);
+
+// Tries one spelling of component i; true once the whole path is found.
+bool TrySpelling(const std::string& path, const std::vector<std::string_view>& parts, size_t i,
+                 Match& best) {
+    Match m = Deepest(path, parts, i + 1);
+    if (m.depth > best.depth) {
+        best = std::move(m);
+    }
+    return best.depth == parts.size();
+}
+
 // Folders that differ only in case are one folder on Windows ("jpg\buttons"
-// and "JPG\Buttons"), so every spelling is tried: the first that reaches the
-// whole path wins, else the one that reaches deepest.
+// and "JPG\Buttons"), so every spelling is tried, the exact one first (no
+// folder is read while it leads on): the first that reaches the whole path
+// wins, else the one that reaches deepest. "x.exe" falls back to "x" only
+// when no spelling of "x.exe" exists.
 Match Deepest(const std::string& folder, const std::vector<std::string_view>& parts, size_t i) {
     Match best{folder, i};
     if (i == parts.size()) {
         return best;
     }
-    for (const std::string& candidate : Candidates(folder, parts[i], i + 1 == parts.size())) {
-        Match m = Deepest(candidate, parts, i + 1);
-        if (m.depth > best.depth) {
-            best = std::move(m);
+    const std::string_view part = parts[i];
+    if (part == "..") {
+        TrySpelling(Join(folder, part), parts, i, best);
+        return best;
+    }
+    std::vector<std::string_view> names{part};
+    if (i + 1 == parts.size() && EndsWithExe(part)) {
+        names.push_back(part.substr(0, part.size() - kExeSuffix.size()));
+    }
+    for (const std::string_view name : names) {
+        bool any = false;
+        if (const std::string exact = Join(folder, name); Exists(exact)) {
+            any = true;
+            if (TrySpelling(exact, parts, i, best)) {
+                return best;
+            }
         }
-        if (best.depth == parts.size()) {
+        for (const std::string& variant : CaseVariants(folder, name)) {
+            any = true;
+            if (TrySpelling(Join(folder, variant), parts, i, best)) {
+                return best;
+            }
+        }
+        if (any) {
             break;
         }
     }

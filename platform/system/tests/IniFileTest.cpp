@@ -78,6 +78,18 @@ TEST(IniFile, WritingCreatesAMissingFileAndKeepsWindowsLineEnds) {
     EXPECT_EQ(folder.Read("Settings/crlf.ini"), "[setup]\r\nsplash=off\r\n");
 }
 
+TEST(IniFile, ARewrittenFileKeepsItsMode) {
+    TempFolder folder;
+    folder.Write("orvena.ini", "[setup]\nsplash=on\n");
+    const std::string path = (folder.Path() / "orvena.ini").string();
+    chmod(path.c_str(), 0640);
+    ASSERT_TRUE(platform::IniFile(".\\orvena.ini").WriteString("setup", "splash", "off"));
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
 TEST(IniFile, AFileThatCannotBeWrittenIsReported) {
     TempFolder folder;
     platform::IniFile nowhere("no\\such\\folder\\orvena.ini");

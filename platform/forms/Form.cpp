@@ -137,6 +137,7 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
     previewing_ = true;
     QCoreApplication::sendEvent(watched, event);
     previewing_ = false;
+    event->accept();  // stops the propagation to the form
     return true;
 }
 

@@ -25,7 +25,17 @@ constexpr int kVkRight = 39;
 constexpr int kVkDown = 40;
 constexpr int kVkInsert = 45;
 constexpr int kVkDelete = 46;
-constexpr int kVkF1 = 0x70;  // F1..F12 are kVkF1 + 0 .. kVkF1 + 11
+constexpr int kVkF1 = 0x70;
+constexpr int kVkF2 = 0x71;
+constexpr int kVkF3 = 0x72;
+constexpr int kVkF4 = 0x73;
+constexpr int kVkF5 = 0x74;
+constexpr int kVkF6 = 0x75;
+constexpr int kVkF7 = 0x76;
+constexpr int kVkF8 = 0x77;
+constexpr int kVkF9 = 0x78;
+constexpr int kVkF10 = 0x79;
+constexpr int kVkF11 = 0x7A;
 constexpr int kVkF12 = 0x7B;
 // Letters 'A'..'Z' and digits '0'..'9' are their ASCII codes.
 

@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include "Paths.h"
+#include "TextCase.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,19 +29,6 @@ std::string_view Trim(std::string_view s) {
     }
     const size_t last = s.find_last_not_of(" \t\r");
     return s.substr(first, last - first + 1);
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // The name of a "[section]" line.

@@ -1,5 +1,7 @@
 #include "Paths.h"
 
+#include "TextCase.h"
+
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,32 +14,6 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kExeSuffix = ".exe";
-
-// Folds ASCII and the Cyrillic capitals of UTF-8 to lower case, the letters a
-// Windows file name may differ in.
-std::string FoldCase(std::string_view name) {
-    std::string out;
-    out.reserve(name.size());
-    for (size_t i = 0; i < name.size(); ++i) {
-        const auto c = static_cast<unsigned char>(name[i]);
-        const auto next = i + 1 < name.size() ? static_cast<unsigned char>(name[i + 1]) : 0;
-        if (c >= 'A' && c <= 'Z') {
-            out.push_back(static_cast<char>(c - 'A' + 'a'));
-        } else if (c == 0xD0 && next >= 0x90 && next <= 0x9F) {  // А..П -> а..п
-            out += {static_cast<char>(0xD0), static_cast<char>(next + 0x20)};
-            ++i;
-        } else if (c == 0xD0 && next >= 0xA0 && next <= 0xAF) {  // Р..Я -> р..я
-            out += {static_cast<char>(0xD1), static_cast<char>(next - 0x20)};
-            ++i;
-        } else if (c == 0xD0 && next == 0x81) {  // Ё -> ё
-            out += {static_cast<char>(0xD1), static_cast<char>(0x91)};
-            ++i;
-        } else {
-            out.push_back(static_cast<char>(c));
-        }
-    }
-    return out;
-}
 
 bool Exists(const std::string& path) {
     struct stat st {};
@@ -73,8 +49,7 @@ std::vector<std::string> CaseVariants(const std::string& folder, std::string_vie
 }
 
 bool EndsWithExe(std::string_view name) {
-    return name.size() > kExeSuffix.size() &&
-           FoldCase(name.substr(name.size() - kExeSuffix.size())) == kExeSuffix;
+    return name.size() > kExeSuffix.size() && EndsWithIgnoringCase(name, kExeSuffix);
 }
 
 std::vector<std::string_view> SplitComponents(std::string_view path) {

@@ -1,6 +1,7 @@
 #include "Process.h"
 
 #include "Paths.h"
+#include "TextCase.h"
 
 #include <signal.h>
 #include <spawn.h>
@@ -20,6 +21,7 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kHelpSuffix = ".chm";
+constexpr std::string_view kExeSuffix = ".exe";
 constexpr auto kWaitPollInterval = std::chrono::milliseconds(5);
 
 // Started programs are not waited for by their callers; they are reaped
@@ -58,25 +60,9 @@ void ReapEndedChildren() {
     }
 }
 
-bool IsExecutableFile(const std::string& path) {
+bool IsRegularFile(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
-    if (text.size() < suffix.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < suffix.size(); ++i) {
-        char c = text[text.size() - suffix.size() + i];
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-        if (c != suffix[i]) {
-            return false;
-        }
-    }
-    return true;
 }
 
 class SpawnAttributes {
@@ -120,7 +106,7 @@ struct Executable {
 
 bool FindExecutable(const std::string& program, Executable& out) {
     const std::string resolved = ResolvePath(program);
-    if (IsExecutableFile(resolved)) {
+    if (IsRegularFile(resolved)) {
         out = Executable{AbsolutePath(program), false};
         return true;
     }
@@ -128,8 +114,8 @@ bool FindExecutable(const std::string& program, Executable& out) {
         return false;
     }
     std::string name = program;
-    if (EndsWithIgnoringCase(name, ".exe")) {
-        name.resize(name.size() - 4);
+    if (EndsWithIgnoringCase(name, kExeSuffix)) {
+        name.resize(name.size() - kExeSuffix.size());
     }
     out = Executable{name, true};
     return true;

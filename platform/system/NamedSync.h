@@ -12,7 +12,8 @@ public:
     NamedMutex(const NamedMutex&) = delete;
     NamedMutex& operator=(const NamedMutex&) = delete;
 
-    // False when another holder, in this or another process, has it.
+    // False when another holder, in this or another process, has it; true
+    // when this object holds it already.
     bool TryLock();
     void Unlock();
 
@@ -21,6 +22,8 @@ private:
     int fd_ = -1;
 };
 
+// An event lives while an object of it lives in some process; created anew
+// it is not signalled. It holds at most one pending signal.
 class NamedEvent {
 public:
     // Creates the event if it does not exist yet (not signalled).
@@ -31,7 +34,8 @@ public:
 
     bool IsValid() const;
     void Signal();
-    // -1 waits forever. True when signalled; the signal is consumed.
+    // -1 waits forever. True when signalled; the signal is consumed. False
+    // at once for an event that could not be made.
     bool Wait(int timeoutMs);
 
 private:

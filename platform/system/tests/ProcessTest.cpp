@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -46,9 +47,11 @@ TEST_F(ProcessTest, BareNamesAreFoundOnThePath) {
     EXPECT_EQ(folder_.Read("started.txt"), "started\n");
 }
 
-TEST_F(ProcessTest, WaitTimesOutWhileTheProgramRuns) {
+TEST_F(ProcessTest, DetachedProgramRunsUntilItEndsOrTheWaitTimesOut) {
     platform::StartedProcess p;
     ASSERT_TRUE(platform::StartProgram("sleep", {"30"}, &p));
+    // A session of its own: a Ctrl+C in our terminal does not reach it.
+    EXPECT_EQ(getsid(p.pid), p.pid);
     EXPECT_FALSE(platform::WaitForProcess(p, 20));
     kill(p.pid, SIGKILL);
     EXPECT_TRUE(platform::WaitForProcess(p, -1));

@@ -1,8 +1,12 @@
 // orvena_assets: draws, synthesises and writes every picture, sound and help page.
 //   orvena_assets --out <stage folder> [--preview <folder>] [--only <text>] [--list]
+//   orvena_assets --sheet <file.png> [--zoom <n>] [--only <text>]
+// --sheet puts the matching pictures side by side, enlarged, to look at small ones.
 #include <QGuiApplication>
+#include <QImage>
 #include <cstdio>
-#include <cstring>
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "Generator.h"
@@ -13,7 +17,7 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: orvena_assets --out <folder> [--preview <folder>] [--only <text>] "
-               "[--list]\n");
+               "[--list]\n       orvena_assets --sheet <file.png> [--zoom <n>] [--only <text>]\n");
   return 2;
 }
 
@@ -26,6 +30,8 @@ int main(int argc, char** argv) {
 
   kit::Generator::Options options;
   bool list = false;
+  std::string sheet;
+  int zoom = 1;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -35,6 +41,10 @@ int main(int argc, char** argv) {
       options.previewDir = argv[++i];
     } else if (argument == "--only" && hasValue) {
       options.only = argv[++i];
+    } else if (argument == "--sheet" && hasValue) {
+      sheet = argv[++i];
+    } else if (argument == "--zoom" && hasValue) {
+      zoom = std::max(1, std::atoi(argv[++i]));
     } else if (argument == "--list") {
       list = true;
     } else {
@@ -49,6 +59,17 @@ int main(int argc, char** argv) {
                   asset.size.width(), asset.size.height());
     }
     return 0;
+  }
+  if (!sheet.empty()) {
+    std::vector<QImage> pictures;
+    for (const kit::Asset& asset : registry.Assets()) {
+      if (asset.kind == kit::Asset::Kind::Picture &&
+          asset.path.find(options.only) != std::string::npos) {
+        pictures.push_back(asset.picture().scaled(asset.size * zoom));
+      }
+    }
+    const int columns = std::max(1, static_cast<int>(1600 / (pictures.empty() ? 1 : pictures.front().width() + 8)));
+    return kit::ContactSheet(pictures, columns).save(QString::fromStdString(sheet)) ? 0 : 1;
   }
   if (options.outDir.empty()) {
     return Usage();

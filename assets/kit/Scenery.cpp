@@ -151,4 +151,96 @@ void DrawFlower(QPainter& painter, const QPointF& baseCentre, qreal height, cons
               2.0, Shade(kOrange, 0.7));
 }
 
+void DrawSongbird(QPainter& painter, const QPointF& centre, qreal size, const QColor& body,
+                  bool singing) {
+  const qreal r = size / 2.0;
+  const QColor edge = Shade(body, 0.45);
+  // Tail behind the body.
+  QPainterPath tail;
+  tail.moveTo(centre + QPointF(-r * 0.7, -r * 0.1));
+  tail.lineTo(centre + QPointF(-r * 1.55, -r * 0.65));
+  tail.lineTo(centre + QPointF(-r * 1.45, r * 0.15));
+  tail.closeSubpath();
+  DrawShape(painter, tail, Shade(body, 0.85), 2.5, edge);
+  // Legs.
+  painter.save();
+  painter.setPen(Outline(2.5, Shade(kOrange, 0.6)));
+  painter.drawLine(centre + QPointF(-r * 0.25, r * 0.85), centre + QPointF(-r * 0.3, r * 1.2));
+  painter.drawLine(centre + QPointF(r * 0.2, r * 0.85), centre + QPointF(r * 0.25, r * 1.2));
+  painter.restore();
+  QRadialGradient gradient(centre - QPointF(r * 0.4, r * 0.5), r * 1.6);
+  gradient.setColorAt(0.0, Shade(body, 1.35));
+  gradient.setColorAt(1.0, body);
+  DrawEllipse(painter, QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), gradient, 2.5, edge);
+  // Belly and wing.
+  DrawEllipse(painter, QRectF(centre.x() - r * 0.35, centre.y() - r * 0.05, r * 1.05, r * 0.85),
+              Shade(body, 1.6), 0);
+  QPainterPath wing;
+  wing.moveTo(centre + QPointF(-r * 0.55, -r * 0.05));
+  wing.quadTo(centre + QPointF(-r * 0.1, -r * 0.35), centre + QPointF(r * 0.15, r * 0.2));
+  wing.quadTo(centre + QPointF(-r * 0.35, r * 0.55), centre + QPointF(-r * 0.55, -r * 0.05));
+  DrawShape(painter, wing, Shade(body, 0.8), 2.0, edge);
+  // Beak: open when singing.
+  const QPointF beak = centre + QPointF(r * 0.9, -r * 0.2);
+  QPainterPath upper;
+  upper.moveTo(beak + QPointF(-r * 0.08, -r * 0.18));
+  upper.lineTo(beak + QPointF(r * 0.45, singing ? -r * 0.12 : r * 0.02));
+  upper.lineTo(beak + QPointF(-r * 0.02, r * 0.02));
+  upper.closeSubpath();
+  DrawShape(painter, upper, kYellow, 2.0, Shade(kOrange, 0.55));
+  if (singing) {
+    QPainterPath lower;
+    lower.moveTo(beak + QPointF(-r * 0.02, r * 0.06));
+    lower.lineTo(beak + QPointF(r * 0.35, r * 0.2));
+    lower.lineTo(beak + QPointF(-r * 0.08, r * 0.2));
+    lower.closeSubpath();
+    DrawShape(painter, lower, kYellow, 2.0, Shade(kOrange, 0.55));
+  }
+  // Eye with a shine, and a rosy cheek.
+  const QPointF eye = centre + QPointF(r * 0.45, -r * 0.42);
+  DrawEllipse(painter, QRectF(eye.x() - r * 0.14, eye.y() - r * 0.17, r * 0.28, r * 0.34),
+              kOutline, 0);
+  DrawEllipse(painter, QRectF(eye.x() - r * 0.02, eye.y() - r * 0.12, r * 0.09, r * 0.09),
+              Qt::white, 0);
+  painter.save();
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(255, 120, 120, 110));
+  painter.drawEllipse(centre + QPointF(r * 0.55, -r * 0.05), r * 0.16, r * 0.11);
+  painter.restore();
+}
+
+void DrawNote(QPainter& painter, const QPointF& centre, qreal size, const QColor& colour,
+              qreal tiltDegrees) {
+  painter.save();
+  painter.translate(centre);
+  painter.rotate(tiltDegrees);
+  const QColor edge = Shade(colour, 0.45);
+  const qreal s = size;
+  painter.setPen(Outline(std::max(2.0, s * 0.08), edge));
+  painter.drawLine(QPointF(s * 0.18, s * 0.3), QPointF(s * 0.18, -s * 0.5));
+  QPainterPath flag;
+  flag.moveTo(s * 0.18, -s * 0.5);
+  flag.quadTo(s * 0.5, -s * 0.35, s * 0.45, -s * 0.05);
+  flag.quadTo(s * 0.4, -s * 0.25, s * 0.18, -s * 0.28);
+  DrawShape(painter, flag, colour, 2.0, edge);
+  painter.rotate(-20);
+  DrawEllipse(painter, QRectF(-s * 0.25, s * 0.18, s * 0.42, s * 0.3), colour, 2.0, edge);
+  painter.restore();
+}
+
+void DrawRainbow(QPainter& painter, const QPointF& centre, qreal radius, qreal bandWidth) {
+  const QColor bands[] = {kRed, kOrange, kYellow, kGreen, kBlue, kViolet};
+  painter.save();
+  painter.setBrush(Qt::NoBrush);
+  qreal r = radius - bandWidth / 2.0;
+  for (const QColor& band : bands) {
+    QPen pen(Shade(band, 1.25), bandWidth);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    painter.drawArc(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), 0, 180 * 16);
+    r -= bandWidth;
+  }
+  painter.restore();
+}
+
 }  // namespace kit

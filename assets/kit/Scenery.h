@@ -26,4 +26,13 @@ void DrawTree(QPainter& painter, const QPointF& baseCentre, qreal height,
 void DrawFlower(QPainter& painter, const QPointF& baseCentre, qreal height,
                 const QColor& petals = kPink);
 
+// Round little songbird facing right, beak open when singing; `size` is its body height.
+void DrawSongbird(QPainter& painter, const QPointF& centre, qreal size, const QColor& body = kOrange,
+                  bool singing = true);
+// A floating musical note (for singing, sounds), about `size` tall.
+void DrawNote(QPainter& painter, const QPointF& centre, qreal size, const QColor& colour,
+              qreal tiltDegrees = 0.0);
+// Rainbow arc of the given outer radius and band width, centred on centre.
+void DrawRainbow(QPainter& painter, const QPointF& centre, qreal radius, qreal bandWidth);
+
 }  // namespace kit

@@ -1,0 +1,44 @@
+#pragma once
+// The computer's microphone as the unit's signal, through PortAudio: the
+// default capture device or the first whose name contains a given text, at
+// its own rate, resampled to 23437.5 Hz mono.
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CaptureResampler.h"
+#include "SignalSource.h"
+
+namespace usblink {
+
+class MicSource : public SignalSource {
+public:
+    // nullptr with a Russian message in *error when no such device opens.
+    static std::unique_ptr<MicSource> Open(const std::string& deviceName, std::string* error);
+    // Whether a capture device is there now (what "auto" asks).
+    static bool CaptureDeviceExists();
+    ~MicSource() override;
+
+    size_t Pull(int16_t* out, size_t count) override;
+    bool Live() const override { return true; }
+    // False once the stream stopped or its callbacks ceased (device unplugged).
+    bool Healthy() const override;
+
+    // Audio callback thread only: one buffer of captured frames.
+    void Deliver(const float* input, unsigned long frames);
+
+private:
+    MicSource() = default;
+
+    void* stream_ = nullptr;  // PaStream
+    int channels_ = 1;
+    std::unique_ptr<CaptureResampler> resampler_;
+    std::atomic<int64_t> lastCallbackNs_{0};
+    std::vector<int16_t> ready_;
+    size_t readyPosition_ = 0;
+};
+
+}  // namespace usblink

@@ -1,0 +1,173 @@
+#include "SignalScript.h"
+
+#include <cctype>
+#include <charconv>
+#include <sstream>
+
+#include "UnitStream.h"
+
+namespace usblink {
+namespace {
+
+std::string Lower(std::string_view text) {
+    std::string lowered(text);
+    for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lowered;
+}
+
+// The typographic minus (U+2212) as an ASCII one, so pasted text reads.
+std::string PlainMinus(std::string_view text) {
+    std::string plain;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i, 3) == "\xE2\x88\x92") {
+            plain += '-';
+            i += 2;
+        } else {
+            plain += text[i];
+        }
+    }
+    return plain;
+}
+
+struct Quantity {
+    double value;
+    std::string unit;  // "", "hz", "db", "s", "ms"
+};
+
+// One word as numbers with an optional unit: "300", "300hz", "-10db", "200-800".
+std::optional<std::vector<Quantity>> ReadQuantities(const std::string& word) {
+    std::vector<Quantity> numbers;
+    const char* at = word.data();
+    const char* end = word.data() + word.size();
+    while (at < end) {
+        double value = 0;
+        const auto [next, problem] = std::from_chars(at, end, value);
+        if (problem != std::errc{}) return std::nullopt;
+        numbers.push_back({value, ""});
+        at = next;
+        if (at < end && *at == '-' && !numbers.empty()) ++at;  // a range "200-800"
+        else break;
+    }
+    if (numbers.empty()) return std::nullopt;
+    const std::string unit(at, end);
+    if (!unit.empty()) numbers.back().unit = unit;
+    return numbers;
+}
+
+class SegmentReader {
+public:
+    SegmentReader(std::string text, std::string* error) : text_(std::move(text)), error_(error) {}
+
+    std::optional<SignalSegment> Read(std::istringstream& words, const std::string& kind) {
+        SignalSegment segment;
+        if (kind == "silence") segment.kind = SignalKind::Silence;
+        else if (kind == "tone") segment.kind = SignalKind::Tone;
+        else if (kind == "sweep") segment.kind = SignalKind::Sweep;
+        else if (kind == "noise") segment.kind = SignalKind::Noise;
+        else return Fail("неизвестный вид сигнала \"" + kind + "\"");
+
+        std::vector<double> frequencies;
+        std::vector<Quantity> pending;  // a number whose unit is the next word
+        for (std::string word; words >> word;) {
+            if (word == "harmonics") {
+                int count = -1;
+                if (!(words >> count) || count < 0 || count > 32) return Fail("число гармоник");
+                segment.harmonics = count;
+                continue;
+            }
+            if (!pending.empty() && (word == "hz" || word == "db" || word == "s" || word == "ms")) {
+                pending.back().unit = word;
+                if (!Apply(pending, segment, frequencies)) return std::nullopt;
+                pending.clear();
+                continue;
+            }
+            if (!Apply(pending, segment, frequencies)) return std::nullopt;
+            auto numbers = ReadQuantities(word);
+            if (!numbers) return Fail("непонятное слово \"" + word + "\"");
+            pending = *numbers;
+            if (!pending.back().unit.empty()) {
+                if (!Apply(pending, segment, frequencies)) return std::nullopt;
+                pending.clear();
+            }
+        }
+        if (!Apply(pending, segment, frequencies)) return std::nullopt;
+        return Finish(segment, frequencies);
+    }
+
+private:
+    bool Apply(const std::vector<Quantity>& numbers, SignalSegment& segment,
+               std::vector<double>& frequencies) {
+        for (const auto& number : numbers) {
+            // Every number of a range shares the unit written after the last.
+            const std::string& unit = numbers.back().unit;
+            if (unit.empty() || unit == "hz") {
+                frequencies.push_back(number.value);
+            } else if (unit == "db") {
+                segment.levelDb = number.value;
+            } else if (unit == "s" || unit == "ms") {
+                segment.durationSeconds = unit == "s" ? number.value : number.value / 1000.0;
+            } else {
+                Fail("неизвестная единица \"" + unit + "\"");
+                return false;
+            }
+        }
+        return true;
+    }
+
+    std::optional<SignalSegment> Finish(SignalSegment segment, const std::vector<double>& frequencies) {
+        const size_t wanted = segment.kind == SignalKind::Tone ? 1 : segment.kind == SignalKind::Sweep ? 2 : 0;
+        if (frequencies.size() != wanted)
+            return Fail(wanted == 0 ? "у этого сигнала нет частоты"
+                                    : wanted == 1 ? "у тона должна быть одна частота"
+                                                  : "у развёртки должны быть две частоты");
+        for (double f : frequencies)
+            if (!(f > 0 && f < kUnitSampleRate / 2)) return Fail("частота вне 0..11718 Гц");
+        if (wanted >= 1) segment.frequencyHz = frequencies[0];
+        if (wanted == 2) segment.endFrequencyHz = frequencies[1];
+        if (segment.durationSeconds && !(*segment.durationSeconds > 0))
+            return Fail("длительность должна быть больше нуля");
+        if (!(segment.levelDb <= 6.0)) return Fail("уровень выше +6 дБ");
+        return segment;
+    }
+
+    std::nullopt_t Fail(const std::string& why) {
+        *error_ = "Ошибка в описании сигнала \"" + text_ + "\": " + why;
+        return std::nullopt;
+    }
+
+    std::string text_;
+    std::string* error_;
+};
+
+}  // namespace
+
+std::optional<SignalScript> ParseSignalScript(std::string_view text, std::string* error) {
+    SignalScript script;
+    std::string plain = PlainMinus(text);
+    for (char& c : plain)
+        if (c == '\n') c = ';';
+    std::istringstream parts(plain);
+    for (std::string part; std::getline(parts, part, ';');) {
+        std::istringstream words(Lower(part));
+        std::string kind;
+        if (!(words >> kind)) continue;
+        if (script.loop) {
+            *error = "Ошибка в описании сигнала: \"loop\" должно стоять последним";
+            return std::nullopt;
+        }
+        if (kind == "loop") {
+            script.loop = true;
+            continue;
+        }
+        auto segment = SegmentReader(part, error).Read(words, kind);
+        if (!segment) return std::nullopt;
+        script.segments.push_back(*segment);
+    }
+    if (script.segments.empty()) {
+        *error = "В описании сигнала нет ни одной части";
+        return std::nullopt;
+    }
+    return script;
+}
+
+}  // namespace usblink

@@ -1,0 +1,18 @@
+#include "StreamPacer.h"
+
+namespace usblink {
+
+void StreamPacer::Start(Clock::time_point now) {
+    start_ = now;
+    taken_ = 0;
+}
+
+uint64_t StreamPacer::Due(Clock::time_point now) const {
+    if (now <= start_) return 0;
+    const auto elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(now - start_).count();
+    // 23437.5 samples per second = 46875 per 2 s; exact in integers.
+    const uint64_t reached = static_cast<uint64_t>(elapsed) / 1000 * 46875 / 2000000;
+    return reached > taken_ ? reached - taken_ : 0;
+}
+
+}  // namespace usblink

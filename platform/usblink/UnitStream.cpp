@@ -1,0 +1,15 @@
+#include "UnitStream.h"
+
+namespace usblink {
+
+void AppendFrames(const int16_t* samples, size_t count, std::vector<uint8_t>& out) {
+    out.reserve(out.size() + count * kFrameBytes);
+    for (size_t i = 0; i < count; ++i) {
+        const auto value = static_cast<uint16_t>(samples[i]);
+        out.push_back(kFrameSync);
+        out.push_back(static_cast<uint8_t>(value & 0xFF));
+        out.push_back(static_cast<uint8_t>(value >> 8));
+    }
+}
+
+}  // namespace usblink

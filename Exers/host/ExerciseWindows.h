@@ -1,0 +1,58 @@
+#pragma once
+// The lesson's windows: one object of every exercise class and of the three
+// dialogs, created by InitExers in creation order with no owner and destroyed
+// by ProcessorClose in the same order. A class joins by registering its name
+// with forms::FormRegistry; classes not registered yet are skipped.
+//
+// This is also the library's table of global window references: Find by
+// class name ("TWindmillGameForm") stands for the global WindmillGameForm.
+#include "host/ExerciseCatalogue.h"
+
+#include <QWidget>
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class TGameForm;
+
+namespace vox {
+
+class ExerciseWindows {
+public:
+    // Makes a window of a class, or returns null for a class it does not know.
+    using Creator = std::function<QWidget*(const std::string& className)>;
+
+    static ExerciseWindows& Instance();
+
+    // UI thread. Creates the windows not yet created.
+    void CreateAll();
+    // UI thread. The polling thread must have ended first.
+    void DestroyAll();
+
+    // UI thread: the window of a class, or null.
+    QWidget* Find(std::string_view className) const;
+    template <class T>
+    T* FindAs(std::string_view className) const {
+        return dynamic_cast<T*>(Find(className));
+    }
+    // Any thread: the exercise window of a type number, or null.
+    TGameForm* ExerciseWindow(int32_t type) const;
+
+    // Replaces the form registry as the maker of windows (tests stand their
+    // own classes in for catalogue rows); an empty creator restores it.
+    void SetCreator(Creator creator);
+
+private:
+    ExerciseWindows();
+
+    Creator creator_;
+    std::vector<std::pair<std::string, QWidget*>> windows_;
+    std::array<std::atomic<TGameForm*>, kExerciseCount> byType_{};
+};
+
+}  // namespace vox

@@ -1,0 +1,50 @@
+#pragma once
+// One pass of the polling thread: the reads of the current exercise type and
+// the window operations that receive them, in the order of its route.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+class TGameForm;
+
+namespace vox {
+
+class MeasureSource;
+
+enum class Measure { RawSamples, Amplitude, Frequency, Pitch, Spectrum };
+// IfAny: the window hears of a read only when it returned values;
+// Always: also with a count of 0 (the spectrum always has 65).
+enum class Delivery { IfAny, Always };
+
+struct RouteStep {
+    Measure measure;
+    Delivery delivery;
+};
+
+class MeasureRouter {
+public:
+    static constexpr uint32_t kValueBufferSize = 2048;
+    static constexpr uint32_t kSampleBufferSize = 360000;
+    static constexpr int32_t kSpectrumBands = 65;
+
+    MeasureRouter();
+
+    // The route of a type: empty for the puzzles (0, 1, 18) and unknown types.
+    static std::span<const RouteStep> RouteOfType(int32_t type);
+
+    // Polling thread only: reads the measures of the type's route from
+    // source and hands each batch to window. The buffers are reused by the
+    // next pass, so the window copies what it keeps.
+    void Pass(int32_t type, MeasureSource& source, TGameForm& window);
+
+private:
+    void Step(const RouteStep& step, MeasureSource& source, TGameForm& window);
+
+    std::vector<double> amplitude_;
+    std::vector<double> frequency_;
+    std::vector<double> pitch_;
+    std::vector<double> spectrum_;
+    std::vector<int16_t> samples_;
+};
+
+}  // namespace vox

@@ -1,0 +1,31 @@
+#pragma once
+// Where the polling thread reads the measures from: the driver's read
+// functions, or a stand-in in tests. Each read drains what has accumulated.
+#include <cstdint>
+
+namespace vox {
+
+class MeasureSource {
+public:
+    virtual ~MeasureSource() = default;
+    // Each returns the number of values written (at most max).
+    virtual uint32_t ReadADCData(int16_t* buffer, uint32_t max) = 0;
+    virtual uint32_t ReadAmplitudeData(double* buffer, uint32_t max) = 0;
+    virtual uint32_t ReadFreqData(double* buffer, uint32_t max) = 0;
+    virtual uint32_t ReadF0Data(double* buffer, uint32_t max) = 0;
+    // The latest 65-value spectrum.
+    virtual void ReadSpectre(double* buffer) = 0;
+};
+
+// The driver's read functions; their results are not examined, the thread
+// has tested that the unit is open.
+class DriverMeasureSource : public MeasureSource {
+public:
+    uint32_t ReadADCData(int16_t* buffer, uint32_t max) override;
+    uint32_t ReadAmplitudeData(double* buffer, uint32_t max) override;
+    uint32_t ReadFreqData(double* buffer, uint32_t max) override;
+    uint32_t ReadF0Data(double* buffer, uint32_t max) override;
+    void ReadSpectre(double* buffer) override;
+};
+
+}  // namespace vox

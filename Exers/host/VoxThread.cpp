@@ -1,0 +1,38 @@
+#include "host/VoxThread.h"
+
+#include "host/ExerciseWindows.h"
+#include "host/HostState.h"
+
+#include <chrono>
+
+namespace vox {
+
+VoxThread::VoxThread(std::unique_ptr<MeasureSource> source)
+    : source_(source ? std::move(source) : std::make_unique<DriverMeasureSource>()),
+      thread_([this] { Execute(); }) {}
+
+VoxThread::~VoxThread() {
+    Terminate();
+    WaitFor();
+}
+
+void VoxThread::Terminate() { terminated_.store(true); }
+
+void VoxThread::WaitFor() {
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void VoxThread::Execute() {
+    while (!terminated_.load()) {
+        if (!unitOpen.load() || !measuring.load()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kIdleSleepMs));
+            continue;
+        }
+        const int32_t type = currentType.load();
+        if (TGameForm* window = ExerciseWindows::Instance().ExerciseWindow(type))
+            router_.Pass(type, *source_, *window);
+    }
+}
+
+}  // namespace vox

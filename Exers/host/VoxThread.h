@@ -1,0 +1,40 @@
+#pragma once
+// The polling thread: while the unit is open and an exercise measures, it
+// drains the driver's measure rings for the current type and hands each
+// batch to that exercise's window, pass after pass without a pause; otherwise
+// it idles in 20 ms sleeps. Created and ended on the UI thread.
+#include "host/MeasureRouter.h"
+#include "host/MeasureSource.h"
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+namespace vox {
+
+class VoxThread {
+public:
+    static constexpr int kIdleSleepMs = 20;
+
+    // Starts at once; reads the driver unless a source is given.
+    explicit VoxThread(std::unique_ptr<MeasureSource> source = {});
+    // Ends the thread and waits for it.
+    ~VoxThread();
+    VoxThread(const VoxThread&) = delete;
+    VoxThread& operator=(const VoxThread&) = delete;
+
+    // Asks the thread to end after its current pass.
+    void Terminate();
+    // Waits until it has ended: after this no window hears from it again.
+    void WaitFor();
+
+private:
+    void Execute();
+
+    std::unique_ptr<MeasureSource> source_;
+    MeasureRouter router_;
+    std::atomic<bool> terminated_{false};
+    std::thread thread_;
+};
+
+}  // namespace vox

@@ -1,0 +1,109 @@
+// The polling thread reads the driver only while the unit is open and an
+// exercise measures, and stops calling windows once it has been waited for.
+#include "host/ExerciseWindows.h"
+#include "host/HostState.h"
+#include "host/VoxThread.h"
+#include "support/RecordingGameForm.h"
+#include "support/ScriptedMeasureSource.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using hosttest::RecordingGameForm;
+using hosttest::ScriptedMeasureSource;
+using namespace std::chrono_literals;
+
+constexpr int32_t kWindmill = 17;
+
+class VoxThreadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& windows = vox::ExerciseWindows::Instance();
+        windows.SetCreator([this](const std::string& name) -> QWidget* {
+            if (name != "TWindmillGameForm")
+                return nullptr;
+            window = TGameForm::Create<RecordingGameForm>();
+            return window;
+        });
+        windows.CreateAll();
+        vox::currentType = kWindmill;
+    }
+    void TearDown() override {
+        thread.reset();
+        vox::unitOpen = false;
+        vox::measuring = false;
+        vox::ExerciseWindows::Instance().DestroyAll();
+        vox::ExerciseWindows::Instance().SetCreator({});
+    }
+    void Start(hosttest::PendingCounts pending = {}) {
+        thread = std::make_unique<vox::VoxThread>(
+            std::make_unique<ScriptedMeasureSource>(window->log, std::move(pending)));
+    }
+    // Waits until the log holds a line, as the thread runs on its own.
+    bool WaitForLine(const std::string& line) {
+        for (int i = 0; i < 500; ++i) {
+            const auto lines = window->log.Lines();
+            if (std::find(lines.begin(), lines.end(), line) != lines.end())
+                return true;
+            std::this_thread::sleep_for(2ms);
+        }
+        return false;
+    }
+
+    RecordingGameForm* window = nullptr;
+    std::unique_ptr<vox::VoxThread> thread;
+};
+
+TEST_F(VoxThreadTest, IdlesUnlessTheUnitIsOpenAndMeasuring) {
+    const std::pair<bool, bool> idleStates[] = {{false, false}, {true, false}, {false, true}};
+    for (auto [open, measuring] : idleStates) {
+        vox::unitOpen = open;
+        vox::measuring = measuring;
+        Start({.amplitude = {1}});
+        std::this_thread::sleep_for(3 * std::chrono::milliseconds(vox::VoxThread::kIdleSleepMs));
+        thread.reset();
+        EXPECT_EQ(window->log.Size(), 0u) << "open " << open << " measuring " << measuring;
+    }
+}
+
+TEST_F(VoxThreadTest, DeliversWhileMeasuringAndNoReadAfterMeasuringStops) {
+    vox::unitOpen = true;
+    vox::measuring = true;
+    Start({.amplitude = {0, 0, 3}});
+    ASSERT_TRUE(WaitForLine("Amplitude:3"));
+
+    vox::measuring = false;
+    std::this_thread::sleep_for(2 * std::chrono::milliseconds(vox::VoxThread::kIdleSleepMs));
+    const size_t settled = window->log.Size();
+    std::this_thread::sleep_for(3 * std::chrono::milliseconds(vox::VoxThread::kIdleSleepMs));
+    EXPECT_EQ(window->log.Size(), settled);
+}
+
+TEST_F(VoxThreadTest, APuzzleTypeSpinsWithoutReading) {
+    vox::currentType = 0;
+    vox::unitOpen = true;
+    vox::measuring = true;
+    Start({.amplitude = {1}});
+    std::this_thread::sleep_for(3 * std::chrono::milliseconds(vox::VoxThread::kIdleSleepMs));
+    thread.reset();
+    EXPECT_EQ(window->log.Size(), 0u);
+}
+
+TEST_F(VoxThreadTest, AfterWaitForTheWindowHearsNothingMore) {
+    vox::unitOpen = true;
+    vox::measuring = true;
+    Start();
+    ASSERT_TRUE(WaitForLine("read:Amplitude"));
+    thread->Terminate();
+    thread->WaitFor();
+    const size_t last = window->log.Size();
+    std::this_thread::sleep_for(3 * std::chrono::milliseconds(vox::VoxThread::kIdleSleepMs));
+    EXPECT_EQ(window->log.Size(), last);
+}
+
+}  // namespace

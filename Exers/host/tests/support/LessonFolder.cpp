@@ -1,0 +1,96 @@
+#include "support/LessonFolder.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include <stdlib.h>
+
+namespace hosttest {
+namespace fs = std::filesystem;
+namespace {
+
+fs::path SchemaFile() {
+    // Exers/host/tests/support/LessonFolder.cpp → report/schema.sql
+    return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path() /
+           "report" / "schema.sql";
+}
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path);
+    if (!in)
+        throw std::runtime_error("cannot read " + path.string());
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+LessonFolder::LessonFolder(bool withDatabase) : previous_(fs::current_path()) {
+    std::string pattern = (fs::temp_directory_path() / "orvena-host-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("mkdtemp failed");
+    root_ = pattern;
+    fs::create_directories(root_ / "sessreport");
+    if (withDatabase) {
+        SQLite::Database db(DatabasePath().string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec(ReadAll(SchemaFile()));
+    }
+    const fs::path program = root_ / "sessreport" / "sessreport";
+    std::ofstream(program) << "#!/bin/sh\necho started >> \"" << (root_ / "report_starts").string()
+                           << "\"\n";
+    fs::permissions(program, fs::perms::owner_all);
+    fs::current_path(root_);
+}
+
+LessonFolder::~LessonFolder() {
+    fs::current_path(previous_);
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+}
+
+int LessonFolder::ReportStarts(int expectedAtLeast) const {
+    int lines = 0;
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        std::ifstream in(root_ / "report_starts");
+        lines = 0;
+        for (std::string line; std::getline(in, line);)
+            ++lines;
+        if (lines >= expectedAtLeast)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return lines;
+}
+
+std::vector<std::string> LessonFolder::Rows() const {
+    SQLite::Database db(DatabasePath().string(), SQLite::OPEN_READONLY);
+    SQLite::Statement query(db,
+                            "SELECT exercise_int, exercise_text, timer, full_text, note, is_gtest "
+                            "FROM min_stats ORDER BY id");
+    std::vector<std::string> rows;
+    while (query.executeStep()) {
+        std::string row;
+        for (int c = 0; c < 6; ++c) {
+            if (c)
+                row += '|';
+            row += query.getColumn(c).isNull() ? std::string("<null>")
+                                               : query.getColumn(c).getString();
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void LessonFolder::Execute(const std::string& sql) const {
+    SQLite::Database db(DatabasePath().string(), SQLite::OPEN_READWRITE);
+    db.exec(sql);
+}
+
+}  // namespace hosttest

@@ -1,0 +1,36 @@
+#pragma once
+// An exercise window for host tests: it notes every batch the polling
+// thread hands it and every RunExercise call, without showing itself.
+#include "framework/GameForm.h"
+#include "support/EventLog.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace hosttest {
+
+struct RunCall {
+    int32_t buttons;
+    int16_t keys;
+    std::string helpPage;
+};
+
+class RecordingGameForm : public TGameForm {
+public:
+    // Batches as "Amplitude:2" (operation and count), in arrival order.
+    EventLog log;
+    std::vector<RunCall> runs;
+
+    void RunExercise(int32_t buttons, int16_t keys, const std::string& helpPage) override;
+    void AddAmplitudeData(const double* values, int32_t count) override;
+    void AddFreqData(const double* values, int32_t count) override;
+    void AddF0Data(const double* values, int32_t count) override;
+    void AddSpectre(const double* values, int32_t count) override;
+    void AddADCData(const int16_t* values, int32_t count) override;
+
+private:
+    void Note(const char* operation, int32_t count);
+};
+
+}  // namespace hosttest

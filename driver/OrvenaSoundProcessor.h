@@ -3,6 +3,8 @@
 // module-wide state, one unit and one caller; 1 is success, 0 failure.
 #include <cstdint>
 
+// Only these functions leave the library; everything else in it is hidden.
+#pragma GCC visibility push(default)
 extern "C" {
 
 struct DLLPARAM {
@@ -28,3 +30,4 @@ int32_t ReadF0Data(double* buffer, uint32_t max, uint32_t* count);
 int32_t ReadSpectre(double* buffer);  // 65 values
 int32_t ReadFreq();
 }
+#pragma GCC visibility pop

@@ -1,0 +1,79 @@
+#include "AmplifierDriver.h"
+
+#include <chrono>
+
+#include "DriverState.h"
+
+namespace driver {
+
+namespace {
+
+constexpr auto kClosedSleep = std::chrono::milliseconds(50);
+constexpr auto kIdleSleep = std::chrono::milliseconds(10);
+
+}  // namespace
+
+void AmplifierDriver::Start() {
+    Stop();
+    terminated_.store(false);
+    thread_ = std::thread(&AmplifierDriver::Execute, this);
+}
+
+void AmplifierDriver::Stop() {
+    terminated_.store(true);
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+}
+
+void AmplifierDriver::Execute() {
+    while (!terminated_.load()) {
+        if (!state_.opened.load()) {
+            std::this_thread::sleep_for(kClosedSleep);
+            continue;
+        }
+        if (!state_.gate.BeginPass(state_.scanning)) {
+            std::this_thread::sleep_for(kIdleSleep);
+            continue;
+        }
+        const PassResult result = ReadPass();
+        state_.gate.EndPass();
+        if (result == PassResult::ReadFailed) {
+            terminated_.store(true);  // no more samples until the driver is reopened
+        } else if (result == PassResult::QueueEmpty) {
+            std::this_thread::sleep_for(kIdleSleep);
+        }
+    }
+}
+
+AmplifierDriver::PassResult AmplifierDriver::ReadPass() {
+    const usblink::Handle handle = state_.link.handle();
+    uint32_t waiting = 0;
+    uint32_t status = usblink::kQueueNoOverrun;
+    usblink::CheckRxQueue(handle, &waiting, &status);
+    if (status == usblink::kQueueOverrun) {
+        RecoverFromOverrun();
+        return PassResult::Read;
+    }
+    if (waiting == 0) {
+        return PassResult::QueueEmpty;
+    }
+    uint32_t read = 0;
+    if (usblink::Read(handle, state_.decoder.ReadTarget(), StreamDecoder::kReadSize, &read) != usblink::kSuccess) {
+        return PassResult::ReadFailed;
+    }
+    state_.decoder.Accept(read);
+    while (state_.adcRing.pendingSamples() >= Measures::kBatch) {
+        state_.measures.ComputeMeasures();
+    }
+    return PassResult::Read;
+}
+
+void AmplifierDriver::RecoverFromOverrun() {
+    usblink::FlushBuffers(state_.link.handle(), true, true);
+    state_.decoder.Clear();
+    state_.adcRing.DropUnread();
+    state_.spectrum.Fill(Spectrum::kFloorDb);
+}
+
+}  // namespace driver

@@ -1,0 +1,38 @@
+#pragma once
+// The driver's module-wide state: one unit, one caller, one acquisition thread.
+#include <atomic>
+
+#include "CommandLink.h"
+#include "LinkGate.h"
+#include "Measures.h"
+#include "SampleRing.h"
+#include "Spectrum.h"
+#include "StreamDecoder.h"
+#include "Transform.h"
+#include "ValueRing.h"
+
+namespace driver {
+
+struct DriverState {
+    DriverState()
+        : link(gate, opened),
+          decoder(adcRing),
+          measures(adcRing, transform, MeasureOutputs{amplitudeRing, freqRing, f0Ring, spectrum}) {}
+
+    std::atomic<bool> opened{false};
+    std::atomic<bool> scanning{false};
+    LinkGate gate;
+    CommandLink link;
+
+    // Written by the acquisition thread; reset by StartScan while it is held off.
+    SampleRing adcRing;
+    StreamDecoder decoder;
+    ValueRing amplitudeRing;
+    ValueRing freqRing;
+    ValueRing f0Ring;
+    Spectrum spectrum;
+    Transform transform;  // made by Open, released by Close
+    Measures measures;
+};
+
+}  // namespace driver

@@ -1,0 +1,52 @@
+#pragma once
+// The measure computation: every 1280 analysed samples one loudness value,
+// one spectral centroid and the 65-bin spectrum; every 2560 samples one F0.
+// Runs on the acquisition thread only; allocates nothing.
+#include <array>
+#include <cstdint>
+
+#include "Pitch.h"
+
+namespace driver {
+
+class SampleRing;
+class Spectrum;
+class Transform;
+class ValueRing;
+
+// Where the measures go.
+struct MeasureOutputs {
+    ValueRing& amplitudeRing;
+    ValueRing& freqRing;
+    ValueRing& f0Ring;
+    Spectrum& spectrum;
+};
+
+class Measures {
+public:
+    static constexpr uint32_t kBatch = 1280;
+    static constexpr int kBlock = 128;
+    static constexpr int kBlocksPerBatch = kBatch / kBlock;
+    static constexpr int kBins = 65;
+    static constexpr double kBinHz = 183.10546875;
+    static constexpr double kFullScale = 20800.0;
+
+    Measures(SampleRing& adcRing, Transform& transform, const MeasureOutputs& outputs);
+
+    // Consumes exactly kBatch samples at dspRead; the caller checks that they are pending.
+    void ComputeMeasures();
+
+private:
+    // One block of 128 samples: its level in dB and its magnitude spectrum.
+    double AnalyseBlock(double* magnitudes);
+    void FeedPitch(int16_t sample);
+
+    SampleRing& adcRing_;
+    Transform& transform_;
+    MeasureOutputs outputs_;
+    // Not cleared between scans: the first F0 of a scan may span two.
+    std::array<int16_t, kPitchWindow> pitchWindow_{};
+    int pitchFill_ = 0;
+};
+
+}  // namespace driver

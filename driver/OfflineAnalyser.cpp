@@ -1,0 +1,30 @@
+#include "OfflineAnalyser.h"
+
+namespace driver {
+
+OfflineAnalyser::OfflineAnalyser()
+    : measures_(adcRing_, transform_, MeasureOutputs{amplitudeRing_, freqRing_, f0Ring_, spectrum_}) {
+    spectrum_.Fill(Spectrum::kFloorDb);
+    transform_.Create();
+}
+
+void OfflineAnalyser::Feed(const int16_t* samples, size_t count, const RowSink& sink) {
+    for (size_t i = 0; i < count; ++i) {
+        adcRing_.Push(samples[i]);
+        if (adcRing_.pendingSamples() >= Measures::kBatch) {
+            measures_.ComputeMeasures();
+            EmitRow(sink);
+        }
+    }
+}
+
+void OfflineAnalyser::EmitRow(const RowSink& sink) {
+    MeasureRow row;
+    amplitudeRing_.Read(&row.loudness, 1);
+    freqRing_.Read(&row.frequency, 1);
+    row.hasF0 = f0Ring_.Read(&row.f0, 1) == 1;
+    spectrum_.CopyTo(row.spectrum.data());
+    sink(row);
+}
+
+}  // namespace driver

@@ -1,0 +1,77 @@
+// measuredump: prints the driver's measures of a sound file as CSV, one row
+// per 1280 samples at the unit's rate (about 54.6 ms).
+//   measuredump [--spectrum] file.wav
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "OfflineAnalyser.h"
+#include "WavSource.h"
+
+namespace {
+
+void PrintHeader(bool withSpectrum) {
+    std::printf("time_s,loudness_db,frequency_hz,f0_hz");
+    if (withSpectrum) {
+        for (int k = 0; k < driver::Spectrum::kBins; ++k) {
+            std::printf(",bin%d_db", k);
+        }
+    }
+    std::printf("\n");
+}
+
+void PrintRow(double time, const driver::MeasureRow& row, bool withSpectrum) {
+    std::printf("%.4f,%.3f,%.2f,", time, row.loudness, row.frequency);
+    if (row.hasF0) {
+        std::printf("%.3f", row.f0);  // empty on the batches that compute none
+    }
+    if (withSpectrum) {
+        for (double bin : row.spectrum) {
+            std::printf(",%.2f", bin);
+        }
+    }
+    std::printf("\n");
+}
+
+int Usage() {
+    std::fprintf(stderr, "Использование: measuredump [--spectrum] файл.wav\n"
+                         "Печатает громкость (дБ), частоту и F0 (Гц) каждых 1280 отсчётов; "
+                         "с --spectrum ещё 65 полос спектра (дБ).\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool withSpectrum = false;
+    std::string path;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--spectrum") == 0) {
+            withSpectrum = true;
+        } else if (path.empty() && argv[i][0] != '-') {
+            path = argv[i];
+        } else {
+            return Usage();
+        }
+    }
+    if (path.empty()) {
+        return Usage();
+    }
+
+    const measuredump::LoadedSignal signal = measuredump::LoadAtUnitRate(path);
+    if (!signal.error.empty()) {
+        std::fprintf(stderr, "%s\n", signal.error.c_str());
+        return 1;
+    }
+    auto analyser = std::make_unique<driver::OfflineAnalyser>();
+    if (!analyser->Ready()) {
+        std::fprintf(stderr, "Не удалось подготовить преобразование Фурье\n");
+        return 1;
+    }
+    PrintHeader(withSpectrum);
+    int batch = 0;
+    analyser->Feed(signal.samples.data(), signal.samples.size(), [&](const driver::MeasureRow& row) {
+        PrintRow(batch++ * driver::Measures::kBatch / measuredump::kUnitRate, row, withSpectrum);
+    });
+    return 0;
+}

@@ -1,1 +1,365 @@
+#include "Form1.h"
+#include "Form2.h"
+#include "ReportRtf.h"
+#include "ReportTestSupport.h"
+
+#include "platform/system/Clock.h"
+#include "platform/system/CodePage.h"
+#include "platform/system/MessageService.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <memory>
+#include <optional>
+#include <thread>
+
+namespace report {
+namespace {
+
+using testing::ReadBytes;
+using testing::Record;
+using testing::TestFolder;
+using testing::WriteBytes;
+
+double NoonOf(const QDate& date) {
+    return static_cast<double>(QDate(1899, 12, 30).daysTo(date)) + 0.5;
+}
+
+std::string Cell(const TForm1& form, int row, int column) {
+    const QTableWidgetItem* item = form.sg->item(row, column);
+    return item != nullptr ? item->text().toStdString() : std::string("<no cell>");
+}
+
+class Form1Test : public ::testing::Test {
+protected:
+    void SetUp() override { platform::SetTestClock(NoonOf(QDate(2026, 12, 20)), 0); }
+    void TearDown() override {
+        form_.reset();
+        platform::ResetTestClock();
+    }
+
+    TForm1& NewForm() {
+        form_ = std::make_unique<TForm1>(QString::fromStdString(folder_.Path()));
+        closedCount_ = 0;
+        QObject::connect(form_.get(), &TForm1::closed, [this] { ++closedCount_; });
+        return *form_;
+    }
+
+    std::vector<std::string> MessageTexts() const {
+        std::vector<std::string> texts;
+        for (const platform::RecordedMessage& message : messages_.Messages()) {
+            texts.push_back(message.text);
+        }
+        return texts;
+    }
+
+    TestFolder folder_;
+    platform::MessageRecorder messages_;
+    std::unique_ptr<TForm1> form_;
+    int closedCount_ = 0;
+};
+
+TEST_F(Form1Test, GridShowsOneRowPerRecordWithMarkersAndIds) {
+    const int control = folder_.Insert({"Мельница", "3", "Порог: 20 дБ\r\nПауза: 2 с", std::nullopt, true});
+    const int plain = folder_.Insert({"Сад", "12", "Попыток: 4", "хорошо", false});
+    TForm1& form = NewForm();
+    form.ApplicationProperties1Activate();
+
+    ASSERT_EQ(form.sg->rowCount(), 2);
+    EXPECT_EQ(Cell(form, 0, 0), "1\n\rМельница");
+    EXPECT_EQ(Cell(form, 1, 0), "0Сад");
+    EXPECT_EQ(Cell(form, 0, 1), "3");
+    EXPECT_EQ(Cell(form, 0, 2), "Порог: 20 дБ\r\nПауза: 2 с");
+    EXPECT_EQ(Cell(form, 0, 3), "");
+    EXPECT_EQ(Cell(form, 1, 3), "хорошо");
+    EXPECT_EQ(Cell(form, 1, 4), "Редактировать");
+    EXPECT_EQ(form.rowIds, (std::vector<int32_t>{control, plain}));
+    const char* headers[] = {" Упражнение ", " Время (мин.)", " Результаты ", " Примечания ", ""};
+    for (int column = 0; column < 5; ++column) {
+        EXPECT_EQ(form.sg->horizontalHeaderItem(column)->text().toStdString(), headers[column]);
+    }
+    EXPECT_TRUE(MessageTexts().empty());
+}
+
+TEST_F(Form1Test, ActivationAppendsOnlyTheRecordsAddedMeanwhile) {
+    for (const char* title : {"Мельница", "Сад", "Лодка"}) {
+        folder_.Insert({title, "1", "итог", std::nullopt, false});
+    }
+    TForm1& form = NewForm();
+    form.ApplicationProperties1Activate();
+    // Shown rows are not read again: a display-only change survives.
+    form.sg->item(0, 2)->setText(QStringLiteral("помечено"));
+    const int fourth = folder_.Insert({"Вертолёт", "2", "новый", std::nullopt, true});
+    const int fifth = folder_.Insert({"Ракета", "4", "новый", std::nullopt, false});
+
+    form.ApplicationProperties1Activate();
+    ASSERT_EQ(form.sg->rowCount(), 5);
+    EXPECT_EQ(Cell(form, 0, 2), "помечено");
+    EXPECT_EQ(Cell(form, 3, 0), "1\n\rВертолёт");
+    EXPECT_EQ(Cell(form, 4, 0), "0Ракета");
+    ASSERT_EQ(form.rowIds.size(), 5u);
+    EXPECT_EQ(form.rowIds[3], fourth);
+    EXPECT_EQ(form.rowIds[4], fifth);
+
+    form.ApplicationProperties1Activate();
+    EXPECT_EQ(form.sg->rowCount(), 5);
+    EXPECT_EQ(Cell(form, 0, 2), "помечено");
+}
+
+TEST_F(Form1Test, RecordsRemovedElsewhereRebuildTheGridSoIdsMatchRows) {
+    const int first = folder_.Insert({"Мельница", "1", "a", std::nullopt, false});
+    const int second = folder_.Insert({"Сад", "1", "b", std::nullopt, false});
+    const int third = folder_.Insert({"Лодка", "1", "c", std::nullopt, false});
+    TForm1& form = NewForm();
+    form.ApplicationProperties1Activate();
+    folder_.Exec("DELETE FROM min_stats WHERE id=" + std::to_string(first));
+
+    form.ApplicationProperties1Activate();
+    ASSERT_EQ(form.sg->rowCount(), 2);
+    EXPECT_EQ(Cell(form, 0, 0), "0Сад");
+    EXPECT_EQ(Cell(form, 1, 0), "0Лодка");
+    EXPECT_EQ(form.rowIds, (std::vector<int32_t>{second, third}));
+}
+
+TEST_F(Form1Test, NewReportEmptiesTheTableAndLeavesOnlyTheHeaderRow) {
+    folder_.Insert({"Мельница", "1", "a", std::nullopt, false});
+    folder_.Insert({"Сад", "1", "b", "заметка", true});
+    TForm1& form = NewForm();
+    form.ApplicationProperties1Activate();
+
+    form.BitBtn_NewClick();
+    EXPECT_EQ(folder_.RecordCount(), 0);
+    EXPECT_EQ(form.sg->rowCount(), 0);
+    EXPECT_TRUE(form.rowIds.empty());
+    EXPECT_EQ(form.sg->columnCount(), 5);
+    EXPECT_EQ(form.sg->horizontalHeaderItem(0)->text().toStdString(), " Упражнение ");
+    EXPECT_TRUE(MessageTexts().empty());
+
+    folder_.Insert({"Лодка", "2", "c", std::nullopt, false});
+    form.ApplicationProperties1Activate();
+    ASSERT_EQ(form.sg->rowCount(), 1);
+    EXPECT_EQ(Cell(form, 0, 0), "0Лодка");
+}
+
+TEST_F(Form1Test, NoteIsStoredExactlyAsTypedAndSurvivesARestart) {
+    const int first = folder_.Insert({"Мельница", "1", "a", std::nullopt, false});
+    const int second = folder_.Insert({"Сад", "1", "b", "старое", false});
+    TForm1& form = NewForm();
+    form.ApplicationProperties1Activate();
+
+    form.sgClick(1, 4);
+    EXPECT_EQ(form.noteRow, 2);
+    EXPECT_TRUE(form.Form2->isVisible());
+    EXPECT_EQ(form.Form2->Memo1->toPlainText().toStdString(), "старое");
+
+    form.Form2->Memo1->setPlainText(QStringLiteral("Д'Артаньян: ''; DROP TABLE min_stats; --\nвторая строка"));
+    form.Form2->BitBtn_SaveMemoClick();
+    const std::string stored = "Д'Артаньян: ''; DROP TABLE min_stats; --\r\nвторая строка";
+    EXPECT_FALSE(form.Form2->isVisible());
+    EXPECT_EQ(folder_.NoteOf(second), stored);
+    EXPECT_EQ(folder_.NoteOf(first), "");
+    EXPECT_EQ(Cell(form, 1, 3), stored);
+    EXPECT_TRUE(MessageTexts().empty());
+
+    TForm1& restarted = NewForm();
+    restarted.ApplicationProperties1Activate();
+    EXPECT_EQ(Cell(restarted, 1, 3), stored);
+    restarted.sgClick(1, 4);
+    EXPECT_EQ(restarted.Form2->Memo1->toPlainText().toStdString(),
+              "Д'Артаньян: ''; DROP TABLE min_stats; --\nвторая строка");
+}
+
+TEST_F(Form1Test, OnlyTheEditColumnOpensTheEditor) {
+    folder_.Insert({"Мельница", "1", "a", "заметка", false});
+    TForm1& form = NewForm();
+    form.ApplicationProperties1Activate();
+    for (int column = 0; column < 4; ++column) {
+        form.sgClick(0, column);
+        EXPECT_FALSE(form.Form2->isVisible()) << column;
+    }
+}
+
+TEST_F(Form1Test, NoteSaveThatFailsInTheDatabaseIsReported) {
+    folder_.Insert({"Мельница", "1", "a", std::nullopt, false});
+    TForm1& form = NewForm();
+    form.ApplicationProperties1Activate();
+    form.sgClick(0, 4);
+    folder_.Exec("DROP TABLE min_stats");
+    form.Form2->Memo1->setPlainText(QStringLiteral("заметка"));
+    form.Form2->BitBtn_SaveMemoClick();
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Ошибка работы с БД"});
+    EXPECT_EQ(Cell(form, 0, 3), "заметка");
+}
+
+TEST_F(Form1Test, NoteSaveWaitsForAWriterThatHoldsTheDatabaseBriefly) {
+    const int id = folder_.Insert({"Мельница", "1", "a", std::nullopt, false});
+    TForm1& form = NewForm();
+    form.ApplicationProperties1Activate();
+    form.sgClick(0, 4);
+    form.Form2->Memo1->setPlainText(QStringLiteral("после записи"));
+
+    std::promise<void> locked;
+    std::thread writer([&] {
+        SQLite::Database db(folder_.File("user_data"), SQLite::OPEN_READWRITE);
+        db.exec("BEGIN IMMEDIATE");
+        locked.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        db.exec("COMMIT");
+    });
+    locked.get_future().wait();
+    form.Form2->BitBtn_SaveMemoClick();
+    writer.join();
+
+    EXPECT_TRUE(MessageTexts().empty());
+    EXPECT_EQ(folder_.NoteOf(id), "после записи");
+}
+
+TEST_F(Form1Test, MissingDatabaseIsReportedOnceAndClosesTheWindow) {
+    QFile::remove(QString::fromStdString(folder_.File("user_data")));
+    TForm1& form = NewForm();
+    form.ApplicationProperties1Activate();
+    form.ApplicationProperties1Activate();
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{"Файл времменной БД не найден:\r\n" + folder_.File("user_data")});
+    EXPECT_EQ(closedCount_, 1);
+}
+
+struct HeaderCase {
+    const char* name;
+    std::optional<std::string> fileContent;
+    std::vector<std::string> fields;
+};
+
+class HeaderFieldsTest : public Form1Test, public ::testing::WithParamInterface<HeaderCase> {};
+
+TEST_P(HeaderFieldsTest, FieldsComeFromTheFileLines) {
+    if (GetParam().fileContent) {
+        WriteBytes(folder_.File("temp_data.txt"), *GetParam().fileContent);
+    }
+    TForm1& form = NewForm();
+    const std::vector<std::string> fields = {form.Edit_obuch->text().toStdString(),
+                                             form.Edit_groop->text().toStdString(),
+                                             form.Edit_teacher->text().toStdString()};
+    EXPECT_EQ(fields, GetParam().fields);
+    EXPECT_TRUE(MessageTexts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HeaderFieldsTest,
+    ::testing::Values(HeaderCase{"Empty", "", {"", "", ""}},
+                      HeaderCase{"Missing", std::nullopt, {"", "", ""}},
+                      HeaderCase{"ThreeLines", "Иванов Петя\n2 \"Б\"\nСмирнова О. И.\n",
+                                 {"Иванов Петя", "2 \"Б\"", "Смирнова О. И."}},
+                      HeaderCase{"WindowsLineEnds", "Иванов\r\n2Б\r\nСмирнова", {"Иванов", "2Б", "Смирнова"}},
+                      HeaderCase{"CutShort", "Иванов\n", {"Иванов", "", ""}}),
+    [](const ::testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
+
+TEST_F(Form1Test, TypingInAHeaderFieldRewritesTheFile) {
+    TForm1& form = NewForm();
+    form.Edit_teacher->setText(QStringLiteral("Смирнова"));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("Я"));
+    QApplication::sendEvent(form.Edit_obuch, &press);
+    EXPECT_EQ(ReadBytes(folder_.File("temp_data.txt")), "Я\n\nСмирнова\n");
+
+    TForm1& restarted = NewForm();
+    EXPECT_EQ(restarted.Edit_obuch->text().toStdString(), "Я");
+    EXPECT_EQ(restarted.Edit_teacher->text().toStdString(), "Смирнова");
+}
+
+TEST_F(Form1Test, EnterInTheGridAppendsALineBreakToTheCellOnly) {
+    const int id = folder_.Insert({"Мельница", "1", "a", "заметка", false});
+    TForm1& form = NewForm();
+    form.ApplicationProperties1Activate();
+    form.sg->setCurrentCell(0, 3);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(form.sg, &enter);
+    EXPECT_EQ(Cell(form, 0, 3), "заметка\r\n");
+    EXPECT_EQ(folder_.NoteOf(id), "заметка");
+}
+
+class SaveReportTest : public Form1Test {
+protected:
+    TForm1& PreparedForm() {
+        folder_.Insert({"Мельница", "3", "Порог: 20 дБ\r\nПауза: 2 с", std::nullopt, true});
+        folder_.Insert({"Сад", "12", "Попыток: 4", "Д'Артаньян {молодец}", false});
+        WriteBytes(folder_.File("temp_data.txt"), "Петров\n3А\nСмирнова\n");
+        TForm1& form = NewForm();
+        form.ApplicationProperties1Activate();
+        return form;
+    }
+};
+
+TEST_F(SaveReportTest, ReportIsWrittenFromTheDatabaseWithTheDateOfSavingAndTheWindowCloses) {
+    TForm1& form = PreparedForm();
+    EXPECT_EQ(form.Label_datatime->text().toStdString(), "20.12.2026");
+    // The lesson runs past midnight before the report is saved.
+    platform::SetTestClock(NoonOf(QDate(2026, 12, 21)), 0);
+    QString proposed;
+    form.SetFileChooser([&](const QString& name) {
+        proposed = name;
+        return QString::fromStdString(folder_.File("Петров"));
+    });
+
+    form.BitBtn_SaveAndExitClick();
+    EXPECT_EQ(proposed.toStdString(), "Петров 20.12.2026");
+    const std::string expected =
+        BuildReportHeader({"21.12.2026", "Петров", "3А", "Смирнова"}) +
+        BuildReportRow("Мельница", "3", "Порог: 20 дБ\r\nПауза: 2 с", "", true, false) +
+        BuildReportRow("Сад", "12", "Попыток: 4", "Д'Артаньян {молодец}", false, false) + ReportEnd();
+    const std::string written = ReadBytes(folder_.File("Петров.rtf"));
+    EXPECT_EQ(written, platform::Utf8ToCp1251(expected));
+    EXPECT_NE(written.find(platform::Utf8ToCp1251("{\\b Дата занятия:} 21.12.2026\r\n")), std::string::npos);
+    EXPECT_NE(written.find(platform::Utf8ToCp1251("контрольная\\line Мельница\\cell")), std::string::npos);
+    EXPECT_EQ(closedCount_, 1);
+    EXPECT_TRUE(MessageTexts().empty());
+}
+
+TEST_F(SaveReportTest, ChosenNameWithItsOwnEndingIsKept) {
+    TForm1& form = PreparedForm();
+    form.SetFileChooser([&](const QString&) { return QString::fromStdString(folder_.File("урок.RTF")); });
+    form.BitBtn_SaveAndExitClick();
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(folder_.File("урок.RTF"))));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(folder_.File("урок.RTF.rtf"))));
+}
+
+TEST_F(SaveReportTest, CancelledDialogWritesNothingAndKeepsTheWindow) {
+    TForm1& form = PreparedForm();
+    form.SetFileChooser([](const QString&) { return QString(); });
+    form.BitBtn_SaveAndExitClick();
+    EXPECT_EQ(closedCount_, 0);
+    EXPECT_TRUE(QDir(QString::fromStdString(folder_.Path())).entryList({QStringLiteral("*.rtf")}).isEmpty());
+}
+
+TEST_F(SaveReportTest, UnwritableFileIsReportedAndKeepsTheWindow) {
+    TForm1& form = PreparedForm();
+    const std::string path = folder_.File("нет такой папки/отчёт.rtf");
+    form.SetFileChooser([&](const QString&) { return QString::fromStdString(path); });
+    form.BitBtn_SaveAndExitClick();
+    EXPECT_EQ(closedCount_, 0);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Не удалось записать файл отчёта:\r\n" + path});
+}
+
+TEST_F(SaveReportTest, SaveResultsClosesWithoutWritingAReport) {
+    TForm1& form = PreparedForm();
+    form.SetFileChooser([](const QString&) -> QString { ADD_FAILURE() << "no dialog expected"; return {}; });
+    form.BitBtn_Edit2Click();
+    EXPECT_EQ(closedCount_, 1);
+    EXPECT_EQ(folder_.RecordCount(), 2);
+}
+
+}  // namespace
+}  // namespace report

@@ -170,6 +170,8 @@ public:
     // Statistics setting on and the report program installed (the file is
     // looked for once per process).
     static bool IsUseStatistics();
+    // Looks for the report program again at the next question (tests).
+    static void ForgetReportProgramCheck();
     void LockControlSlice(bool locked);
     void ResetControlSlice();
     // Stores one record of the lesson with the title, duration and slice flag.
@@ -259,6 +261,9 @@ public:
     using DialogOpener = std::function<void(TGameForm& caller)>;
     static void SetControlSoundDialog(DialogOpener opener);
     static void SetVoiceLevelDialog(DialogOpener opener);
+    // Opens a page of a help book; platform::ShowHelp unless replaced (tests).
+    using HelpViewer = std::function<bool(const std::string& helpFile, const std::string& page)>;
+    static void SetHelpViewer(HelpViewer viewer);
     // A computer name that turns the debug log on.
     static bool IsDebugComputerName(const QString& name);
 
@@ -321,6 +326,7 @@ private:
 
     static DialogOpener controlSoundDialog;
     static DialogOpener voiceLevelDialog;
+    static HelpViewer helpViewer;
 
     friend class GameFormStatisticsAccess;
 };

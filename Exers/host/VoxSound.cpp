@@ -6,16 +6,10 @@
 #include "host/ExerciseCatalogue.h"
 #include "host/ExerciseWindows.h"
 #include "host/HostState.h"
+#include "host/SoundOutput.h"
 #include "host/StatisticsStore.h"
 #include "host/VoxThread.h"
 #include "platform/system/MessageService.h"
-
-#if __has_include("host/SoundOutput.h")
-#include "host/SoundOutput.h"
-#else
-static bool OpenSound() { return false; }
-static bool CloseSound() { return true; }
-#endif
 
 #include <cstdlib>
 #include <cstring>

@@ -858,6 +858,37 @@ void TGameForm::SaveStatistics(const QString& fullText) {
                             fullText.toStdString(), std::nullopt, controlSlice);
 }
 
+void TGameForm::StartExhalation() {
+    if (exhaleStart == 0) exhaleStart = platform::Now();
+}
+
+bool TGameForm::EndExhalation(double& longest) {
+    if (exhaleStart == 0) return false;
+    const double duration = platform::Now() - exhaleStart;
+    exhaleStart = 0;
+    if (duration <= longest) return false;
+    longest = duration;
+    return true;
+}
+
+void TGameForm::MarkThresholdAndPauseUsed() {
+    const int i = ThresholdIndex();
+    thresholdUsed[i] = true;
+    pauseUsed[i][pause / 2] = true;
+    statStarted = true;
+}
+
+AttemptCell& TGameForm::CurrentAttemptCell() {
+    return attemptStat[ThresholdIndex()][controlTime - 1];
+}
+
+void TGameForm::CountTimedAttempt(bool success) {
+    AttemptCell& cell = CurrentAttemptCell();
+    cell.used = true;
+    cell.pauseUsed[pause / 2] = true;
+    ++(success ? cell.good : cell.bad);
+}
+
 QString TGameForm::FormatPauses(int i) const { return vox::FormatPauses(*this, i); }
 QString TGameForm::FormatPausesAt(int i, int c) const { return vox::FormatPausesAt(*this, i, c); }
 

@@ -302,6 +302,19 @@ protected:
     // Threshold index 0..5 of the current threshold.
     int ThresholdIndex() const { return threshold / 10 - 1; }
 
+    // --- Counting rules shared by the exercise families (UI thread) ---
+    // The sound went above the limit: an exhalation starts unless one runs.
+    void StartExhalation();
+    // The exhalation in progress ends; its duration replaces longest when it
+    // is longer (true then). Nothing happens when none runs.
+    bool EndExhalation(double& longest);
+    // Free blowing: the current threshold was in use with the current pause.
+    void MarkThresholdAndPauseUsed();
+    // Timed exercises: the cell of the current threshold and control time.
+    AttemptCell& CurrentAttemptCell();
+    // One finished attempt in that cell, with the pause it was made with.
+    void CountTimedAttempt(bool success);
+
     // forms::TForm hooks.
     void HandleKeyDown(int& key, forms::TShiftState shift) override;
     void HandleClose(forms::TCloseAction& action) override;

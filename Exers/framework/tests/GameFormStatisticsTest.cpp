@@ -161,6 +161,47 @@ TEST_F(StatisticsFixture, CloseWithoutStatisticsStoresNothing) {
     EXPECT_TRUE(StoredRows().empty());
 }
 
+TEST_F(StatisticsFixture, LongestExhalationPerThreshold) {
+    constexpr double kMs = 1.0 / 86400000.0;
+    double& longest = form->maxExhale[1];
+    EXPECT_FALSE(form->EndExhalation(longest));  // none runs
+    struct Breath {
+        uint32_t ms;
+        bool longer;
+    } breaths[] = {{2500, true}, {1000, false}, {62500, true}, {62000, false}};
+    for (const Breath& b : breaths) {
+        form->StartExhalation();
+        platform::AdvanceTestClock(b.ms / 2);
+        form->StartExhalation();  // still the same breath
+        platform::AdvanceTestClock(b.ms - b.ms / 2);
+        EXPECT_EQ(form->EndExhalation(longest), b.longer) << b.ms;
+        EXPECT_EQ(form->exhaleStart, 0);
+    }
+    EXPECT_NEAR(longest, 62500 * kMs, 1e-3 * kMs);
+}
+
+TEST_F(StatisticsFixture, AttemptsCountInTheirCell) {
+    form->threshold = 30;
+    form->controlTime = 7;
+    form->pause = 4;
+    form->CountTimedAttempt(true);
+    form->CountTimedAttempt(false);
+    form->pause = 0;
+    form->CountTimedAttempt(false);
+    const AttemptCell& cell = form->attemptStat[2][6];
+    EXPECT_TRUE(cell.used);
+    EXPECT_EQ(cell.good, 1);
+    EXPECT_EQ(cell.bad, 2);
+    EXPECT_TRUE(cell.pauseUsed[0]);
+    EXPECT_TRUE(cell.pauseUsed[2]);
+    EXPECT_FALSE(form->attemptStat[2][5].used);
+
+    form->MarkThresholdAndPauseUsed();
+    EXPECT_TRUE(form->statStarted);
+    EXPECT_TRUE(form->thresholdUsed[2]);
+    EXPECT_TRUE(form->pauseUsed[2][0]);
+}
+
 TEST(ControlSliceDialogTest, NamesTheMode) {
     const std::pair<bool, QString> cases[] = {{false, QStringLiteral("Обычный режим")},
                                               {true, QStringLiteral("Контрольный срез")}};

@@ -22,7 +22,12 @@ public:
     using ExerStatFields::pauseUsed;
     using ExerStatFields::statStarted;
     using ExerStatFields::thresholdUsed;
+    using TGameForm::CountTimedAttempt;
+    using TGameForm::EndExhalation;
+    using TGameForm::MarkThresholdAndPauseUsed;
+    using TGameForm::StartExhalation;
     using TGameForm::buttonMask;
+    using TGameForm::exhaleStart;
     using TGameForm::centerLeft;
     using TGameForm::controlSlice;
     using TGameForm::controlSliceLocked;

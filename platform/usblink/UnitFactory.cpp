@@ -6,7 +6,11 @@
 #include <array>
 #include <utility>
 
+#include "MicSource.h"
 #include "SerialDevice.h"
+#include "SignalSources.h"
+#include "VirtualDevice.h"
+#include "VirtualUnitControl.h"
 
 namespace usblink {
 namespace {
@@ -21,8 +25,26 @@ std::unique_ptr<UnitDevice> OpenSerial(const UnitSelection& selection, std::stri
     return SerialDevice::Open(selection.argument, kOverruns, error);
 }
 
+bool AlwaysPresent(const UnitSelection&) { return true; }
+
+bool CapturePresent(const UnitSelection&) { return MicSource::CaptureDeviceExists(); }
+
+bool ScriptPresent(const UnitSelection& selection) {
+    return selection.argument.find(';') != std::string::npos || PathPresent(selection);
+}
+
+std::unique_ptr<UnitDevice> OpenVirtual(const UnitSelection& selection, std::string* error) {
+    auto source = MakeSignalSource(selection, error);
+    if (!source) return nullptr;
+    return std::make_unique<VirtualDevice>(std::move(source), VirtualUnitFirmware());
+}
+
 constexpr UnitBackend kSerial{PathPresent, OpenSerial<SerialDevice::OverrunSource::PortCounters>};
 constexpr UnitBackend kSim{PathPresent, OpenSerial<SerialDevice::OverrunSource::Simulator>};
+constexpr UnitBackend kMic{CapturePresent, OpenVirtual};
+constexpr UnitBackend kWav{PathPresent, OpenVirtual};
+constexpr UnitBackend kTone{AlwaysPresent, OpenVirtual};
+constexpr UnitBackend kScript{ScriptPresent, OpenVirtual};
 
 std::optional<std::string> FirstSerialPort() {
     for (const char* pattern : {"/dev/ttyUSB*", "/dev/ttyACM*"}) {
@@ -42,12 +64,18 @@ const UnitBackend* FindBackend(UnitScheme scheme) {
     switch (scheme) {
         case UnitScheme::Serial: return &kSerial;
         case UnitScheme::Sim: return &kSim;
+        case UnitScheme::Mic: return &kMic;
+        case UnitScheme::Wav:
+        case UnitScheme::WavOnce: return &kWav;
+        case UnitScheme::Tone: return &kTone;
+        case UnitScheme::Script: return &kScript;
         default: return nullptr;
     }
 }
 
 std::optional<UnitSelection> ResolveAuto() {
     if (auto port = FirstSerialPort()) return UnitSelection{UnitScheme::Serial, *port};
+    if (MicSource::CaptureDeviceExists()) return UnitSelection{UnitScheme::Mic, ""};
     return std::nullopt;
 }
 

@@ -1,0 +1,153 @@
+#include "VirtualDevice.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+
+#include "UnitStream.h"
+#include "UsbLink.h"
+#include "VirtualUnitControl.h"
+
+namespace usblink {
+namespace {
+
+// Frames are made every 2 ms: fine enough that pacing adds little to the
+// latency, coarse enough to stay far under 1 % of a core.
+constexpr auto kTick = std::chrono::milliseconds(2);
+// After a long stall (a suspended process) the unit does not burst.
+constexpr uint64_t kMostSamplesAtOnce = 4096;
+constexpr size_t kLiveChunk = 1024;
+
+std::atomic<int64_t> holdReaderUntilNs{0};
+
+int64_t SteadyNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+FirmwareSettings VirtualUnitFirmware() {
+    FirmwareSettings settings;
+    if (const char* text = std::getenv("ORVENA_UNIT_VERSION")) {
+        unsigned version = 0;
+        const char* end = text + std::strlen(text);
+        const auto [at, problem] = std::from_chars(text, end, version);
+        if (problem == std::errc{} && at == end && version <= 255)
+            settings.version = static_cast<uint8_t>(version);
+    }
+    return settings;
+}
+
+void HoldVirtualUnitReader(uint32_t milliseconds) {
+    holdReaderUntilNs = SteadyNs() + int64_t{milliseconds} * 1000000;
+}
+
+VirtualDevice::VirtualDevice(std::unique_ptr<SignalSource> source, FirmwareSettings firmware)
+    : source_(std::move(source)), firmware_(firmware) {
+    thread_ = std::thread([this] { StreamLoop(); });
+}
+
+VirtualDevice::~VirtualDevice() {
+    stop_ = true;
+    thread_.join();
+}
+
+int VirtualDevice::SetBaudRate(uint32_t) { return kSuccess; }
+
+int VirtualDevice::Flush(bool, bool receive) {
+    std::lock_guard lock(mutex_);
+    if (receive) queue_.Clear();
+    return kSuccess;
+}
+
+int VirtualDevice::Write(const uint8_t* data, uint32_t count, uint32_t* written, uint32_t) {
+    std::lock_guard lock(mutex_);
+    if (failed_) return kWriteError;
+    for (uint32_t i = 0; i < count; ++i) {
+        const bool wasScanning = firmware_.Scanning();
+        if (const auto reply = firmware_.Command(data[i])) queue_.Push(&*reply, 1);
+        if (firmware_.Scanning() && !wasScanning) pacer_.Start(Clock::now());
+    }
+    if (written) *written = count;
+    arrived_.notify_all();
+    return kSuccess;
+}
+
+int VirtualDevice::Read(uint8_t* data, uint32_t count, uint32_t* read, uint32_t timeoutMs) {
+    std::unique_lock lock(mutex_);
+    arrived_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                      [&] { return failed_ || queue_.Size() > 0 || count == 0; });
+    if (failed_) return kReadError;
+    const size_t got = queue_.Pop(data, count);
+    if (read) *read = static_cast<uint32_t>(got);
+    return kSuccess;
+}
+
+int VirtualDevice::CheckRxQueue(uint32_t* bytesInQueue, uint32_t* queueStatus) {
+    const int64_t holdFor = holdReaderUntilNs.load() - SteadyNs();
+    if (holdFor > 0) std::this_thread::sleep_for(std::chrono::nanoseconds(holdFor));
+    std::lock_guard lock(mutex_);
+    if (failed_) return kReadError;
+    uint32_t status = queue_.Size() > 0 ? kQueueReady : kQueueNoOverrun;
+    if (queue_.Overrun()) status = kQueueOverrun;
+    queue_.ForgetOverrun();  // reported once, like the serial line's counters
+    if (bytesInQueue) *bytesInQueue = static_cast<uint32_t>(queue_.Size());
+    if (queueStatus) *queueStatus = status;
+    return kSuccess;
+}
+
+void VirtualDevice::TakeSamples(Clock::time_point now, std::vector<int16_t>& samples) {
+    samples.clear();
+    if (source_->Live()) {
+        // A capture device keeps time itself; take everything it has.
+        size_t got = 0;
+        do {
+            samples.resize(samples.size() + kLiveChunk);
+            got = source_->Pull(samples.data() + samples.size() - kLiveChunk, kLiveChunk);
+            samples.resize(samples.size() - kLiveChunk + got);
+        } while (got == kLiveChunk);
+        return;
+    }
+    uint64_t due = 0;
+    {
+        std::lock_guard lock(mutex_);
+        if (!firmware_.Scanning()) return;
+        due = pacer_.Due(now);
+        pacer_.Skip(now);
+    }
+    samples.resize(std::min(due, kMostSamplesAtOnce));
+    source_->Pull(samples.data(), samples.size());
+}
+
+void VirtualDevice::StreamLoop() {
+    std::vector<int16_t> samples;
+    std::vector<uint8_t> frames;
+    samples.reserve(kMostSamplesAtOnce);
+    frames.reserve(kMostSamplesAtOnce * kFrameBytes);
+    auto next = Clock::now();
+    while (!stop_) {
+        next += kTick;
+        std::this_thread::sleep_until(next);
+        const auto now = Clock::now();
+        if (now - next > kTick * 50) next = now;  // woke very late: do not race to catch up
+
+        if (!source_->Healthy()) {
+            std::lock_guard lock(mutex_);
+            failed_ = true;
+            arrived_.notify_all();
+            return;
+        }
+        TakeSamples(now, samples);
+        if (samples.empty()) continue;
+        frames.clear();
+        AppendFrames(samples.data(), samples.size(), frames);
+        std::lock_guard lock(mutex_);
+        if (!firmware_.Scanning()) continue;  // a live source keeps running between scans
+        queue_.Push(frames.data(), frames.size());
+        arrived_.notify_all();
+    }
+}
+
+}  // namespace usblink

@@ -1,0 +1,17 @@
+#pragma once
+// Settings and test hooks of the virtual unit.
+#include <cstdint>
+
+#include "UnitFirmware.h"
+
+namespace usblink {
+
+// The firmware the next virtual unit gets: version ORVENA_UNIT_VERSION
+// (0..255) when set, else 7.
+FirmwareSettings VirtualUnitFirmware();
+
+// The next queue checks of every virtual unit block until `milliseconds`
+// from now, as a computer that stops reading the unit for that long.
+void HoldVirtualUnitReader(uint32_t milliseconds);
+
+}  // namespace usblink

@@ -41,6 +41,8 @@ constexpr const char* kProgramTitle = "sessreport";
 constexpr const char* kHeaderFileName = "temp_data.txt";
 const QString kDatabaseError = QStringLiteral("Ошибка работы с БД");
 const QString kEditButtonText = QStringLiteral("Редактировать");
+// Metric-compatible with the Windows fonts the layout was made for.
+const QString kFontFamily = QStringLiteral("Liberation Sans");
 constexpr int kNarrowWindowWidth = 800;
 constexpr int kFontPixels = 21;
 constexpr int kNarrowFontPixels = 14;
@@ -48,7 +50,7 @@ constexpr int kNarrowHeaderHeight = 138;
 constexpr int kButtonColumnWidth = 170;
 constexpr int kNarrowButtonColumnWidth = 120;
 constexpr int kLoadedButtonColumnWidth = 180;
-constexpr int kRowPadding = 8;
+constexpr int kRowPadding = 12;
 constexpr int kColumnCount = 5;
 const std::vector<int> kFixedColumns = {kTitleColumn, kTimeColumn, kButtonColumn};
 
@@ -97,6 +99,9 @@ TForm1::TForm1(const QString& programDir, QWidget* parent)
       chooseFile_([this](const QString& proposed) { return ChooseWithDialog(this, proposed); }) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Отчёт"));
+    QFont windowFont = font();
+    windowFont.setFamily(kFontFamily);
+    setFont(windowFont);
 
     const bool narrow = IsNarrowScreen();
     const int fontPixels = narrow ? kNarrowFontPixels : kFontPixels;
@@ -209,6 +214,7 @@ void TForm1::CreateGrid(int fontPixels) {
     sg->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + kRowPadding);
     sg->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     sg->horizontalHeader()->setStretchLastSection(false);
+    sg->horizontalHeader()->setHighlightSections(false);
     sg->setSelectionBehavior(QAbstractItemView::SelectRows);
     sg->setSelectionMode(QAbstractItemView::SingleSelection);
     sg->setEditTriggers(QAbstractItemView::NoEditTriggers);

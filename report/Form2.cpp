@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -49,6 +50,7 @@ void TForm2::SetNote(const QString& note) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
     Memo1->setPlainText(text);
+    Memo1->moveCursor(QTextCursor::End);
 }
 
 QString TForm2::Note() const {

@@ -27,6 +27,10 @@ QColor TextColor(const QStyleOptionViewItem& option) {
     return option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
 }
 
+QString CellText(const QModelIndex& index) {
+    return index.data(Qt::DisplayRole).toString();
+}
+
 QRect TextRect(const QStyleOptionViewItem& option) {
     return option.rect.adjusted(kTextInset, kTextInset, -kTextInset, 0);
 }
@@ -60,7 +64,9 @@ void ReportCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
                                const QModelIndex& index) const {
     QStyleOptionViewItem background = option;
     initStyleOption(&background, index);
-    const QString text = background.text;
+    // The option's text has its line breaks already rewritten for Qt's own
+    // drawing; the cell's own text is what the breaks are read from.
+    const QString text = CellText(index);
     background.text.clear();
     const QWidget* widget = option.widget;
     QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
@@ -120,7 +126,7 @@ void ReportCellDelegate::PaintButton(QPainter* painter, const QStyleOptionViewIt
 QSize ReportCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QStyleOptionViewItem measured = option;
     initStyleOption(&measured, index);
-    const QString lines = DisplayLines(measured.text);
+    const QString lines = DisplayLines(CellText(index));
     const QSize text = QFontMetrics(measured.font).boundingRect(QRect(), Qt::AlignLeft, lines).size();
     const int left = index.column() == kTitleColumn ? kTitleLeft : kTextInset;
     return QSize(text.width() + left + 2 * kTextInset, text.height() + 2 * kTextInset);

@@ -78,5 +78,19 @@ TEST(AutoRowHeightsTest, RowsGrowToTheirWrappedTextAndNeverBelowTheDefault) {
     EXPECT_GE(grid.rowHeight(2), 2 * lineHeight + 4);
 }
 
+// Qt rewrites LF in an item's display text; the delegate must count the
+// cell's own breaks, or a CR LF text takes an extra empty line.
+TEST(ReportCellDelegateTest, CrLfCountsAsOneLineBreak) {
+    QTableWidget grid(1, 1);
+    grid.setItem(0, 0, new QTableWidgetItem(QStringLiteral("первая\r\nвторая")));
+    const ReportCellDelegate delegate;
+    QStyleOptionViewItem option;
+    option.font = grid.font();
+    const int lineHeight = QFontMetrics(grid.font()).height();
+    const int height = delegate.sizeHint(option, grid.model()->index(0, 0)).height();
+    EXPECT_GE(height, 2 * lineHeight);
+    EXPECT_LT(height, 3 * lineHeight);
+}
+
 }  // namespace
 }  // namespace report

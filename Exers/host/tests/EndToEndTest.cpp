@@ -1,0 +1,120 @@
+// One lesson through the real chain: the virtual unit plays a script, the
+// driver measures it, the polling thread feeds an exercise window, closing
+// the window stores its record in a real database file, and the launcher's
+// closing question and ProcessorClose finish the lesson.
+#include "framework/StatisticsText.h"
+#include "host/ExerciseWindows.h"
+#include "host/HostState.h"
+#include "host/StatisticsStore.h"
+#include "host/VoxSound.h"
+#include "support/HostFixture.h"
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <vector>
+
+namespace {
+
+using hosttest::HostFixture;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kLoud = -35.0;  // dB: well above silence, well below the tone
+
+// A loudness exercise reduced to its bones: its timer samples `level` and
+// counts the threshold as used once the learner was loud.
+class TLoudProbeGameForm : public TGameForm {
+public:
+    struct Sample {
+        double seconds;
+        double level;
+    };
+
+    TLoudProbeGameForm() {
+        SetCaption(QStringLiteral("Мельница"));
+        statKind = vox::kStatThresholdList;
+        gameTimer = MakeTimer("GameTimer", 20, [this] { GameTimerTimer(); });
+    }
+    void RunExercise(int32_t buttons, int16_t keys, const std::string& page) override {
+        started = Clock::now();
+        gameTimer->start();
+        TGameForm::RunExercise(buttons, keys, page);
+    }
+    void FormClose(forms::TCloseAction& action) override {
+        gameTimer->stop();
+        TGameForm::FormClose(action);
+    }
+    void GameTimerTimer() {
+        const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+        samples.push_back({seconds, level.load()});
+        if (level.load() > kLoud) {
+            statStarted = true;
+            thresholdUsed[ThresholdIndex()] = true;
+        }
+    }
+    // The largest level seen between two moments of the showing.
+    double Peak(double from, double to) const {
+        double peak = kLevelFloor - 1;
+        for (const auto& s : samples)
+            if (s.seconds >= from && s.seconds < to)
+                peak = std::max(peak, s.level);
+        return peak;
+    }
+
+    std::vector<Sample> samples;
+
+private:
+    QTimer* gameTimer;
+    Clock::time_point started;
+};
+
+class EndToEndTest : public HostFixture {
+protected:
+    void SetUp() override {
+        HostFixture::SetUp();
+        // The unit: quiet, then a loud vowel-like tone, then quiet again.
+        setenv("ORVENA_UNIT",
+               "script:silence 0.8 s; tone 300 Hz -6 dB harmonics 3 1.2 s; silence", 1);
+        vox::ExerciseWindows::Instance().SetCreator([this](const std::string& name) -> QWidget* {
+            if (name != "TWindmillGameForm")
+                return nullptr;
+            probe = TGameForm::Create<TLoudProbeGameForm>();
+            return probe;
+        });
+    }
+    TLoudProbeGameForm* probe = nullptr;
+};
+
+TEST_F(EndToEndTest, ALessonFromTheUnitToTheReport) {
+    constexpr int32_t kWindmill = 17;
+    SetStatSettings(true);
+    ASSERT_TRUE(OpenUnit());
+    InitExers();
+    ASSERT_NE(probe, nullptr);
+    ASSERT_NE(vox::ActiveStore(), nullptr);
+
+    QTimer::singleShot(3000, probe, [this] { probe->SpeedButtonExitClick(); });
+    EXPECT_EQ(ProcessorCreateTest(kWindmill), 1);  // returns once the window closed
+
+    EXPECT_FALSE(vox::measuring.load());
+    EXPECT_LT(probe->Peak(0.0, 0.6), kLoud) << "quiet before the tone";
+    EXPECT_GT(probe->Peak(0.9, 1.9), kLoud) << "loud during the tone";
+    EXPECT_LT(probe->Peak(2.4, 3.0), kLoud) << "quiet again after it";
+
+    EXPECT_EQ(folder.Rows(),
+              std::vector<std::string>{"0|Мельница|1|Пороги чувствительности: 10|<null>|0"});
+    EXPECT_EQ(folder.ReportStarts(1), 1);  // started by the closing window
+
+    EXPECT_FALSE(OnClosing());
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Орвена-7: Не забудьте сохранить отчёт"});
+    EXPECT_EQ(folder.ReportStarts(2), 2);
+    EXPECT_TRUE(OnClosing());
+
+    EXPECT_EQ(ProcessorClose(), 1);
+    EXPECT_TRUE(folder.Rows().empty());
+    EXPECT_EQ(ProcessorTest(), 0);
+}
+
+}  // namespace

@@ -1,8 +1,10 @@
 // The library's exports as the launcher calls them.
 #include "host/ExerciseCatalogue.h"
+#include "host/ExerciseWindows.h"
 #include "host/HostState.h"
 #include "host/StatisticsStore.h"
 #include "host/VoxSound.h"
+#include "platform/forms/FormRegistry.h"
 #include "support/HostFixture.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +128,25 @@ TEST_F(ExportsTest, StatisticsSwitchedOnAfterInitOpensNoStore) {
     vox::statsPending = true;
     EXPECT_EQ(vox::ActiveStore(), nullptr);
     EXPECT_TRUE(OnClosing());
+}
+
+TEST_F(ExportsTest, WithoutAStandInTheFormRegistryMakesTheWindows) {
+    // A class that registers itself plugs into its row; the others stay empty.
+    auto& registry = forms::FormRegistry::Instance();
+    if (!registry.Contains("TIntonographGameForm"))
+        registry.Register("TIntonographGameForm", [] {
+            return static_cast<QWidget*>(TGameForm::Create<hosttest::RecordingGameForm>());
+        });
+    vox::ExerciseWindows::Instance().SetCreator({});
+    ASSERT_TRUE(OpenUnit());
+    InitExers();
+    for (int32_t type = 0; type < vox::kExerciseCount; ++type) {
+        const std::string name(vox::ExerciseOfType(type)->className);
+        SCOPED_TRACE(name);
+        EXPECT_EQ(vox::ExerciseWindows::Instance().ExerciseWindow(type) != nullptr,
+                  registry.Contains(name));
+    }
+    EXPECT_NE(vox::ExerciseWindows::Instance().ExerciseWindow(31), nullptr);
 }
 
 class NoDatabaseTest : public HostFixture {

@@ -251,25 +251,13 @@ void TGameForm::CreateControls() {
     MLog->setEnabled(false);
     MLog->hide();
 
-    // Glyphs: the pressed-look pairs start from their Up picture.
-    struct Glyph {
-        TSpeedButton* button;
-        const char* path;
-    };
-    const Glyph glyphs[] = {
-        {SpeedButtonExit, "jpg\\buttons\\ExitUp.bmp"},
-        {SpeedButtonTextField, "jpg\\buttons\\TextFieldUp.bmp"},
-        {SpeedButtonHelp, "jpg\\buttons\\HelpUp.bmp"},
-        {SpeedButtonControlSound, "jpg\\buttons\\ControlSoundUp.bmp"},
-        {SpeedButtonVoiceLevel, "jpg\\buttons\\VoiceLevelUp.bmp"},
-        {SpeedButtonStatistics, "jpg\\buttons\\StatisticsUp.bmp"},
-        {SpeedButtonViewMode, "jpg\\buttons\\ViewModeUp.bmp"},
-    };
-    for (const Glyph& g : glyphs) LoadEmbeddedGlyph(g.button, g.path);
-    for (TSpeedButton* b : {SpeedButtonPlay, SpeedButtonMode, SbContr, SpeedButtonMicMinus,
-                            SpeedButtonMicPlus, SpeedButtonControlTimeMinus,
-                            SpeedButtonControlTimePlus, SpeedButtonTimeDelayMinus,
-                            SpeedButtonTimeDelayPlus})
+    // The glyphs the designer gave the buttons (the pressed-look ones start Up).
+    for (TSpeedButton* b :
+         {SpeedButtonPlay, SpeedButtonTextField, SpeedButtonExit, SpeedButtonHelp, SpeedButtonMode,
+          SpeedButtonControlSound, SpeedButtonVoiceLevel, SpeedButtonViewMode,
+          SpeedButtonStatistics, SbContr, SpeedButtonMicMinus, SpeedButtonMicPlus,
+          SpeedButtonControlTimeMinus, SpeedButtonControlTimePlus, SpeedButtonTimeDelayMinus,
+          SpeedButtonTimeDelayPlus})
         LoadEmbeddedGlyph(b, EmbeddedPicture(b->objectName()));
 
     SpeedButtonMicPlus->OnClick = [this] { SpeedButtonMicPlusClick(); };
@@ -358,8 +346,14 @@ void TGameForm::FormCreate() {
     forms::TForm::SetColor(forms::kClBlack);
 
     // The drawing surfaces take the scaled sizes of their controls.
-    for (forms::TImage* image : {ImageBackGround, ImagePrimaryTop, ImagePrimaryBottom})
-        image->Picture().SetSize(image->width(), image->height());
+    // Black, like the form, until an exercise loads its background.
+    for (forms::TImage* image : {ImageBackGround, ImagePrimaryTop, ImagePrimaryBottom}) {
+        forms::TBitmap& picture = image->Picture();
+        picture.SetSize(image->width(), image->height());
+        forms::TCanvas& canvas = picture.Canvas();
+        canvas.SetBrushColor(forms::kClBlack);
+        canvas.FillRect(forms::Bounds(0, 0, picture.Width(), picture.Height()));
+    }
 }
 
 void TGameForm::ScaleChildrenOf(QWidget* parent) {

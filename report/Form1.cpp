@@ -377,12 +377,15 @@ void TForm1::sgClick(int row, int column) {
     }
     Form2->SetNote(sg->item(row, kNoteColumn)->text());
     noteRow = row + 1;
+    noteId_ = rowIds[row];
     Form2->ShowInFront();
 }
 
 void TForm1::SaveNote() {
     const int row = noteRow - 1;
-    if (row < 0 || row >= sg->rowCount() || row >= static_cast<int>(rowIds.size())) {
+    // The grid may have been rebuilt while the editor was open; the note
+    // belongs to the record it was opened for, or to none.
+    if (row < 0 || row >= sg->rowCount() || row >= static_cast<int>(rowIds.size()) || rowIds[row] != noteId_) {
         ShowMessage(QStringLiteral("Запись этого примечания уже удалена из отчёта"));
         return;
     }

@@ -95,6 +95,7 @@ private:
     TouchKeyboard keyboard_;
     QString programDir_;
     FileChooser chooseFile_;
+    int32_t noteId_ = 0;  // the record whose note the editor shows
     bool loading_ = false;
     bool closing_ = false;
     bool firstShowDone_ = false;

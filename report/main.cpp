@@ -7,7 +7,10 @@
 #include "platform/system/MessageService.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include <optional>
 #include <string>
@@ -23,6 +26,14 @@ void ShowBox(const std::string& caption, const std::string& text) {
     box.exec();
 }
 
+// Qt's own dialog and button texts in Russian, like every text of ours.
+void LoadRussianQtTexts(QApplication& app, QTranslator& translator) {
+    if (translator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        app.installTranslator(&translator);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,6 +46,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("sessreport"));
     QApplication::setQuitOnLastWindowClosed(false);
+    QTranslator translator;
+    LoadRussianQtTexts(app, translator);
     platform::SetMessagePresenter(ShowBox);
 
     report::TForm1 form(QString::fromStdString(programDir));

@@ -205,6 +205,22 @@ TEST_F(Form1Test, NoteSaveThatFailsInTheDatabaseIsReported) {
     EXPECT_EQ(Cell(form, 0, 3), "заметка");
 }
 
+TEST_F(Form1Test, NoteOfARowThatANewReportRemovedIsNotWrittenAnywhere) {
+    folder_.Insert({"Мельница", "1", "a", std::nullopt, false});
+    TForm1& form = NewForm();
+    form.ApplicationProperties1Activate();
+    form.sgClick(0, 4);
+    form.BitBtn_NewClick();
+    // The record now shown in the same row is another one.
+    const int later = folder_.Insert({"Сад", "1", "b", std::nullopt, false});
+    form.ApplicationProperties1Activate();
+    ASSERT_EQ(form.sg->rowCount(), 1);
+    form.Form2->Memo1->setPlainText(QStringLiteral("заметка"));
+    form.Form2->BitBtn_SaveMemoClick();
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Запись этого примечания уже удалена из отчёта"});
+    EXPECT_EQ(folder_.NoteOf(later), "");
+}
+
 TEST_F(Form1Test, NoteSaveWaitsForAWriterThatHoldsTheDatabaseBriefly) {
     const int id = folder_.Insert({"Мельница", "1", "a", std::nullopt, false});
     TForm1& form = NewForm();

@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -65,6 +66,32 @@ void BM_MemoryWithEveryWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MemoryWithEveryWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// While few exercise classes exist: the base window stands in for each of
+// the 35 classes, created and shown the same way.
+void BM_MemoryWithBaseWindowsInEverySlot(benchmark::State& state) {
+    forms::SetScreenSizeOverride(1920, 1080);
+    auto& registry = forms::FormRegistry::Instance();
+    for (auto _ : state) {
+        const double before = ResidentMegabytes();
+        std::vector<QWidget*> windows;
+        for (size_t i = 0; i < vox::CreationOrder().size(); ++i)
+            windows.push_back(registry.Create("TGameForm"));
+        state.counters["rss_created_MB"] = ResidentMegabytes();
+        for (QWidget* window : windows) {
+            registry.Prepare("TGameForm", window);
+            QApplication::processEvents();
+            window->hide();  // one exercise is on screen at a time
+        }
+        QApplication::processEvents();
+        state.counters["rss_before_MB"] = before;
+        state.counters["rss_each_shown_once_MB"] = ResidentMegabytes();
+        state.counters["windows"] = static_cast<double>(windows.size());
+        for (QWidget* window : windows)
+            delete window;
+    }
+}
+BENCHMARK(BM_MemoryWithBaseWindowsInEverySlot)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -1,0 +1,24 @@
+#pragma once
+// Command line of the screenshot tool:
+//   screenshot <Class> <out.png> [--size WxH] [--keys k1,k2,...] [--ticks n] [--level dB]
+#include <optional>
+#include <string>
+#include <vector>
+
+struct KeyPress {
+    int virtualKey = 0;
+    bool withCtrl = false;
+};
+
+struct ScreenshotOptions {
+    std::string className;
+    std::string output;
+    int width = 800;
+    int height = 600;
+    std::vector<KeyPress> keys;
+    int ticks = 0;
+    std::optional<double> level;
+};
+
+// nullopt and a message in error for a bad command line.
+std::optional<ScreenshotOptions> ParseScreenshotOptions(const std::vector<std::string>& args, std::string& error);

@@ -1,0 +1,60 @@
+#include "ScreenshotOptions.h"
+
+#include "platform/forms/VirtualKeys.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ScreenshotOptions, ReadsClassOutputAndOptions) {
+    std::string error;
+    const auto options = ParseScreenshotOptions(
+        {"TWindmillGameForm", "out.png", "--size", "1024x768", "--keys", "Space,F2,Ctrl+C", "--ticks", "5",
+         "--level", "-12.5"},
+        error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->className, "TWindmillGameForm");
+    EXPECT_EQ(options->output, "out.png");
+    EXPECT_EQ(options->width, 1024);
+    EXPECT_EQ(options->height, 768);
+    ASSERT_EQ(options->keys.size(), 3u);
+    EXPECT_EQ(options->keys[0].virtualKey, forms::kVkSpace);
+    EXPECT_EQ(options->keys[1].virtualKey, forms::kVkF2);
+    EXPECT_EQ(options->keys[2].virtualKey, 'C');
+    EXPECT_TRUE(options->keys[2].withCtrl);
+    EXPECT_EQ(options->ticks, 5);
+    EXPECT_EQ(options->level, -12.5);
+}
+
+TEST(ScreenshotOptions, DefaultsToTheDesignSize) {
+    std::string error;
+    const auto options = ParseScreenshotOptions({"TVirtKbdForm", "k.png"}, error);
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->width, 800);
+    EXPECT_EQ(options->height, 600);
+    EXPECT_TRUE(options->keys.empty());
+    EXPECT_FALSE(options->level);
+}
+
+TEST(ScreenshotOptions, RejectsBadCommandLines) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"TVirtKbdForm"},
+        {"TVirtKbdForm", "k.png", "extra"},
+        {"TVirtKbdForm", "k.png", "--size", "800"},
+        {"TVirtKbdForm", "k.png", "--size", "0x600"},
+        {"TVirtKbdForm", "k.png", "--keys", "Space,Hyper"},
+        {"TVirtKbdForm", "k.png", "--ticks", "-1"},
+        {"TVirtKbdForm", "k.png", "--ticks", "many"},
+        {"TVirtKbdForm", "k.png", "--level", "loud"},
+        {"TVirtKbdForm", "k.png", "--level"},
+        {"TVirtKbdForm", "k.png", "--colour", "red"},
+    };
+    for (const auto& args : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseScreenshotOptions(args, error)) << testing::PrintToString(args);
+        EXPECT_FALSE(error.empty()) << testing::PrintToString(args);
+    }
+}
+
+}  // namespace

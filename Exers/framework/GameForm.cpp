@@ -2,6 +2,7 @@
 
 #include "ControlSliceDialog.h"
 #include "StatisticsText.h"
+#include "VirtKbdForm.h"
 #include "host/HostState.h"
 #include "host/StatisticsStore.h"
 
@@ -711,7 +712,16 @@ void TGameForm::MemoTextKeyDown(int& key, forms::TShiftState) {
     }
 }
 
-void TGameForm::OpenVirtualKeyboard() {}
+void TGameForm::OpenVirtualKeyboard() {
+    TVirtKbdForm keyboard(this, TVirtKbdForm::kLayoutFull, MemoText->Text(), QString());
+    keyboard.ScaleBy(static_cast<int>(width() * scaleY), width());
+    keyboard.move(centerLeft, height() - keyboard.height());
+    keyboard.ShowModal();
+    MemoText->clearFocus();
+    MemoText->SetText(keyboard.EditedText());
+    setFocus();
+    if (MemoText->Text().isEmpty()) PanelText->hide();
+}
 
 // ---------------------------------------------------------------------------
 // Measuring and the log

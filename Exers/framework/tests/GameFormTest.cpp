@@ -2,6 +2,7 @@
 // buttons, the text field, help, scaling and the bottom-bar layout.
 #include "support/ExerciseFixture.h"
 
+#include "framework/VirtKbdForm.h"
 #include "host/HostState.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/FormRegistry.h"
@@ -265,6 +266,40 @@ TEST_F(Fixture, TextFieldKeepsOneLine) {
     form->SpeedButtonTextFieldClick();
     EXPECT_TRUE(form->PanelText->isHidden());
     EXPECT_TRUE(form->MemoText->Text().isEmpty());
+}
+
+TEST_F(Fixture, OnScreenInputEditsTheFieldWithTheKeyboard) {
+    TTestGameForm* form = MakeForm();
+    TVirtKbdForm::shiftState = 0;
+    int opened = 0;
+    Show(form, kBtnTextField, static_cast<int16_t>(0x8011));
+    AnswerModalWindowSoon([&](QWidget* window) {
+        auto* keyboard = dynamic_cast<TVirtKbdForm*>(window);
+        ASSERT_NE(keyboard, nullptr);
+        ++opened;
+        keyboard->KeyClick(0xE4);  // д
+        keyboard->KeyClick(0xE0);  // а
+        keyboard->Close();
+    });
+    form->SpeedButtonTextFieldClick();
+    EXPECT_EQ(form->MemoText->Text(), QStringLiteral("да"));
+    EXPECT_FALSE(form->PanelText->isHidden());
+    form->SpeedButtonTextFieldClick();  // hides it again
+
+    // Without on-screen input the field opens for the real keyboard only.
+    Show(form, kBtnTextField, 0x0011);
+    form->SpeedButtonTextFieldClick();
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(form->PanelText->isHidden());
+    EXPECT_TRUE(form->MemoText->Text().isEmpty());
+}
+
+TEST_F(Fixture, KeyboardLeavingTheFieldEmptyHidesIt) {
+    TTestGameForm* form = MakeForm();
+    Show(form, kBtnTextField, static_cast<int16_t>(0x8000));
+    AnswerModalWindowSoon([](QWidget* window) { static_cast<forms::TForm*>(window)->Close(); });
+    form->SpeedButtonTextFieldClick();
+    EXPECT_TRUE(form->PanelText->isHidden());
 }
 
 TEST_F(Fixture, MemoKeysHideTheFieldAndClose) {

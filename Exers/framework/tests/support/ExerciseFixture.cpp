@@ -83,14 +83,21 @@ void ExerciseFixture::Show(TTestGameForm* form, int32_t buttons, int16_t keys,
     form->ShowExercise(buttons, keys, page);
 }
 
-void CloseModalDialogsSoon() {
+void AnswerModalWindowSoon(std::function<void(QWidget*)> answer) {
     auto* timer = new QTimer(qApp);
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            dialog->accept();
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
+        if (QWidget* window = QApplication::activeModalWidget()) {
+            timer->stop();
             timer->deleteLater();
+            answer(window);
         }
     });
     timer->start();
+}
+
+void CloseModalDialogsSoon() {
+    AnswerModalWindowSoon([](QWidget* window) {
+        if (auto* dialog = qobject_cast<QDialog*>(window)) dialog->accept();
+    });
 }

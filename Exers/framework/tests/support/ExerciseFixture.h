@@ -6,6 +6,7 @@
 #include "platform/system/MessageService.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -93,5 +94,8 @@ protected:
     std::vector<TTestGameForm*> forms_;
 };
 
-// Answers every modal dialog that opens within the next calls (clicks it away).
+// Accepts the next modal dialog as soon as it is shown.
 void CloseModalDialogsSoon();
+// Hands the next modal window to answer as soon as it is shown; answer
+// closes it.
+void AnswerModalWindowSoon(std::function<void(QWidget*)> answer);

@@ -274,11 +274,11 @@ void TForm1::LoadGrid() {
     } else {
         // Rows were removed elsewhere: what is shown no longer matches the
         // ids, so the grid starts afresh.
-        sg->setRowCount(0);
+        ClearRows();
     }
     if (reloadAll) {
         reloadAll = false;
-        sg->setRowCount(0);
+        ClearRows();
         start = 0;
         relayout = true;
     }
@@ -297,6 +297,11 @@ void TForm1::LoadGrid() {
     sg->setUpdatesEnabled(true);
     pb->hide();
     loading_ = false;
+}
+
+void TForm1::ClearRows() {
+    sg->setRowCount(0);
+    noteRowShown_ = false;
 }
 
 void TForm1::AppendRecord(int index, const StatRecord& record) {
@@ -377,15 +382,15 @@ void TForm1::sgClick(int row, int column) {
     }
     Form2->SetNote(sg->item(row, kNoteColumn)->text());
     noteRow = row + 1;
-    noteId_ = rowIds[row];
+    noteRowShown_ = true;
     Form2->ShowInFront();
 }
 
 void TForm1::SaveNote() {
     const int row = noteRow - 1;
-    // The grid may have been rebuilt while the editor was open; the note
-    // belongs to the record it was opened for, or to none.
-    if (row < 0 || row >= sg->rowCount() || row >= static_cast<int>(rowIds.size()) || rowIds[row] != noteId_) {
+    // The grid may have been rebuilt while the editor was open (ids start
+    // again at 1 in an emptied table): the note then belongs to no row.
+    if (!noteRowShown_ || row < 0 || row >= sg->rowCount() || row >= static_cast<int>(rowIds.size())) {
         ShowMessage(QStringLiteral("Запись этого примечания уже удалена из отчёта"));
         return;
     }

@@ -89,13 +89,14 @@ private:
     void CreateHeaderBlock(int fontPixels, bool narrow);
     void CreateGrid(int fontPixels);
     void AppendRecord(int index, const StatRecord& record);
+    void ClearRows();
     void LayoutColumns(int buttonWidth);
     QString InProgramFolder(const QString& name) const;
 
     TouchKeyboard keyboard_;
     QString programDir_;
     FileChooser chooseFile_;
-    int32_t noteId_ = 0;  // the record whose note the editor shows
+    bool noteRowShown_ = false;  // the editor's row still shows its record
     bool loading_ = false;
     bool closing_ = false;
     bool firstShowDone_ = false;

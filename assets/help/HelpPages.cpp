@@ -200,9 +200,6 @@ std::string BackLink() { return "<p><a href=\"index.html\">Все упражне
 std::string ExerciseDocument(const Page& page) {
   return Document(page.title, std::string("<h2>Что тренирует</h2>\n<p>") + page.trains +
                                   "</p>\n<h2>Как играть</h2>\n<p>" + page.play + "</p>\n" +
-                                  "<p>Кнопки внизу экрана: F1 — помощь, F10 — выход; порог "
-                                  "чувствительности, контрольное время и пауза меняются "
-                                  "кнопками «−» и «+».</p>\n" +
                                   BackLink());
 }
 

@@ -94,7 +94,9 @@ TEST_P(SourceLiterals, NameStagedFiles) {
                                 << Join(problems);
 }
 
-TEST_F(SizeTableRows, HelpPagesInsideTheBookResolve) {
+class HelpBook : public StagedTest {};
+
+TEST_F(HelpBook, PagesNamedInsideTheBookResolve) {
   const Table none;
   const StageIndex stage(StageDir());
   EXPECT_TRUE(CheckReference("Orvena-7 v1.4.chm::/windmill.html", none, stage).empty());

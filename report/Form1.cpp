@@ -108,6 +108,9 @@ TForm1::TForm1(const QString& programDir, QWidget* parent)
     buttonColumnWidth = narrow ? kNarrowButtonColumnWidth : kButtonColumnWidth;
 
     CreateTopBar();
+    QFont barFont = Panel1->font();
+    barFont.setPixelSize(fontPixels);
+    Panel1->setFont(barFont);
     CreateHeaderBlock(fontPixels, narrow);
     CreateGrid(fontPixels);
     pb = new QProgressBar(this);

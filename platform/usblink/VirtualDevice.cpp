@@ -1,5 +1,7 @@
 #include "VirtualDevice.h"
 
+#include <pthread.h>
+
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -46,7 +48,10 @@ void HoldVirtualUnitReader(uint32_t milliseconds) {
 
 VirtualDevice::VirtualDevice(std::unique_ptr<SignalSource> source, FirmwareSettings firmware)
     : source_(std::move(source)), firmware_(firmware) {
-    thread_ = std::thread([this] { StreamLoop(); });
+    thread_ = std::thread([this] {
+        pthread_setname_np(pthread_self(), kStreamThreadName);
+        StreamLoop();
+    });
 }
 
 VirtualDevice::~VirtualDevice() {

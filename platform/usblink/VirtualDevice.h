@@ -23,6 +23,8 @@ namespace usblink {
 class VirtualDevice : public UnitDevice {
 public:
     static constexpr size_t kRxQueueBytes = 64 * 1024;
+    // The stream thread's name, so its CPU use can be told apart.
+    static constexpr const char* kStreamThreadName = "orvena-vunit";
 
     VirtualDevice(std::unique_ptr<SignalSource> source, FirmwareSettings firmware);
     ~VirtualDevice() override;

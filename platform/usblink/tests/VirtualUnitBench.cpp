@@ -1,0 +1,117 @@
+// Latency from a step in the virtual unit's source (silence to tone) to the
+// first loudness value above -30 dB readable through ReadAmplitudeData, and
+// the CPU the unit's stream thread takes while streaming.
+//
+// The batch rule alone makes a delay: a value is the mean of ten block
+// levels, so it passes -30 dB only in the batch whose last seven or more
+// blocks hold tone. "ideal" is when that batch's last sample is due; "extra"
+// is what pacing, the link and the driver's polling add to it.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <dirent.h>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "OrvenaSoundProcessor.h"
+#include "UnitStream.h"
+#include "VirtualDevice.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr uint64_t kSilenceSamples = 18750;  // 0.8 s
+constexpr uint64_t kCycleSamples = 28125;    // 0.8 s silence + 0.4 s tone
+constexpr uint64_t kBatch = 1280;
+
+double Percentile(std::vector<double> values, double share) {
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<size_t>(share * values.size()))];
+}
+
+// CPU seconds used so far by this process's threads named `name`.
+double ThreadCpuSeconds(const std::string& name) {
+    double seconds = 0;
+    DIR* tasks = opendir("/proc/self/task");
+    if (!tasks) return 0;
+    while (dirent* entry = readdir(tasks)) {
+        const std::string dir = std::string("/proc/self/task/") + entry->d_name;
+        std::string comm;
+        std::getline(std::ifstream(dir + "/comm"), comm);
+        if (comm != name) continue;
+        std::string stat;
+        std::getline(std::ifstream(dir + "/stat"), stat);
+        std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+        std::string field;
+        double utime = 0, stime = 0;
+        for (int i = 3; i <= 15 && fields >> field; ++i) {
+            if (i == 14) utime = std::stod(field);
+            if (i == 15) stime = std::stod(field);
+        }
+        seconds += (utime + stime) / sysconf(_SC_CLK_TCK);
+    }
+    closedir(tasks);
+    return seconds;
+}
+
+void BM_StepToLoudnessLatency(benchmark::State& state) {
+    setenv("ORVENA_UNIT", "script:silence 0.8 s; tone 300 Hz -10 dB 0.4 s; loop", 1);
+    if (Open() != 1) {
+        state.SkipWithError("the virtual unit did not open");
+        return;
+    }
+    std::vector<double> total, extra;
+    double cpuShare = 0;
+    for (auto _ : state) {
+        const auto beforeScan = Clock::now();
+        StartScan();
+        const auto scanStart = beforeScan + (Clock::now() - beforeScan) / 2;
+        const double cpuStart = ThreadCpuSeconds(usblink::VirtualDevice::kStreamThreadName);
+        const int steps = static_cast<int>(state.range(0));
+        uint64_t index = 0;  // values since the scan started, one per batch
+        int step = 0;
+        bool inTone = false;
+        double buffer[64];
+        while (step < steps) {
+            uint32_t count = 0;
+            ReadAmplitudeData(buffer, 64, &count);
+            const auto now = Clock::now();
+            for (uint32_t i = 0; i < count; ++i, ++index) {
+                const uint64_t batchEnd = (index + 1) * kBatch;
+                const uint64_t stepSample = kSilenceSamples + kCycleSamples * step;
+                if (!inTone && buffer[i] > -30.0 && batchEnd > stepSample) {
+                    const auto at = [&](uint64_t sample) {
+                        return scanStart + std::chrono::nanoseconds(
+                                               static_cast<int64_t>(sample * 1e9 / usblink::kUnitSampleRate));
+                    };
+                    total.push_back(std::chrono::duration<double, std::milli>(now - at(stepSample)).count());
+                    extra.push_back(std::chrono::duration<double, std::milli>(now - at(batchEnd)).count());
+                    inTone = true;
+                    ++step;
+                } else if (inTone && buffer[i] < -50.0) {
+                    inTone = false;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        const double streamed = std::chrono::duration<double>(Clock::now() - scanStart).count();
+        cpuShare = (ThreadCpuSeconds(usblink::VirtualDevice::kStreamThreadName) - cpuStart) / streamed;
+        StopScan();
+    }
+    Close();
+    state.counters["latency_median_ms"] = Percentile(total, 0.5);
+    state.counters["latency_p95_ms"] = Percentile(total, 0.95);
+    state.counters["extra_median_ms"] = Percentile(extra, 0.5);
+    state.counters["extra_p95_ms"] = Percentile(extra, 0.95);
+    state.counters["unit_thread_cpu_pct"] = 100 * cpuShare;
+}
+BENCHMARK(BM_StepToLoudnessLatency)->Arg(40)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace

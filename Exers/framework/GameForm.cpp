@@ -34,6 +34,7 @@ bool TGameForm::onScreenInput = false;
 TGameForm::DialogOpener TGameForm::controlSoundDialog;
 TGameForm::DialogOpener TGameForm::voiceLevelDialog;
 TGameForm::HelpViewer TGameForm::helpViewer = platform::ShowHelp;
+TGameForm::PreviewWords TGameForm::previewWords;
 
 namespace {
 
@@ -208,6 +209,7 @@ void TGameForm::CreateControls() {
     SpeedButtonControlTimeMinus = button(PanelControlTime, "SpeedButtonControlTimeMinus", 24, -1, {});
     LabelControlTime = MakeLabel(PanelControlTime, "LabelControlTime", 66, 3, QStringLiteral("6"));
     LabelControlTime->setAlignment(Qt::AlignCenter);
+    LabelControlTime->resize(34, LabelControlTime->height());  // centred between the buttons
     SpeedButtonControlTimePlus = button(PanelControlTime, "SpeedButtonControlTimePlus", 100, -1, {});
     IInfinity = Make<TImage>(PanelControlTime, "IInfinity", 59, 1, 40, 32);
     LoadEmbedded(IInfinity, true);
@@ -477,10 +479,10 @@ int TGameForm::ShowExercise(int32_t buttons, int16_t keys, const std::string& pa
     startTime = platform::Now();
     statWritten = false;
 
-    LabelMicVolume->setText(QString::number(threshold));
-    LabelControlTime->setText(QString::number(controlTime));
-    LabelDelayTime->setText(QString::number(pause));
-    LabelTrainingTime->setText(QStringLiteral("0.0"));
+    SetLabelText(LabelMicVolume, QString::number(threshold));
+    SetLabelText(LabelControlTime, QString::number(controlTime));
+    SetLabelText(LabelDelayTime, QString::number(pause));
+    SetLabelText(LabelTrainingTime, QStringLiteral("0.0"));
     PanelText->hide();
 
     recording = false;
@@ -593,23 +595,23 @@ void TGameForm::FormKeyDown(int& key, forms::TShiftState) {
     if (key == forms::kVkSpace) LabelTrainingTime->setText(QStringLiteral("0.0"));
 }
 
-void TGameForm::SetLabelNumber(QLabel* label, int value) {
-    label->setText(PaddedNumber(value));
-    label->adjustSize();
+void TGameForm::SetLabelNumber(QLabel* label, int value) { SetLabelText(label, PaddedNumber(value)); }
+
+void TGameForm::SetLabelText(QLabel* label, const QString& text) {
+    label->setText(text);
+    if (label != LabelControlTime) label->adjustSize();
 }
 
 void TGameForm::SpeedButtonMicPlusClick() {
     ResetAttempt();
     threshold = Wrapped(threshold, 10, 10, 60);
-    LabelMicVolume->setText(QString::number(threshold));
-    LabelMicVolume->adjustSize();
+    SetLabelText(LabelMicVolume, QString::number(threshold));
 }
 
 void TGameForm::SpeedButtonMicMinusClick() {
     ResetAttempt();
     threshold = Wrapped(threshold, -10, 10, 60);
-    LabelMicVolume->setText(QString::number(threshold));
-    LabelMicVolume->adjustSize();
+    SetLabelText(LabelMicVolume, QString::number(threshold));
 }
 
 void TGameForm::SpeedButtonControlTimePlusClick() {
@@ -932,10 +934,26 @@ int TGameForm::WaveStatCount() const {
 
 ORVENA_REGISTER_GAME_FORM(TGameForm);
 
-namespace {
+void TGameForm::SetPreviewWords(PreviewWords lookup) { previewWords = std::move(lookup); }
 
-// Everything in the bar, for a picture of a window whose host words are unknown.
-constexpr int32_t kPreviewButtons = 0x1FFF;
+bool TGameForm::PrepareForPreview(QWidget* form, const std::string& className) {
+    auto* game = dynamic_cast<TGameForm*>(form);
+    if (!game) return false;
+    // Everything in the bar when the catalogue does not know the class.
+    int32_t buttons = 0x1FFF;
+    int16_t keys = 0;
+    std::string page;
+    if (previewWords && !previewWords(className, buttons, keys, page)) {
+        buttons = 0x1FFF;
+        keys = 0;
+        page.clear();
+    }
+    game->SetPreviewShowing(true);
+    game->RunExercise(buttons, keys, page);
+    return true;
+}
+
+namespace {
 
 const bool kFamilyHooks = [] {
     forms::FormRegistry& registry = forms::FormRegistry::Instance();
@@ -945,13 +963,8 @@ const bool kFamilyHooks = [] {
         game->AddAmplitudeData(&dB, 1);
         return true;
     });
-    registry.AddPreparer([](QWidget* form) {
-        auto* game = dynamic_cast<TGameForm*>(form);
-        if (!game) return false;
-        game->SetPreviewShowing(true);
-        game->RunExercise(kPreviewButtons, 0, std::string());
-        return true;
-    });
+    // Exercise windows registered some other way.
+    registry.AddPreparer([](QWidget* form) { return TGameForm::PrepareForPreview(form, {}); });
     return true;
 }();
 

@@ -270,6 +270,14 @@ public:
     // For tools: the next showings prepare and show the window without a
     // modal loop, so it can be drawn and its timers fired.
     void SetPreviewShowing(bool on) { previewShowing = on; }
+    // The words a tool shows a class with; the host's catalogue installs it.
+    // Without one (or for an unknown class) every bar control is shown.
+    using PreviewWords = std::function<bool(const std::string& className, int32_t& buttons,
+                                            int16_t& keys, std::string& helpPage)>;
+    static void SetPreviewWords(PreviewWords lookup);
+    // Runs the window's RunExercise as a preview showing. False when form is
+    // no exercise window.
+    static bool PrepareForPreview(QWidget* form, const std::string& className);
 
     // Latest loudness (dB); written by the polling thread, read by timers.
     std::atomic<double> level{kLevelFloor};
@@ -327,6 +335,7 @@ private:
     void CopyBackgroundToScreen();
     void ScaleChildrenOf(QWidget* parent);
     void SetLabelNumber(QLabel* label, int value);
+    void SetLabelText(QLabel* label, const QString& text);
     void OpenVirtualKeyboard();
     void ShowLogLine(const QString& text);
     static std::unique_ptr<WaveStatData> NewWaveStat(int32_t rangeLow, int32_t rangeHigh);
@@ -340,12 +349,14 @@ private:
     static DialogOpener controlSoundDialog;
     static DialogOpener voiceLevelDialog;
     static HelpViewer helpViewer;
+    static PreviewWords previewWords;
 
     friend class GameFormStatisticsAccess;
 };
 
-// Registers an exercise class under its own name, created with Create<T>().
-#define ORVENA_REGISTER_GAME_FORM(Class)                                   \
-    static const forms::FormRegistration Class##Registration(#Class, [] { \
-        return static_cast<QWidget*>(TGameForm::Create<Class>());          \
-    })
+// Registers an exercise class under its own name, created with Create<T>()
+// and shown by the tools with the words of its catalogue row.
+#define ORVENA_REGISTER_GAME_FORM(Class)                                          \
+    static const forms::FormRegistration Class##Registration(                     \
+        #Class, [] { return static_cast<QWidget*>(TGameForm::Create<Class>()); }, \
+        [](QWidget* form) { return TGameForm::PrepareForPreview(form, #Class); })

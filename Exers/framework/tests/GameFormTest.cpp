@@ -488,6 +488,37 @@ TEST_F(Fixture, RegisteredForTheToolsWithALevelFeeder) {
     EXPECT_EQ(game->level.load(), -25.0);
     QWidget plain;
     EXPECT_FALSE(registry.FeedLevel(&plain, -25.0));
+    EXPECT_FALSE(registry.Prepare("TGameForm", &plain));
+}
+
+TEST_F(Fixture, ToolsShowAClassWithItsCatalogueWords) {
+    TGameForm::SetPreviewWords([](const std::string& name, int32_t& buttons, int16_t& keys,
+                                  std::string& page) {
+        if (name != "TGameForm") return false;
+        buttons = 194;
+        keys = static_cast<int16_t>(0x8001);
+        page = "teacup.html";
+        return true;
+    });
+    forms::SetScreenSizeOverride(800, 600);
+    std::unique_ptr<QWidget> form(forms::FormRegistry::Instance().Create("TGameForm"));
+    ASSERT_TRUE(forms::FormRegistry::Instance().Prepare("TGameForm", form.get()));
+    auto* game = dynamic_cast<TGameForm*>(form.get());
+    ASSERT_NE(game, nullptr);
+    // 194: threshold, help and exit; Space key image on screen.
+    EXPECT_FALSE(game->PanelMic->isHidden());
+    EXPECT_TRUE(game->PanelControlTime->isHidden());
+    EXPECT_TRUE(game->SpeedButtonTextField->isHidden());
+    EXPECT_FALSE(game->IVkSpace->isHidden());
+    MakeFile("sound_help.chm");
+    std::string opened;
+    TGameForm::SetHelpViewer([&](const std::string&, const std::string& page) {
+        opened = page;
+        return true;
+    });
+    PressKey(game, FKey(1));
+    EXPECT_EQ(opened, "teacup.html");
+    TGameForm::SetPreviewWords({});
 }
 
 }  // namespace

@@ -11,16 +11,24 @@ double NoteFrequency(int midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69
 
 Signal Tone(double frequency, double seconds, const std::vector<float>& harmonics, double attack,
             double release, int rate) {
+  return Glide([frequency](double) { return frequency; }, seconds, harmonics, attack, release,
+               rate);
+}
+
+Signal Glide(const std::function<double(double)>& frequencyAt, double seconds,
+             const std::vector<float>& harmonics, double attack, double release, int rate) {
   const std::size_t count = static_cast<std::size_t>(std::max(0.0, seconds) * rate);
   Signal out(count, 0.0f);
   const double attackSamples = std::max(1.0, attack * rate);
   const double releaseSamples = std::max(1.0, release * rate);
+  double phase = 0.0;  // in turns, accumulated so frequency changes stay smooth
   for (std::size_t i = 0; i < count; ++i) {
-    const double t = static_cast<double>(i) / rate;
     double value = 0.0;
     for (std::size_t h = 0; h < harmonics.size(); ++h) {
-      value += harmonics[h] * std::sin(2.0 * std::numbers::pi * frequency * (h + 1) * t);
+      value += harmonics[h] * std::sin(2.0 * std::numbers::pi * phase * (h + 1));
     }
+    phase += frequencyAt(static_cast<double>(i) / rate) / rate;
+    phase -= std::floor(phase);
     // Linear ramps at both ends keep the note free of clicks.
     const double fromStart = static_cast<double>(i) / attackSamples;
     const double toEnd = static_cast<double>(count - i) / releaseSamples;
@@ -68,6 +76,22 @@ void Normalise(Signal& signal, float peak) {
   const float gain = std::clamp(peak, 0.0f, 1.0f) / loudest;
   for (float& sample : signal) {
     sample *= gain;
+  }
+}
+
+void LowPass(Signal& signal, double cutoffHz, int rate) {
+  const double a = 1.0 - std::exp(-2.0 * std::numbers::pi * cutoffHz / rate);
+  double state = 0.0;
+  for (float& sample : signal) {
+    state += a * (sample - state);
+    sample = static_cast<float>(state);
+  }
+}
+
+void Pulse(Signal& signal, double pulseHz, double depth, int rate) {
+  for (std::size_t i = 0; i < signal.size(); ++i) {
+    const double wave = 0.5 + 0.5 * std::sin(2.0 * std::numbers::pi * pulseHz * i / rate);
+    signal[i] *= static_cast<float>(1.0 - depth * wave);
   }
 }
 

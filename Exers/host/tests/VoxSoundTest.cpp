@@ -47,6 +47,17 @@ TEST_F(ExportsTest, UnknownAndMissingTypesShowTheNotImplementedMessage) {
     }
 }
 
+TEST_F(ExportsTest, WithoutASoundCardTheUnitStillOpensAfterAMessage) {
+    setenv("ORVENA_AUDIO", "file:/nonexistent-folder/out.wav", 1);
+    EXPECT_EQ(ProcessorOpen(), 1);
+    EXPECT_FALSE(vox::soundReady);
+    EXPECT_EQ(MessageTexts(),
+              Texts{"Орвена-7: Ошибка при инициализации звуковой карты компьютера. Звук в "
+                    "упражнениях \"Звуковой след\" и \"Словесное ударение\" воспроизводиться "
+                    "не будет!"});
+    EXPECT_EQ(ProcessorTest(), 1);
+}
+
 TEST_F(ExportsTest, RunExerciseGetsTheRowsWordsAndHelpPage) {
     struct Case {
         bool onScreen;

@@ -15,6 +15,7 @@ HostFixture::HostFixture(std::set<std::string> classes, bool withDatabase)
 void HostFixture::SetUp() {
     // A generated tone stands in for the unit.
     setenv("ORVENA_UNIT", "tone:220", 1);
+    setenv("ORVENA_AUDIO", "null", 1);
     vox::ExerciseWindows::Instance().SetCreator([this](const std::string& name) -> QWidget* {
         requested.push_back(name);
         if (!classes_.count(name))

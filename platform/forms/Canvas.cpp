@@ -95,6 +95,44 @@ void TCanvas::StretchDraw(const TRect& dest, const TBitmap& bitmap) {
     Blit(dest, bitmap, Bounds(0, 0, bitmap.Width(), bitmap.Height()), bitmap.Transparent());
 }
 
+namespace {
+// One row: out[x] for x in [0, count) from in[column(x)]; columns is null for
+// an unscaled copy (in is then already at the first source pixel).
+template <TCopyMode kMode, bool kTransparent>
+void BlitRow(QRgb* out, const QRgb* in, const int* columns, int count, int sourceWidth, QRgb key) {
+    for (int x = 0; x < count; ++x) {
+        QRgb pixel;
+        if (columns) {
+            const int sx = columns[x];
+            if (sx < 0 || sx >= sourceWidth)
+                continue;
+            pixel = in[sx];
+        } else {
+            pixel = in[x];
+        }
+        if constexpr (kTransparent) {
+            if ((pixel & 0x00FFFFFFu) != key)
+                out[x] = pixel | 0xFF000000u;
+        } else {
+            out[x] = Combine(kMode, out[x], pixel);
+        }
+    }
+}
+
+using RowFunction = void (*)(QRgb*, const QRgb*, const int*, int, int, QRgb);
+
+RowFunction PickRow(TCopyMode mode, bool transparent) {
+    if (transparent)
+        return &BlitRow<TCopyMode::SrcCopy, true>;
+    switch (mode) {
+        case TCopyMode::SrcPaint: return &BlitRow<TCopyMode::SrcPaint, false>;
+        case TCopyMode::SrcAnd: return &BlitRow<TCopyMode::SrcAnd, false>;
+        case TCopyMode::SrcCopy: break;
+    }
+    return &BlitRow<TCopyMode::SrcCopy, false>;
+}
+}  // namespace
+
 void TCanvas::Blit(const TRect& dest, const TBitmap& source, const TRect& sourceRect, bool transparent) {
     if (bitmap_.Empty() || source.Empty() || dest.IsEmpty() || sourceRect.IsEmpty())
         return;
@@ -102,36 +140,38 @@ void TCanvas::Blit(const TRect& dest, const TBitmap& source, const TRect& source
     const QImage from = source.Image();
     const QRgb key = ToRgb(source.TransparentColor()) & 0x00FFFFFFu;
     QImage& to = bitmap_.Image();
-    const int x0 = std::max(dest.Left, 0);
-    const int x1 = std::min(dest.Right, to.width());
+    int x0 = std::max(dest.Left, 0);
+    int x1 = std::min(dest.Right, to.width());
     const int y0 = std::max(dest.Top, 0);
     const int y1 = std::min(dest.Bottom, to.height());
+    const bool scaled = dest.Width() != sourceRect.Width();
+    if (!scaled) {
+        // Keep the columns inside the source as well.
+        x0 = std::max(x0, dest.Left - sourceRect.Left);
+        x1 = std::min(x1, dest.Left - sourceRect.Left + from.width());
+    }
     if (x0 >= x1 || y0 >= y1)
         return;
-    std::vector<int> columns(x1 - x0);
-    for (int x = x0; x < x1; ++x) {
-        const long long offset = static_cast<long long>(x - dest.Left) * sourceRect.Width() / dest.Width();
-        columns[x - x0] = sourceRect.Left + static_cast<int>(offset);
+    std::vector<int> columns;
+    if (scaled) {
+        columns.resize(x1 - x0);
+        for (int x = x0; x < x1; ++x) {
+            const long long offset = static_cast<long long>(x - dest.Left) * sourceRect.Width() / dest.Width();
+            columns[x - x0] = sourceRect.Left + static_cast<int>(offset);
+        }
     }
+    const RowFunction row = PickRow(copyMode_, transparent);
     for (int y = y0; y < y1; ++y) {
         const int sy = sourceRect.Top +
                        static_cast<int>(static_cast<long long>(y - dest.Top) * sourceRect.Height() / dest.Height());
         if (sy < 0 || sy >= from.height())
             continue;
         const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(sy));
-        auto* out = reinterpret_cast<QRgb*>(to.scanLine(y));
-        for (int x = x0; x < x1; ++x) {
-            const int sx = columns[x - x0];
-            if (sx < 0 || sx >= from.width())
-                continue;
-            const QRgb pixel = in[sx];
-            if (transparent) {
-                if ((pixel & 0x00FFFFFFu) != key)
-                    out[x] = pixel | 0xFF000000u;
-            } else {
-                out[x] = Combine(copyMode_, out[x], pixel);
-            }
-        }
+        auto* out = reinterpret_cast<QRgb*>(to.scanLine(y)) + x0;
+        if (scaled)
+            row(out, in, columns.data(), x1 - x0, from.width(), key);
+        else
+            row(out, in + (x0 - dest.Left + sourceRect.Left), nullptr, x1 - x0, from.width(), key);
     }
     bitmap_.Changed();
 }

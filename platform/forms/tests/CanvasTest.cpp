@@ -81,6 +81,25 @@ TEST(CanvasStretch, CopyRectShrinksAndClipsAtTheEdges) {
     EXPECT_EQ(target.Pixel(0, 1), kClBlack);
 }
 
+TEST(CanvasCopyModes, UnscaledDrawsAreClippedAtBothEdges) {
+    TBitmap strip(3, 1);
+    const TColor colours[] = {kClRed, kClLime, kClBlue};
+    for (int x = 0; x < 3; ++x)
+        strip.Canvas().SetPixel(x, 0, colours[x]);
+    struct Case {
+        int at;
+        std::vector<TColor> expected;
+    };
+    for (const Case& c : {Case{-1, {kClLime, kClBlue, kClBlack, kClBlack}},
+                          Case{2, {kClBlack, kClBlack, kClRed, kClLime}},
+                          Case{-3, {kClBlack, kClBlack, kClBlack, kClBlack}}}) {
+        TBitmap target = Filled(4, 1, kClBlack);
+        target.Canvas().Draw(c.at, 0, strip);
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(target.Pixel(x, 0), c.expected[x]) << "at " << c.at << ", pixel " << x;
+    }
+}
+
 TEST(CanvasStretch, CopyFromItselfReadsTheOldPixels) {
     TBitmap bitmap = Filled(4, 1, kClBlack);
     bitmap.Canvas().SetPixel(0, 0, kClRed);

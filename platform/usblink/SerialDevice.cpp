@@ -85,7 +85,12 @@ std::unique_ptr<SerialDevice> SerialDevice::Open(const std::string& path, Overru
 
 SerialDevice::SerialDevice(int fd, OverrunSource overruns) : fd_(fd), overruns_(overruns) {}
 
-SerialDevice::~SerialDevice() { ::close(fd_); }
+SerialDevice::~SerialDevice() {
+    // The simulator keeps its own descriptor on the line, so the exclusive
+    // mark would outlive this close and refuse the next open.
+    ioctl(fd_, TIOCNXCL);
+    ::close(fd_);
+}
 
 int SerialDevice::SetBaudRate(uint32_t baud) {
     for (const auto& entry : kBaudCodes) {

@@ -6,8 +6,18 @@
 #include <thread>
 #include <vector>
 
+#include <sndfile.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+
+#include "OfflineAnalyser.h"
 #include "OrvenaSoundProcessor.h"
+#include "UnitStream.h"
 #include "VirtualUnitControl.h"
+#include "WavSource.h"
 
 namespace {
 
@@ -80,6 +90,45 @@ TEST_F(VirtualUnitDriver, NotReadingForFiveSecondsOverrunsAndValuesFlowAgain) {
     Drain(after, 1000ms);
     EXPECT_GE(after.amplitude.size(), 12u);
     for (double value : after.amplitude) EXPECT_DOUBLE_EQ(value, -60.0);
+}
+
+// A recording played once reaches the driver sample for sample: the live
+// measures equal those of the same samples analysed offline.
+TEST_F(VirtualUnitDriver, ARecordingMeasuresLiveExactlyAsOffline) {
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("vowel-" + std::to_string(::getpid()) + ".wav")).string();
+    SF_INFO info{};
+    info.samplerate = 44100;
+    info.channels = 2;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    ASSERT_NE(file, nullptr);
+    std::vector<float> frames(2 * 44100 * 2);
+    for (size_t i = 0; i < frames.size() / 2; ++i) {
+        const double t = double(i) / 44100;
+        const double swell = 0.5 + 0.45 * std::sin(2 * std::numbers::pi * 1.5 * t);
+        frames[2 * i] = frames[2 * i + 1] = float(swell * (0.5 * std::sin(2 * std::numbers::pi * 180 * t) +
+                                                           0.2 * std::sin(2 * std::numbers::pi * 540 * t)));
+    }
+    sf_writef_float(file, frames.data(), frames.size() / 2);
+    sf_close(file);
+
+    std::string error;
+    const auto samples = usblink::LoadAudioFile(path, usblink::kUnitSampleRate, &error);
+    ASSERT_TRUE(samples) << error;
+    std::vector<double> offline;
+    driver::OfflineAnalyser analyser;
+    analyser.Feed(samples->data(), samples->size(), [&](const driver::MeasureRow& row) {
+        offline.push_back(row.loudness);
+    });
+
+    OpenWith(("wav-once:" + path).c_str());
+    ASSERT_EQ(StartScan(), 1);
+    Measures live;
+    Drain(live, 2300ms);
+    std::filesystem::remove(path);
+    ASSERT_GE(live.amplitude.size(), offline.size());
+    for (size_t i = 0; i < offline.size(); ++i) EXPECT_DOUBLE_EQ(live.amplitude[i], offline[i]) << i;
 }
 
 TEST_F(VirtualUnitDriver, TheConfiguredVersionIsReported) {

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <sndfile.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "OfflineAnalyser.h"
+#include "WavSource.h"
+
+namespace measuredump {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WavSourceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("measuredump_" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // A 16-bit file of a tone with harmonics (f0 Hz), channels identical.
+    std::string WriteTone(const std::string& name, int rate, int channels, double seconds, double f0) {
+        const std::string path = (dir_ / name).string();
+        SF_INFO info{};
+        info.samplerate = rate;
+        info.channels = channels;
+        info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+        SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+        EXPECT_NE(file, nullptr);
+        const auto frames = static_cast<size_t>(rate * seconds);
+        std::vector<float> data(frames * channels);
+        for (size_t n = 0; n < frames; ++n) {
+            double v = 0;
+            for (int h = 1; h <= 4; ++h) {
+                v += std::sin(2 * std::numbers::pi * h * f0 * n / rate) / h;
+            }
+            for (int c = 0; c < channels; ++c) {
+                data[n * channels + c] = static_cast<float>(0.25 * v);
+            }
+        }
+        sf_writef_float(file, data.data(), frames);
+        sf_close(file);
+        return path;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(WavSourceTest, ResamplesAnyRateAndLayoutToTheUnitsRate) {
+    struct Layout {
+        int rate;
+        int channels;
+    };
+    for (const Layout layout : {Layout{44100, 1}, Layout{48000, 2}, Layout{8000, 1}}) {
+        SCOPED_TRACE(::testing::Message() << layout.rate << " Hz, " << layout.channels << " channels");
+        const auto signal = LoadAtUnitRate(WriteTone("tone.wav", layout.rate, layout.channels, 1.0, 220.0));
+        ASSERT_TRUE(signal.error.empty()) << signal.error;
+        EXPECT_NEAR(static_cast<double>(signal.samples.size()), kUnitRate, 30.0);
+
+        driver::OfflineAnalyser analyser;
+        std::vector<double> f0;
+        analyser.Feed(signal.samples.data(), signal.samples.size(), [&](const driver::MeasureRow& row) {
+            if (row.hasF0) f0.push_back(row.f0);
+        });
+        ASSERT_GE(f0.size(), 4u);
+        for (double hz : f0) {
+            EXPECT_NEAR(hz, 220.0, 2.2);  // one lag step at 106 samples
+        }
+    }
+}
+
+TEST_F(WavSourceTest, ExplainsWhatIsWrongWithTheFile) {
+    const std::string missing = (dir_ / "none.wav").string();
+    EXPECT_NE(LoadAtUnitRate(missing).error.find("Не удалось открыть звуковой файл"), std::string::npos);
+    const std::string text = (dir_ / "notes.wav").string();
+    std::FILE* file = std::fopen(text.c_str(), "w");
+    std::fputs("not a sound", file);
+    std::fclose(file);
+    EXPECT_NE(LoadAtUnitRate(text).error.find("Не удалось открыть звуковой файл"), std::string::npos);
+    const auto empty = LoadAtUnitRate(WriteTone("empty.wav", 44100, 1, 0.0, 220.0));
+    EXPECT_NE(empty.error.find("нет звука"), std::string::npos);
+}
+
+TEST_F(WavSourceTest, ProgramPrintsOneRowPerBatch) {
+    const std::string wav = WriteTone("tone.wav", 44100, 1, 1.0, 220.0);
+    const std::string csv = (dir_ / "out.csv").string();
+    ASSERT_EQ(std::system((std::string(MEASUREDUMP_PATH) + " --spectrum '" + wav + "' > '" + csv + "'").c_str()), 0);
+    std::FILE* file = std::fopen(csv.c_str(), "r");
+    ASSERT_NE(file, nullptr);
+    std::vector<std::string> lines;
+    char line[4096];
+    while (std::fgets(line, sizeof line, file)) {
+        lines.emplace_back(line);
+    }
+    std::fclose(file);
+    ASSERT_EQ(lines.size(), 1u + 18u);  // header and 18 whole batches in a second
+    EXPECT_EQ(lines[0].rfind("time_s,loudness_db,frequency_hz,f0_hz,bin0_db,", 0), 0u);
+    const auto commas = [](const std::string& s) { return std::count(s.begin(), s.end(), ','); };
+    EXPECT_EQ(commas(lines[1]), 3 + 65);
+    EXPECT_EQ(commas(lines[2]), commas(lines[0]));
+    EXPECT_NE(std::system((std::string(MEASUREDUMP_PATH) + " > /dev/null 2>&1").c_str()), 0);
+}
+
+}  // namespace
+}  // namespace measuredump

@@ -127,25 +127,32 @@ void Eye(QPainter& p) {
 }
 
 void Cycle(QPainter& p) {
-  // Two arcs, each ending in an arrow head, chasing each other round.
-  const QRectF ring(14, 14, 72, 72);
+  // Two arcs chasing each other round, each with a big head at its end.
+  const QRectF ring(16, 16, 68, 68);
   for (int half = 0; half < 2; ++half) {
     const QColor colour = half == 0 ? kOrange : kGreen;
-    const qreal start = half * 180.0 + 20.0;
+    const qreal start = half * 180.0 + 30.0;
+    const qreal span = 110.0;
     QPainterPath arc;
     arc.arcMoveTo(ring, start);
-    arc.arcTo(ring, start, 130.0);
+    arc.arcTo(ring, start, span);
     p.save();
     p.setPen(Outline(kLine + 10, Shade(colour, 0.45)));
     p.drawPath(arc);
-    p.setPen(Outline(kLine + 4, colour));
+    p.setPen(Outline(kLine + 3, colour));
     p.drawPath(arc);
     p.restore();
-    const qreal end = (start + 130.0) * std::numbers::pi / 180.0;
-    const QPointF tip(50 + 36 * std::cos(end), 50 - 36 * std::sin(end));
-    // The arc runs anticlockwise on screen, so its tangent points this way.
-    const qreal heading = -(start + 130.0 + 90.0);
-    DrawShape(p, ArrowPath(tip, 26, 0.1, 30, heading), colour, kLine - 3, Shade(colour, 0.45));
+    // The head points along the circle, anticlockwise on screen.
+    const qreal end = (start + span) * std::numbers::pi / 180.0;
+    const QPointF tip(50 + 34 * std::cos(end), 50 - 34 * std::sin(end));
+    const QPointF along(-std::sin(end), -std::cos(end));  // tangent, screen coordinates
+    const QPointF across(std::cos(end), -std::sin(end));
+    QPainterPath head;
+    head.moveTo(tip + along * 22);
+    head.lineTo(tip + across * 17);
+    head.lineTo(tip - across * 17);
+    head.closeSubpath();
+    DrawShape(p, head, colour, kLine - 3, Shade(colour, 0.45));
   }
 }
 
@@ -175,17 +182,17 @@ void Clipboard(QPainter& p) {
 }
 
 void Microphone(QPainter& p) {
-  DrawRoundedBox(p, QRectF(32, 4, 36, 58), 18, QColor(190, 196, 210), kLine);
+  DrawRoundedBox(p, QRectF(30, 2, 40, 60), 20, kRed, kLine, Shade(kRed, 0.45));
   for (int i = 0; i < 3; ++i) {
-    Line(p, QPointF(40, 20 + 12 * i), QPointF(60, 20 + 12 * i), QColor(110, 116, 130), 4);
+    Line(p, QPointF(40, 18 + 13 * i), QPointF(60, 18 + 13 * i), Shade(kRed, 1.5), 5);
   }
   p.save();
   p.setPen(Outline(kLine, kOutline));
   p.setBrush(Qt::NoBrush);
-  p.drawArc(QRectF(20, 26, 60, 50), 180 * 16, 180 * 16);
+  p.drawArc(QRectF(18, 24, 64, 54), 180 * 16, 180 * 16);
   p.restore();
-  Line(p, QPointF(50, 76), QPointF(50, 90), kOutline, kLine);
-  Line(p, QPointF(32, 94), QPointF(68, 94), kOutline, kLine);
+  Line(p, QPointF(50, 78), QPointF(50, 90), kOutline, kLine);
+  Line(p, QPointF(30, 94), QPointF(70, 94), kOutline, kLine);
 }
 
 void Clock(QPainter& p) {

@@ -1,0 +1,78 @@
+// The capture device side of the microphone unit and what "auto" picks.
+// ALSA reads ~/.asoundrc, so a HOME of our own gives a capture device
+// (of ALSA's null type) on a machine without a sound card, or none at all.
+#include <gtest/gtest.h>
+
+#include <glob.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "MicSource.h"
+#include "UnitFactory.h"
+
+namespace {
+
+using namespace usblink;
+
+bool SerialUnitAttached() {
+    for (const char* pattern : {"/dev/ttyUSB*", "/dev/ttyACM*"}) {
+        glob_t found{};
+        const bool any = glob(pattern, 0, nullptr, &found) == 0;
+        globfree(&found);
+        if (any) return true;
+    }
+    return false;
+}
+
+class MicSourceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const char* home = std::getenv("HOME")) savedHome_ = home;
+        home_ = std::filesystem::temp_directory_path() / ("mic-home-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(home_);
+        setenv("HOME", home_.c_str(), 1);
+    }
+    void TearDown() override {
+        setenv("HOME", savedHome_.c_str(), 1);
+        std::filesystem::remove_all(home_);
+    }
+    void AddCaptureDevice() {
+        std::ofstream(home_ / ".asoundrc")
+            << "pcm.orvenatestmic {\n  type null\n  hint { show on description \"test capture\" }\n}\n";
+    }
+
+    std::string savedHome_;
+    std::filesystem::path home_;
+};
+
+TEST_F(MicSourceTest, WithoutACaptureDeviceTheMicrophoneUnitIsAbsent) {
+    if (SerialUnitAttached()) GTEST_SKIP() << "a serial unit is attached to this machine";
+    EXPECT_FALSE(MicSource::CaptureDeviceExists());
+    EXPECT_EQ(ResolveAuto(), std::nullopt);
+    std::string error;
+    EXPECT_EQ(MicSource::Open("", &error), nullptr);
+    EXPECT_EQ(error, "Микрофон не найден");
+}
+
+TEST_F(MicSourceTest, ACaptureDeviceIsFoundByDefaultOrByNameAndAutoPicksIt) {
+    AddCaptureDevice();
+    ASSERT_TRUE(MicSource::CaptureDeviceExists());
+    if (!SerialUnitAttached()) {
+        EXPECT_EQ(ResolveAuto(), (UnitSelection{UnitScheme::Mic, ""}));
+    }
+    for (const char* name : {"", "ORVENATEST"}) {
+        std::string error;
+        const auto source = MicSource::Open(name, &error);
+        ASSERT_NE(source, nullptr) << name << ": " << error;
+        EXPECT_TRUE(source->Live());
+        EXPECT_TRUE(source->Healthy());
+    }
+    std::string error;
+    EXPECT_EQ(MicSource::Open("USB Headset", &error), nullptr);
+    EXPECT_EQ(error, "Микрофон \"USB Headset\" не найден");
+}
+
+}  // namespace

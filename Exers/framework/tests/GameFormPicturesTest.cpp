@@ -1,0 +1,144 @@
+// Pictures of the base exercise window: backgrounds, scaled images, glyphs
+// and their pressed look, with small bitmaps made by the test.
+#include "support/ExerciseFixture.h"
+
+#include "platform/forms/Image.h"
+#include "platform/forms/Panel.h"
+#include "platform/forms/SpeedButton.h"
+
+#include <QImage>
+#include <QPainter>
+#include <filesystem>
+
+namespace {
+
+constexpr forms::TColor kRed = 0x0000FF;
+constexpr forms::TColor kGreen = 0x00FF00;
+constexpr forms::TColor kBlue = 0xFF0000;
+
+class PicturesFixture : public ExerciseFixture {
+protected:
+    // A bitmap file; the part from y = split down has the second colour.
+    void MakeBitmap(const std::string& path, QSize size, QColor top, QColor bottom = {}, int split = -1) {
+        QImage image(size, QImage::Format_RGB888);
+        image.fill(top);
+        if (split >= 0) QPainter(&image).fillRect(0, split, size.width(), size.height() - split, bottom);
+        const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+        if (!folder.empty()) std::filesystem::create_directories(folder);
+        ASSERT_TRUE(image.save(QString::fromStdString(path), "BMP"));
+    }
+};
+
+TEST_F(PicturesFixture, ShowingCopiesTheBackgroundAboveAndBelowTheBar) {
+    // A design-size background: the picture area red, the strip under it green.
+    MakeBitmap("JPG/Games/Test/back.bmp", QSize(800, 600), Qt::red, Qt::green, 545);
+    for (QSize screen : {QSize(800, 600), QSize(1920, 1080)}) {
+        TTestGameForm* form = MakeForm(screen.width(), screen.height());
+        ASSERT_TRUE(form->LoadBackground("JPG\\Games\\Test\\back.bmp"));
+        Show(form, 0);
+        const forms::TBitmap& top = form->ImagePrimaryTop->Picture();
+        const forms::TBitmap& bottom = form->ImagePrimaryBottom->Picture();
+        EXPECT_EQ(top.Pixel(0, 0), kRed);
+        EXPECT_EQ(top.Pixel(top.Width() - 1, top.Height() - 2), kRed) << screen.width();
+        EXPECT_EQ(bottom.Pixel(0, 1), kGreen) << screen.width();
+        EXPECT_EQ(bottom.Pixel(bottom.Width() - 1, bottom.Height() - 1), kGreen) << screen.width();
+    }
+}
+
+TEST_F(PicturesFixture, DrawPictureFillsThePictureArea) {
+    MakeBitmap("JPG/Games/Test/frame.bmp", QSize(80, 60), Qt::blue);
+    TTestGameForm* form = MakeForm(1024, 768);
+    Show(form, 0);
+    ASSERT_TRUE(form->DrawPicture("JPG\\Games\\Test\\frame.bmp"));
+    const forms::TBitmap& top = form->ImagePrimaryTop->Picture();
+    EXPECT_EQ(top.Pixel(0, 0), kBlue);
+    EXPECT_EQ(top.Pixel(top.Width() - 1, top.Height() - 1), kBlue);
+}
+
+TEST_F(PicturesFixture, MissingPictureIsReportedAndChangesNothing) {
+    TTestGameForm* form = MakeForm();
+    Show(form, 0);
+    const forms::TColor before = form->ImagePrimaryTop->Picture().Pixel(5, 5);
+    EXPECT_FALSE(form->LoadBackground("JPG\\Games\\Test\\none.bmp"));
+    EXPECT_FALSE(form->DrawPicture("JPG\\Games\\Test\\none.bmp"));
+    EXPECT_FALSE(form->SetButtonGlyph(form->SpeedButtonExit, "jpg\\buttons\\none.bmp"));
+    EXPECT_EQ(form->ImagePrimaryTop->Picture().Pixel(5, 5), before);
+    EXPECT_EQ(messages_.Messages().size(), 3u);
+}
+
+TEST_F(PicturesFixture, ScalingOperationsTruncate) {
+    MakeBitmap("sprite.bmp", QSize(33, 21), Qt::red);
+    TTestGameForm* form = MakeForm(1366, 768);  // scaleX 1.7075, scaleY 1.28
+    forms::TImage image(form->PanelMain);
+    ASSERT_TRUE(form->LoadImageScaled(&image, "sprite.bmp"));
+    EXPECT_EQ(image.Picture().Width(), 56);   // 33 x 1.7075 = 56.3
+    EXPECT_EQ(image.Picture().Height(), 26);  // 21 x 1.28 = 26.9
+
+    forms::TRect rect = forms::Rect(10, 20, 101, 333);
+    form->ScaleRect(rect);
+    EXPECT_EQ(rect, forms::Rect(17, 25, 172, 426));
+
+    forms::TSpeedButton button(form->PanelMain);
+    forms::TBitmap glyph(32, 30);
+    button.SetGlyph(glyph);
+    form->ScaleButtonGlyph(&button);  // both sides by scaleY
+    EXPECT_EQ(button.Glyph().Width(), 40);
+    EXPECT_EQ(button.Glyph().Height(), 38);
+
+    QWidget control(form->PanelMain);
+    control.setGeometry(100, 7, 30, 9);
+    form->ScaleControl(&control, false);
+    EXPECT_EQ(control.geometry(), QRect(133, 7, 30, 9));  // 100 x 1.7075 / 1.28 = 133.4
+    form->ScaleControl(&control, true);
+    EXPECT_EQ(control.geometry(), QRect(177, 7, 40, 9));
+}
+
+TEST_F(PicturesFixture, VirtualKeysInARow) {
+    TTestGameForm* form = MakeForm(1920, 1080);
+    form->PlaceVirtualKeys();
+    const forms::TImage* keys[] = {form->IVkSpace, form->IVkCtrlC, form->IVkCtrlX, form->IVkEnter,
+                                   form->IVkDelete};
+    const int lefts[] = {480, 720, 960, 1200, 1440};
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(keys[k]->pos(), QPoint(lefts[k], 39)) << k;
+}
+
+TEST_F(PicturesFixture, PressedLookSwapsTheGlyph) {
+    struct Case {
+        const char* name;
+        forms::TSpeedButton* TGameForm::*button;
+    } cases[] = {
+        {"Exit", &TGameForm::SpeedButtonExit},
+        {"TextField", &TGameForm::SpeedButtonTextField},
+        {"Help", &TGameForm::SpeedButtonHelp},
+        {"ControlSound", &TGameForm::SpeedButtonControlSound},
+        {"VoiceLevel", &TGameForm::SpeedButtonVoiceLevel},
+        {"Statistics", &TGameForm::SpeedButtonStatistics},
+    };
+    for (const Case& c : cases) {
+        MakeBitmap(std::string("jpg/buttons/") + c.name + "Down.bmp", QSize(32, 32), Qt::red);
+        MakeBitmap(std::string("jpg/buttons/") + c.name + "Up.bmp", QSize(32, 32), Qt::blue);
+    }
+    TTestGameForm* form = MakeForm(1920, 1080);
+    for (const Case& c : cases) {
+        forms::TSpeedButton* button = form->*c.button;
+        button->OnMouseDown(Qt::LeftButton, 0, 1, 1);
+        EXPECT_EQ(button->Glyph().Pixel(10, 10), kRed) << c.name;
+        EXPECT_EQ(button->Glyph().Width(), button->width()) << c.name;
+        button->OnMouseUp(Qt::LeftButton, 0, 1, 1);
+        EXPECT_EQ(button->Glyph().Pixel(10, 10), kBlue) << c.name;
+    }
+}
+
+TEST_F(PicturesFixture, ViewModeShowsItsState) {
+    MakeBitmap("jpg/buttons/ViewModeDown.bmp", QSize(32, 32), Qt::red);
+    MakeBitmap("jpg/buttons/ViewModeUp.bmp", QSize(32, 32), Qt::blue);
+    TTestGameForm* form = MakeForm();
+    form->SpeedButtonViewModeClick();
+    EXPECT_TRUE(form->viewMode);
+    EXPECT_EQ(form->SpeedButtonViewMode->Glyph().Pixel(10, 10), kRed);
+    form->SpeedButtonViewModeClick();
+    EXPECT_FALSE(form->viewMode);
+    EXPECT_EQ(form->SpeedButtonViewMode->Glyph().Pixel(10, 10), kBlue);
+}
+
+}  // namespace

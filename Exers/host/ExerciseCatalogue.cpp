@@ -1,5 +1,7 @@
 #include "host/ExerciseCatalogue.h"
 
+#include "framework/GameForm.h"
+
 namespace vox {
 namespace {
 
@@ -64,7 +66,7 @@ const ExerciseRow* ExerciseOfType(int32_t type) {
 std::span<const std::string_view> CreationOrder() { return kCreationOrder; }
 
 int16_t KeysWord(const ExerciseRow& row, bool onScreen) {
-    return static_cast<int16_t>(row.keys | (onScreen ? kOnScreenKeys : 0));
+    return static_cast<int16_t>(row.keys | (onScreen ? kKeysOnScreen : 0));
 }
 
 }  // namespace vox

@@ -19,8 +19,6 @@ struct ExerciseRow {
 };
 
 inline constexpr int kExerciseCount = 32;
-// Set in the keys word when exercises show on-screen key images.
-inline constexpr int16_t kOnScreenKeys = static_cast<int16_t>(0x8000);
 
 // The row of a type number, or null outside 0..31.
 const ExerciseRow* ExerciseOfType(int32_t type);
@@ -29,7 +27,8 @@ const ExerciseRow* ExerciseOfType(int32_t type);
 // voice-range and control-sound dialogs and the Matroska configuration.
 std::span<const std::string_view> CreationOrder();
 
-// The keys word of a row as RunExercise receives it.
+// The keys word of a row as RunExercise receives it: with on-screen keys in
+// use, bit 15 is added to the row's key images.
 int16_t KeysWord(const ExerciseRow& row, bool onScreen);
 
 }  // namespace vox

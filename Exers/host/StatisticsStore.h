@@ -40,8 +40,6 @@ public:
     std::vector<char> PupilRecords(int32_t& count);
     std::vector<char> UserRecords(int32_t& count);
 
-    SQLite::Database& Database() { return db_; }
-
 private:
     std::vector<char> Records(const char* countSql, const char* selectSql,
                               const std::vector<int>& textWidths, int32_t& count);

@@ -5,7 +5,9 @@
 // with forms::FormRegistry; classes not registered yet are skipped.
 //
 // This is also the library's table of global window references: Find by
-// class name ("TWindmillGameForm") stands for the global WindmillGameForm.
+// class name stands for the global reference of that class, e.g.
+//   ExerciseWindows::Instance().FindAs<TVoiceLevelForm>("TVoiceLevelForm")
+// for VoiceLevelForm.
 #include "host/ExerciseCatalogue.h"
 
 #include <QWidget>
@@ -34,7 +36,9 @@ public:
     // UI thread. The polling thread must have ended first.
     void DestroyAll();
 
-    // UI thread: the window of a class, or null.
+    // The window of a class, or null. The table changes only in CreateAll and
+    // DestroyAll, which run while no exercise measures, so window operations
+    // on the polling thread may look up one another too.
     QWidget* Find(std::string_view className) const;
     template <class T>
     T* FindAs(std::string_view className) const {

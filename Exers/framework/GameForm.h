@@ -259,6 +259,11 @@ public:
     // Shows a dialog of the bottom bar (voice range, control sound) for the
     // calling window; the dialogs' unit installs them.
     using DialogOpener = std::function<void(TGameForm& caller)>;
+    // Where the caller's dialogs and keyboard go: its scale factors and the
+    // left edge of its centred 4:3 area.
+    double ScaleX() const { return scaleX; }
+    double ScaleY() const { return scaleY; }
+    int32_t CenterLeft() const { return centerLeft; }
     static void SetControlSoundDialog(DialogOpener opener);
     static void SetVoiceLevelDialog(DialogOpener opener);
     // Opens a page of a help book; platform::ShowHelp unless replaced (tests).

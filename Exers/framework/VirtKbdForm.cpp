@@ -5,6 +5,8 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/Panel.h"
+#include "platform/forms/Rect.h"
+#include "platform/forms/Screen.h"
 #include "platform/system/CodePage.h"
 
 #include <QLabel>
@@ -49,11 +51,23 @@ forms::TBitmap LoadPicture(const char* name) {
     return picture;
 }
 
+// For pictures: scaled to the screen height as an exercise window scales it.
+bool ScaleToScreen(QWidget* widget) {
+    auto* form = dynamic_cast<TVirtKbdForm*>(widget);
+    if (!form)
+        return false;
+    const int width = form->width();
+    form->ScaleBy(forms::ScaleCoord(width, forms::ScreenHeight() / 600.0), width);
+    return true;
+}
+
 const forms::FormRegistration kRegistrations[] = {
-    {"TVirtKbdForm", [] { return new TVirtKbdForm(nullptr, TVirtKbdForm::kLayoutFull, "", ""); }},
-    {"TVirtKbdForm:1", [] { return new TVirtKbdForm(nullptr, TVirtKbdForm::kLayoutDigits, "440", "Частота"); }},
+    {"TVirtKbdForm", [] { return new TVirtKbdForm(nullptr, TVirtKbdForm::kLayoutFull, "", ""); }, ScaleToScreen},
+    {"TVirtKbdForm:1", [] { return new TVirtKbdForm(nullptr, TVirtKbdForm::kLayoutDigits, "440", "Частота"); },
+     ScaleToScreen},
     {"TVirtKbdForm:2",
-     [] { return new TVirtKbdForm(nullptr, TVirtKbdForm::kLayoutDecimal, "1,5", "Отклонение по высоте (тонов)"); }},
+     [] { return new TVirtKbdForm(nullptr, TVirtKbdForm::kLayoutDecimal, "1,5", "Отклонение по высоте (тонов)"); },
+     ScaleToScreen},
 };
 }  // namespace
 

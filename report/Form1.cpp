@@ -486,7 +486,8 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    FormResize();
+    // The grid's client area takes its new size only after this event.
+    QTimer::singleShot(0, this, &TForm1::FormResize);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -343,6 +343,29 @@ TEST_F(Fixture, HelpPrefersTheNewerBook) {
     }
 }
 
+TEST_F(Fixture, BarDialogsOpenForTheCallingWindow) {
+    TTestGameForm* form = MakeForm(1920, 1080);
+    std::vector<std::string> opened;
+    TGameForm::SetControlSoundDialog([&](TGameForm& caller) {
+        EXPECT_EQ(&caller, form);
+        EXPECT_EQ(caller.CenterLeft(), 240);
+        opened.push_back("control sound");
+    });
+    TGameForm::SetVoiceLevelDialog([&](TGameForm& caller) {
+        EXPECT_DOUBLE_EQ(caller.ScaleY(), 1.8);
+        opened.push_back("voice level");
+    });
+    Show(form, kBtnControlSound | kBtnVoiceLevel);
+    PressKey(form, FKey(11));
+    PressKey(form, FKey(12));
+    form->SpeedButtonControlSound->Click();
+    form->SpeedButtonVoiceLevel->Click();
+    EXPECT_EQ(opened, (std::vector<std::string>{"control sound", "voice level"}));
+    TGameForm::SetControlSoundDialog({});
+    TGameForm::SetVoiceLevelDialog({});
+    form->SpeedButtonControlSound->Click();  // none installed: nothing happens
+}
+
 TEST_F(Fixture, LoudnessKeepsTheLargestAboveTheFloor) {
     struct Case {
         std::vector<double> values;

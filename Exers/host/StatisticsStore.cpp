@@ -42,7 +42,11 @@ void CopyField(char* field, int width, const std::string& text) {
 }  // namespace
 
 StatisticsStore::StatisticsStore(const std::string& windowsPath)
-    : db_(platform::ResolvePath(windowsPath), SQLite::OPEN_READWRITE, kBusyTimeoutMs) {}
+    : db_(platform::ResolvePath(windowsPath), SQLite::OPEN_READWRITE, kBusyTimeoutMs) {
+    // SQLite reads a file only when asked: make sure it is a lesson database.
+    SQLite::Statement probe(db_, "SELECT count(*) FROM min_stats");
+    probe.executeStep();
+}
 
 void StatisticsStore::ClearStatistics() {
     try {

@@ -19,7 +19,8 @@ public:
 
     // Opens an existing database read-write, never creating it. The path is
     // written the Windows way ("sessreport\user_data"). Throws
-    // SQLite::Exception when the file cannot be opened.
+    // SQLite::Exception when the file cannot be opened or read, or holds no
+    // min_stats table.
     explicit StatisticsStore(const std::string& windowsPath);
 
     // Deletes every min_stats row and compacts the file. A failure is shown

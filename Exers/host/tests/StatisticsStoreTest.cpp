@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -107,13 +108,23 @@ TEST(StatisticsStore, InsertWaitsForALockHeldByTheReportProgram) {
     EXPECT_EQ(folder.Rows().size(), 1u);
 }
 
-TEST(ActiveStore, AMissingDatabaseIsReportedOnceAndLeavesNoStore) {
-    LessonFolder folder(/*withDatabase=*/false);
-    platform::MessageRecorder messages;
-    EXPECT_EQ(vox::OpenActiveStore(), nullptr);
-    EXPECT_EQ(vox::ActiveStore(), nullptr);
-    ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_NE(messages.Messages()[0].text.find("user_data"), std::string::npos);
+TEST(ActiveStore, ADatabaseThatCannotBeUsedIsReportedOnceAndLeavesNoStore) {
+    const std::pair<const char*, std::optional<std::string>> files[] = {
+        {"missing", std::nullopt},
+        {"not a database", std::string(4096, 'x')},
+        {"empty file", std::string()},
+    };
+    for (const auto& [name, content] : files) {
+        SCOPED_TRACE(name);
+        LessonFolder folder(/*withDatabase=*/false);
+        if (content)
+            std::ofstream(folder.DatabasePath(), std::ios::binary) << *content;
+        platform::MessageRecorder messages;
+        EXPECT_EQ(vox::OpenActiveStore(), nullptr);
+        EXPECT_EQ(vox::ActiveStore(), nullptr);
+        ASSERT_EQ(messages.Messages().size(), 1u);
+        EXPECT_NE(messages.Messages()[0].text.find("user_data"), std::string::npos);
+    }
 }
 
 TEST(ActiveStore, OpeningEmptiesThePreviousLesson) {

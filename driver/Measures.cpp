@@ -1,5 +1,6 @@
 #include "Measures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "SampleRing.h"
@@ -59,9 +60,12 @@ double Measures::AnalyseBlock(double* magnitudes) {
     double posRef = 0.0;
     double negRef = 0.0;
     double absSum = 0.0;
+    int16_t block[kBlock];
+    adcRing_.TakeForAnalysis(block, kBlock);
+    FeedPitch(block, kBlock);
     double* input = transform_.input();
     for (int k = 0; k < kBlock; ++k) {
-        const int16_t raw = adcRing_.TakeForAnalysis();
+        const int16_t raw = block[k];
         double x = raw;
         // A click is replaced by the running mean of its polarity.
         if (x > kImpulseLimit) {
@@ -80,7 +84,6 @@ double Measures::AnalyseBlock(double* magnitudes) {
             negRef = (negRef + x) * 0.5;
         }
         input[k] = x;
-        FeedPitch(raw);
         absSum += std::abs(static_cast<double>(raw));
     }
 
@@ -92,11 +95,19 @@ double Measures::AnalyseBlock(double* magnitudes) {
     return Decibels(absSum / kBlock / kFullScale, kLevelFloor);
 }
 
-void Measures::FeedPitch(int16_t sample) {
-    pitchWindow_[pitchFill_++] = sample;
-    if (pitchFill_ == kPitchWindow) {
-        pitchFill_ = 0;
-        outputs_.f0Ring.Push(PitchFromWindow(pitchWindow_.data()));
+// The block's raw samples, in order: as FeedPitch of each sample.
+void Measures::FeedPitch(const int16_t* samples, int count) {
+    while (count > 0) {
+        const int room = kPitchWindow - pitchFill_;
+        const int taken = count < room ? count : room;
+        std::copy(samples, samples + taken, pitchWindow_.begin() + pitchFill_);
+        samples += taken;
+        count -= taken;
+        pitchFill_ += taken;
+        if (pitchFill_ == kPitchWindow) {
+            pitchFill_ = 0;
+            outputs_.f0Ring.Push(PitchFromWindow(pitchWindow_.data()));
+        }
     }
 }
 

@@ -39,7 +39,7 @@ public:
 private:
     // One block of 128 samples: its level in dB and its magnitude spectrum.
     double AnalyseBlock(double* magnitudes);
-    void FeedPitch(int16_t sample);
+    void FeedPitch(const int16_t* samples, int count);
 
     SampleRing& adcRing_;
     Transform& transform_;

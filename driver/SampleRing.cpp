@@ -11,12 +11,14 @@ void SampleRing::Push(int16_t sample) {
     pendingSamples_.store(pendingSamples_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
 }
 
-int16_t SampleRing::TakeForAnalysis() {
-    const uint32_t read = dspRead_.load(std::memory_order_relaxed);
-    const int16_t sample = samples_[read].load(std::memory_order_relaxed);
-    dspRead_.store(Next(read), std::memory_order_relaxed);
-    pendingSamples_.store(pendingSamples_.load(std::memory_order_relaxed) - 1, std::memory_order_relaxed);
-    return sample;
+void SampleRing::TakeForAnalysis(int16_t* out, uint32_t count) {
+    uint32_t read = dspRead_.load(std::memory_order_relaxed);
+    for (uint32_t i = 0; i < count; ++i) {
+        out[i] = samples_[read].load(std::memory_order_relaxed);
+        read = Next(read);
+    }
+    dspRead_.store(read, std::memory_order_relaxed);
+    pendingSamples_.store(pendingSamples_.load(std::memory_order_relaxed) - count, std::memory_order_relaxed);
 }
 
 void SampleRing::DropUnread() {

@@ -19,7 +19,8 @@ public:
 
     // Acquisition thread: the analysis cursor.
     uint32_t pendingSamples() const { return pendingSamples_.load(std::memory_order_relaxed); }
-    int16_t TakeForAnalysis();  // the sample at dspRead; advances it
+    // count samples from dspRead on; dspRead moves past them.
+    void TakeForAnalysis(int16_t* out, uint32_t count);
 
     // Acquisition thread, on a receive overrun: everything not yet analysed or
     // delivered is dropped. The delivery cursor belongs to the reader, so the

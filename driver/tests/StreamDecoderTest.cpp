@@ -97,7 +97,9 @@ TEST(SampleRingTest, OverrunDropsUndeliveredAndUnanalysedSamples) {
     int16_t got[4] = {};
     ASSERT_EQ(ring->Read(got, 4), 1u);
     EXPECT_EQ(got[0], 4);
-    EXPECT_EQ(ring->TakeForAnalysis(), 4);
+    int16_t analysed = 0;
+    ring->TakeForAnalysis(&analysed, 1);
+    EXPECT_EQ(analysed, 4);
     // The reader moves past the drop once only.
     ring->Push(5);
     ASSERT_EQ(ring->Read(got, 4), 1u);

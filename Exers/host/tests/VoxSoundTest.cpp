@@ -1,4 +1,5 @@
 // The library's exports as the launcher calls them.
+#include "driver/OrvenaSoundProcessor.h"
 #include "host/ExerciseCatalogue.h"
 #include "host/ExerciseWindows.h"
 #include "host/HostState.h"
@@ -44,6 +45,20 @@ TEST_F(ExportsTest, UnknownAndMissingTypesShowTheNotImplementedMessage) {
         EXPECT_EQ(ProcessorCreateTest(type), 1);
         EXPECT_EQ(MessageTexts(), Texts{kNotImplemented});
         EXPECT_EQ(vox::currentType.load(), type);
+    }
+}
+
+TEST_F(ExportsTest, VersionAndPortBitGoToTheDriver) {
+    EXPECT_EQ(ProcessorVersion(), -1);  // unit closed
+    ASSERT_TRUE(OpenUnit());
+    EXPECT_EQ(ProcessorVersion(), 7);   // the virtual unit's version byte
+    const std::pair<bool, int32_t> cases[] = {{false, 1}, {true, 0}, {false, 1}};
+    for (auto [on, bit0] : cases) {
+        SCOPED_TRACE(on);
+        EXPECT_EQ(ChangeBT(on), 1);
+        int32_t port = -1;
+        ASSERT_EQ(GetP2(&port), 1);
+        EXPECT_EQ(port & 1, bit0);
     }
 }
 

@@ -1,7 +1,9 @@
 // orvena_assets: draws, synthesises and writes every picture, sound and help page.
 //   orvena_assets --out <stage folder> [--preview <folder>] [--only <text>] [--list]
 //   orvena_assets --sheet <file.png> [--zoom <n>] [--only <text>]
-// --sheet puts the matching pictures side by side, enlarged, to look at small ones.
+//   orvena_assets --kit <file.png>
+// --sheet puts the matching pictures side by side, enlarged, to look at small ones;
+// --kit draws one picture of what the drawing kit offers.
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include <string>
 
 #include "Generator.h"
+#include "KitShowcase.h"
 #include "kit/AssetRegistry.h"
 
 namespace {
@@ -17,7 +20,7 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: orvena_assets --out <folder> [--preview <folder>] [--only <text>] "
-               "[--list]\n       orvena_assets --sheet <file.png> [--zoom <n>] [--only <text>]\n");
+               "[--list]\n       orvena_assets --kit <file.png>\n       orvena_assets --sheet <file.png> [--zoom <n>] [--only <text>]\n");
   return 2;
 }
 
@@ -45,6 +48,8 @@ int main(int argc, char** argv) {
       sheet = argv[++i];
     } else if (argument == "--zoom" && hasValue) {
       zoom = std::max(1, std::atoi(argv[++i]));
+    } else if (argument == "--kit" && hasValue) {
+      return kit::KitShowcase().save(argv[++i]) ? 0 : 1;
     } else if (argument == "--list") {
       list = true;
     } else {

@@ -243,4 +243,94 @@ void DrawRainbow(QPainter& painter, const QPointF& centre, qreal radius, qreal b
   painter.restore();
 }
 
+void DrawNightSky(QPainter& painter, const QRectF& rect, unsigned seed, int stars) {
+  FillVerticalGradient(painter, rect, QColor(16, 20, 64), QColor(60, 52, 120));
+  std::mt19937 generator(seed);
+  std::uniform_real_distribution<qreal> unit(0.0, 1.0);
+  for (int i = 0; i < stars; ++i) {
+    const QPointF at(rect.left() + unit(generator) * rect.width(),
+                     rect.top() + unit(generator) * rect.height());
+    const qreal r = 1.2 + unit(generator) * 2.2;
+    if (r > 3.0) {
+      DrawSparkle(painter, at, r * 2.2, QColor(255, 246, 190));
+    } else {
+      painter.save();
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(QColor(255, 255, 230, 150 + static_cast<int>(unit(generator) * 100)));
+      painter.drawEllipse(at, r, r);
+      painter.restore();
+    }
+  }
+}
+
+void DrawSea(QPainter& painter, const QRectF& rect, qreal waterY, double phase,
+             const QColor& water) {
+  const QRectF sea(rect.left(), waterY, rect.width(), rect.bottom() - waterY);
+  FillVerticalGradient(painter, sea, Shade(water, 1.2), Shade(water, 0.75));
+  painter.save();
+  painter.setClipRect(sea);
+  painter.setBrush(Qt::NoBrush);
+  const int rows = std::max(1, static_cast<int>(sea.height() / 28));
+  for (int row = 0; row < rows; ++row) {
+    const qreal y = waterY + 10 + row * sea.height() / rows;
+    const qreal length = 36 + row * 8;
+    const qreal shift = (phase + row * 0.37) * length * 2;
+    painter.setPen(Outline(2.5, QColor(255, 255, 255, 150 - row * 10)));
+    for (qreal x = rect.left() - length * 2 + std::fmod(shift, length * 2); x < rect.right();
+         x += length * 2) {
+      painter.drawArc(QRectF(x, y, length, length * 0.35), 20 * 16, 140 * 16);
+    }
+  }
+  painter.restore();
+  painter.save();
+  painter.setPen(Outline(2.5, Shade(water, 0.5)));
+  painter.drawLine(QPointF(rect.left(), waterY), QPointF(rect.right(), waterY));
+  painter.restore();
+}
+
+void DrawFlame(QPainter& painter, const QPointF& baseCentre, qreal height, double phase) {
+  // Three nested tongues; each sways with its own phase so frames differ.
+  const QColor colours[] = {kRed, kOrange, kYellow};
+  for (int layer = 0; layer < 3; ++layer) {
+    const qreal h = height * (1.0 - layer * 0.25);
+    const qreal w = height * (0.42 - layer * 0.1);
+    const qreal sway = std::sin(2.0 * std::numbers::pi * (phase + layer * 0.21)) * w * 0.35;
+    const QPointF tip = baseCentre + QPointF(sway, -h);
+    QPainterPath tongue;
+    tongue.moveTo(baseCentre + QPointF(0, 0));
+    tongue.cubicTo(baseCentre + QPointF(-w * 1.1, -h * 0.05), baseCentre + QPointF(-w * 0.7, -h * 0.6),
+                   tip);
+    tongue.cubicTo(baseCentre + QPointF(w * 0.7, -h * 0.6), baseCentre + QPointF(w * 1.1, -h * 0.05),
+                   baseCentre);
+    tongue.closeSubpath();
+    DrawShape(painter, tongue, colours[layer], layer == 0 ? 2.5 : 0.0, Shade(kRed, 0.55));
+  }
+}
+
+void DrawSparkle(QPainter& painter, const QPointF& centre, qreal radius, const QColor& colour) {
+  QPainterPath sparkle;
+  const qreal r = radius;
+  const qreal waist = radius * 0.22;
+  sparkle.moveTo(centre + QPointF(0, -r));
+  sparkle.quadTo(centre + QPointF(waist, -waist), centre + QPointF(r, 0));
+  sparkle.quadTo(centre + QPointF(waist, waist), centre + QPointF(0, r));
+  sparkle.quadTo(centre + QPointF(-waist, waist), centre + QPointF(-r, 0));
+  sparkle.quadTo(centre + QPointF(-waist, -waist), centre + QPointF(0, -r));
+  sparkle.closeSubpath();
+  DrawShape(painter, sparkle, colour, radius > 8 ? 2.0 : 0.0, Shade(colour, 0.55));
+}
+
+void DrawPuff(QPainter& painter, const QPointF& centre, qreal radius, const QColor& colour) {
+  QPainterPath puff;
+  puff.setFillRule(Qt::WindingFill);
+  puff.addEllipse(centre, radius, radius * 0.8);
+  puff.addEllipse(centre + QPointF(-radius * 0.6, radius * 0.15), radius * 0.55, radius * 0.5);
+  puff.addEllipse(centre + QPointF(radius * 0.6, radius * 0.1), radius * 0.6, radius * 0.5);
+  puff.addEllipse(centre + QPointF(radius * 0.1, -radius * 0.5), radius * 0.55, radius * 0.45);
+  QRadialGradient gradient(centre - QPointF(radius * 0.3, radius * 0.4), radius * 1.6);
+  gradient.setColorAt(0.0, Qt::white);
+  gradient.setColorAt(1.0, colour);
+  DrawShape(painter, puff.simplified(), gradient, 2.5, Shade(colour, 0.65));
+}
+
 }  // namespace kit

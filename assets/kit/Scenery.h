@@ -35,4 +35,18 @@ void DrawNote(QPainter& painter, const QPointF& centre, qreal size, const QColor
 // Rainbow arc of the given outer radius and band width, centred on centre.
 void DrawRainbow(QPainter& painter, const QPointF& centre, qreal radius, qreal bandWidth);
 
+// Night sky: deep blue gradient with twinkling stars; seed varies their places.
+void DrawNightSky(QPainter& painter, const QRectF& rect, unsigned seed = 1, int stars = 60);
+// Sea or lake from waterY down, with rows of soft wave crests; phase (0..1) moves them.
+void DrawSea(QPainter& painter, const QRectF& rect, qreal waterY, double phase = 0.0,
+             const QColor& water = kWater);
+// A flame standing on baseCentre; phase (0..1) makes successive frames flicker.
+void DrawFlame(QPainter& painter, const QPointF& baseCentre, qreal height, double phase = 0.0);
+// A four-pointed sparkle (lights, magic, fireworks).
+void DrawSparkle(QPainter& painter, const QPointF& centre, qreal radius,
+                 const QColor& colour = kYellow);
+// A round puff of steam or smoke.
+void DrawPuff(QPainter& painter, const QPointF& centre, qreal radius,
+              const QColor& colour = QColor(245, 245, 250));
+
 }  // namespace kit

@@ -2,10 +2,11 @@
 // first loudness value above -30 dB readable through ReadAmplitudeData, and
 // the CPU the unit's stream thread takes while streaming.
 //
-// The batch rule alone makes a delay: a value is the mean of ten block
-// levels, so it passes -30 dB only in the batch whose last seven or more
-// blocks hold tone. "ideal" is when that batch's last sample is due; "extra"
-// is what pacing, the link and the driver's polling add to it.
+// The batch rule alone makes a delay: a value covers 1280 samples, and as
+// the mean of ten block levels it passes -30 dB only in a batch whose last
+// seven or more blocks hold tone. "extra" is the time from when the last
+// sample of the detecting batch was due until the value was readable: what
+// pacing, the link and the driver's polling add.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -61,42 +62,60 @@ double ThreadCpuSeconds(const std::string& name) {
     return seconds;
 }
 
+// Delays of one kind of detection, in milliseconds.
+struct Delays {
+    std::vector<double> total, extra;
+    void Add(Clock::duration sinceStep, Clock::duration sinceIdeal) {
+        total.push_back(std::chrono::duration<double, std::milli>(sinceStep).count());
+        extra.push_back(std::chrono::duration<double, std::milli>(sinceIdeal).count());
+    }
+    void Report(benchmark::State& state, const std::string& name) const {
+        state.counters[name + "_median_ms"] = Percentile(total, 0.5);
+        state.counters[name + "_p95_ms"] = Percentile(total, 0.95);
+        state.counters[name + "_extra_median_ms"] = Percentile(extra, 0.5);
+        state.counters[name + "_extra_p95_ms"] = Percentile(extra, 0.95);
+    }
+};
+
 void BM_StepToLoudnessLatency(benchmark::State& state) {
     setenv("ORVENA_UNIT", "script:silence 0.8 s; tone 300 Hz -10 dB 0.4 s; loop", 1);
     if (Open() != 1) {
         state.SkipWithError("the virtual unit did not open");
         return;
     }
-    std::vector<double> total, extra;
+    // "rise": the first value above the floor (the batch that holds the
+    // step); "loud": the first above -30 dB.
+    Delays rise, loud;
     double cpuShare = 0;
     for (auto _ : state) {
         const auto beforeScan = Clock::now();
         StartScan();
         const auto scanStart = beforeScan + (Clock::now() - beforeScan) / 2;
+        const auto at = [&](uint64_t sample) {
+            return scanStart + std::chrono::nanoseconds(static_cast<int64_t>(sample * 1e9 / usblink::kUnitSampleRate));
+        };
         const double cpuStart = ThreadCpuSeconds(usblink::VirtualDevice::kStreamThreadName);
         const int steps = static_cast<int>(state.range(0));
         uint64_t index = 0;  // values since the scan started, one per batch
         int step = 0;
-        bool inTone = false;
+        bool risen = false;
         double buffer[64];
         while (step < steps) {
             uint32_t count = 0;
             ReadAmplitudeData(buffer, 64, &count);
             const auto now = Clock::now();
-            for (uint32_t i = 0; i < count; ++i, ++index) {
+            for (uint32_t i = 0; i < count && step < steps; ++i, ++index) {
                 const uint64_t batchEnd = (index + 1) * kBatch;
                 const uint64_t stepSample = kSilenceSamples + kCycleSamples * step;
-                if (!inTone && buffer[i] > -30.0 && batchEnd > stepSample) {
-                    const auto at = [&](uint64_t sample) {
-                        return scanStart + std::chrono::nanoseconds(
-                                               static_cast<int64_t>(sample * 1e9 / usblink::kUnitSampleRate));
-                    };
-                    total.push_back(std::chrono::duration<double, std::milli>(now - at(stepSample)).count());
-                    extra.push_back(std::chrono::duration<double, std::milli>(now - at(batchEnd)).count());
-                    inTone = true;
+                if (batchEnd <= stepSample) continue;
+                if (!risen && buffer[i] > -59.0) {
+                    rise.Add(now - at(stepSample), now - at(batchEnd));
+                    risen = true;
+                }
+                if (buffer[i] > -30.0) {
+                    loud.Add(now - at(stepSample), now - at(batchEnd));
+                    risen = false;
                     ++step;
-                } else if (inTone && buffer[i] < -50.0) {
-                    inTone = false;
                 }
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -106,10 +125,8 @@ void BM_StepToLoudnessLatency(benchmark::State& state) {
         StopScan();
     }
     Close();
-    state.counters["latency_median_ms"] = Percentile(total, 0.5);
-    state.counters["latency_p95_ms"] = Percentile(total, 0.95);
-    state.counters["extra_median_ms"] = Percentile(extra, 0.5);
-    state.counters["extra_p95_ms"] = Percentile(extra, 0.95);
+    rise.Report(state, "rise");
+    loud.Report(state, "loud");
     state.counters["unit_thread_cpu_pct"] = 100 * cpuShare;
 }
 BENCHMARK(BM_StepToLoudnessLatency)->Arg(40)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

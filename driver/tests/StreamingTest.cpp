@@ -125,18 +125,30 @@ TEST_F(StreamingTest, ReadersHonourTheirMaximum) {
     EXPECT_EQ(ReadFreq(), -1);
 }
 
-TEST_F(StreamingTest, LostBytesCostOnlyTheirFrames) {
-    Start({"--drop-rate", "0.001", "--seed", "5"});
+struct LineFault {
+    const char* name;
+    std::vector<std::string> options;
+};
+
+class LineFaultTest : public StreamingTest, public ::testing::WithParamInterface<LineFault> {};
+
+TEST_P(LineFaultTest, DecodingFallsBackIntoStep) {
+    Start(GetParam().options);
     const auto start = Clock::now();
     const Drained d = Drain(5.0);
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     // A piece of up to 29 ms may still be on its way when the drain ends.
     EXPECT_GE(d.samples, 0.99 * kRate * (seconds - 0.05));
-    // About one wrong sample per lost byte (a sample byte read as a frame's
+    // About one wrong sample per fault (a sample byte read as a frame's
     // start), then back in step.
     EXPECT_GT(d.outOfRange, 0u);
     EXPECT_LT(d.outOfRange, 0.005 * d.samples);
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, LineFaultTest,
+                         ::testing::Values(LineFault{"LostBytes", {"--drop-rate", "0.001", "--seed", "5"}},
+                                           LineFault{"StrayBytes", {"--insert-rate", "0.001", "--seed", "6"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StreamingTest, PulledCableStopsTheDataAndCloseStaysPrompt) {
     Start({"--pull-cable-after", "1"});

@@ -42,6 +42,7 @@ function(orvena_add_test name)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT ${T_TIMEOUT}
                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVENA_AUDIO=null;ORVENA_STAGE_DIR=${ORVENA_STAGE_DIR}")

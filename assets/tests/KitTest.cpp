@@ -9,6 +9,8 @@
 #include "Generator.h"
 #include "StagedFiles.h"
 #include "kit/AssetRegistry.h"
+#include "kit/Glyph.h"
+#include "kit/Icons.h"
 #include "kit/Shapes.h"
 #include "kit/Sprite.h"
 #include "kit/Synth.h"
@@ -52,6 +54,33 @@ TEST(DrawSprite, PaintThenAndLeavesTheBackgroundAroundTheFigure) {
   EXPECT_EQ(drawn(35, 15), background & 0xFFFFFF);
   EXPECT_EQ(drawn(15, 15), sprite.figure.pixel(15, 15) & 0xFFFFFF);
   EXPECT_GT(qRed(drawn(15, 15)), 150);
+}
+
+double MeanBrightness(const QImage& image) {
+  double sum = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      sum += qGray(image.pixel(x, y));
+    }
+  }
+  return sum / (image.width() * image.height());
+}
+
+TEST(DrawGlyph, TheDownFaceIsDarkerAndItsIconMoved) {
+  const QImage up = kit::DrawGlyph({32, 32}, false, kit::icons::Question);
+  const QImage down = kit::DrawGlyph({32, 32}, true, kit::icons::Question);
+  EXPECT_LT(MeanBrightness(down), MeanBrightness(up) - 10.0);
+  // The icon sits one pixel lower and to the right: the blue disc's leftmost column moves.
+  const auto firstBlueColumn = [](const QImage& image) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb pixel = image.pixel(x, 16);
+      if (qBlue(pixel) > qRed(pixel) + 60) {
+        return x;
+      }
+    }
+    return -1;
+  };
+  EXPECT_EQ(firstBlueColumn(down), firstBlueColumn(up) + 1);
 }
 
 TEST(EncodeWav, WritesTheCanonicalHeader) {

@@ -54,9 +54,7 @@ void CaptureResampler::Drain(std::vector<int16_t>& out) {
                              output_.data(), output_.size(), &produced))
                 return;
             consumed += used;
-            for (size_t i = 0; i < produced; ++i)
-                out.push_back(static_cast<int16_t>(
-                    std::lround(std::clamp(output_[i] * 32768.0f, -32768.0f, 32767.0f))));
+            for (size_t i = 0; i < produced; ++i) out.push_back(AudioToSample(output_[i]));
             if (used == 0 && produced == 0) break;
         }
     }

@@ -19,10 +19,6 @@ double HarmonicRmsFactor(int harmonics) {
     return std::sqrt(power);
 }
 
-int16_t Clip(double value) {
-    return static_cast<int16_t>(std::lround(std::clamp(value, -32768.0, 32767.0)));
-}
-
 }  // namespace
 
 SignalGenerator::SignalGenerator(const SignalSegment& segment, uint32_t seed)
@@ -35,7 +31,7 @@ SignalGenerator::SignalGenerator(const SignalSegment& segment, uint32_t seed)
 }
 
 void SignalGenerator::Generate(int16_t* out, size_t count) {
-    for (size_t i = 0; i < count; ++i) out[i] = Clip(NextValue());
+    for (size_t i = 0; i < count; ++i) out[i] = ClipToSample(NextValue());
 }
 
 double SignalGenerator::NextValue() {

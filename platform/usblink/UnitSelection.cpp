@@ -49,6 +49,15 @@ std::optional<UnitSelection> ParseUnitSelection(std::string_view text) {
     return std::nullopt;
 }
 
+std::string FormatUnitSelection(const UnitSelection& selection) {
+    for (const auto& scheme : kSchemes) {
+        if (scheme.scheme != selection.scheme) continue;
+        std::string text(scheme.name);
+        return selection.argument.empty() ? text : text + ":" + selection.argument;
+    }
+    return "auto";
+}
+
 ResolvedSelection ResolveUnitSelection(const std::string& folder) {
     if (const char* env = std::getenv("ORVENA_UNIT"); env && !Trim(env).empty())
         return {ParseUnitSelection(env), "ORVENA_UNIT", env};

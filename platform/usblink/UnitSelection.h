@@ -27,6 +27,9 @@ struct UnitSelection {
 // Parses one selection value; nullopt when it names no known unit.
 std::optional<UnitSelection> ParseUnitSelection(std::string_view text);
 
+// The selection written back as a value ParseUnitSelection reads.
+std::string FormatUnitSelection(const UnitSelection& selection);
+
 // Where the value came from, for messages.
 struct ResolvedSelection {
     std::optional<UnitSelection> selection;  // nullopt: the value was not understood

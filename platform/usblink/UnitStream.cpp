@@ -1,6 +1,13 @@
 #include "UnitStream.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace usblink {
+
+int16_t ClipToSample(double value) {
+    return static_cast<int16_t>(std::lround(std::clamp(value, -32768.0, 32767.0)));
+}
 
 void AppendFrames(const int16_t* samples, size_t count, std::vector<uint8_t>& out) {
     out.reserve(out.size() + count * kFrameBytes);

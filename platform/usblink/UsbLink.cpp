@@ -49,9 +49,10 @@ std::shared_ptr<UnitDevice> Find(Handle handle) {
 
 int GetDeviceCount(uint32_t* count) {
     if (!count) return kInvalidParameter;
-    const auto selection = SelectedUnit(false);
+    const auto selection = SelectedUnit(true);
     const UnitBackend* backend = selection ? FindBackend(selection->scheme) : nullptr;
     *count = backend && backend->present(*selection) ? 1 : 0;
+    if (backend && *count == 0) Explain("не найден блок \"" + FormatUnitSelection(*selection) + "\"");
     return kSuccess;
 }
 
@@ -59,7 +60,7 @@ int OpenDevice(uint32_t index, Handle* handle) {
     if (!handle) return kInvalidParameter;
     *handle = nullptr;
     if (index != 0) return kDeviceNotFound;
-    const auto selection = SelectedUnit(true);
+    const auto selection = SelectedUnit(false);
     const UnitBackend* backend = selection ? FindBackend(selection->scheme) : nullptr;
     if (!backend) return kDeviceNotFound;
     std::string error;

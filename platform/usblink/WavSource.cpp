@@ -3,6 +3,8 @@
 #include <sndfile.h>
 #include <soxr.h>
 
+#include "UnitStream.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -56,8 +58,7 @@ std::optional<std::vector<int16_t>> LoadAudioFile(const std::string& path, doubl
     }
 
     std::vector<int16_t> samples(produced);
-    for (size_t i = 0; i < produced; ++i)
-        samples[i] = static_cast<int16_t>(std::lround(std::clamp(resampled[i] * 32768.0f, -32768.0f, 32767.0f)));
+    for (size_t i = 0; i < produced; ++i) samples[i] = AudioToSample(resampled[i]);
     return samples;
 }
 

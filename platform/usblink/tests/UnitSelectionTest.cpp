@@ -36,7 +36,12 @@ TEST(UnitSelectionParse, KnownValuesAndTheirArguments) {
         {"", std::nullopt},
         {"usb", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(ParseUnitSelection(c.text), c.expected) << c.text;
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseUnitSelection(c.text), c.expected) << c.text;
+        if (c.expected) {
+            EXPECT_EQ(ParseUnitSelection(FormatUnitSelection(*c.expected)), c.expected) << c.text;
+        }
+    }
 }
 
 class UnitSelectionResolve : public ::testing::Test {

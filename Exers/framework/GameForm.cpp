@@ -349,9 +349,15 @@ void TGameForm::FormCreate() {
     forms::TForm::SetColor(forms::kClBlack);
 
     // The drawing surfaces take the scaled sizes of their controls.
-    // Black, like the form, until an exercise loads its background.
+}
+
+// Screen-sized pictures are made when a window is first drawn, so that the
+// windows of a lesson that are never shown cost no picture memory.
+void TGameForm::EnsureSurfaces() {
     for (forms::TImage* image : {ImageBackGround, ImagePrimaryTop, ImagePrimaryBottom}) {
         forms::TBitmap& picture = image->Picture();
+        if (picture.Width() == image->width() && picture.Height() == image->height()) continue;
+        // Black, like the form, until the exercise draws.
         picture.SetSize(image->width(), image->height());
         forms::TCanvas& canvas = picture.Canvas();
         canvas.SetBrushColor(forms::kClBlack);
@@ -413,8 +419,8 @@ void TGameForm::PlaceVirtualKeys() {
 bool TGameForm::LoadBackground(const std::string& path) {
     forms::TBitmap bitmap;
     if (!bitmap.LoadFromFileOrReport(path)) return false;
+    EnsureSurfaces();
     forms::TBitmap& picture = ImageBackGround->Picture();
-    picture.SetSize(ImageBackGround->width(), ImageBackGround->height());
     forms::TCanvas& canvas = picture.Canvas();
     canvas.SetCopyMode(forms::TCopyMode::SrcCopy);
     canvas.StretchDraw(forms::Bounds(0, 0, picture.Width(), picture.Height()), bitmap);
@@ -424,6 +430,7 @@ bool TGameForm::LoadBackground(const std::string& path) {
 bool TGameForm::DrawPicture(const std::string& path) {
     forms::TBitmap bitmap;
     if (!bitmap.LoadFromFileOrReport(path)) return false;
+    EnsureSurfaces();
     forms::TCanvas& canvas = ImagePrimaryTop->Canvas();
     canvas.SetCopyMode(forms::TCopyMode::SrcCopy);
     canvas.StretchDraw(forms::Bounds(0, 0, ImageBackGround->width(), ImageBackGround->height()), bitmap);
@@ -447,6 +454,7 @@ bool TGameForm::SetButtonGlyph(forms::TSpeedButton* button, const std::string& p
 }
 
 void TGameForm::CopyBackgroundToScreen() {
+    EnsureSurfaces();
     const forms::TCanvas& background = ImageBackGround->Canvas();
     const int topHeight = ImagePrimaryTop->height();
     const forms::TRect topRect = forms::Bounds(0, 0, ImagePrimaryTop->width(), topHeight);
@@ -553,7 +561,16 @@ void TGameForm::LayOutBottomBar() {
 void TGameForm::HandleShow() { FormShow(); }
 void TGameForm::FormShow() {}
 
-void TGameForm::HandleClose(forms::TCloseAction& action) { FormClose(action); }
+void TGameForm::HandleClose(forms::TCloseAction& action) {
+    FormClose(action);
+    // Every showing redraws them from its background; a hidden window keeps none.
+    if (action != forms::TCloseAction::None) ReleaseSurfaces();
+}
+
+void TGameForm::ReleaseSurfaces() {
+    for (forms::TImage* image : {ImageBackGround, ImagePrimaryTop, ImagePrimaryBottom})
+        image->SetPicture(forms::TBitmap());
+}
 
 void TGameForm::FormClose(forms::TCloseAction&) {
     StopMeasuring();

@@ -338,6 +338,8 @@ private:
     void ApplyButtonWord(int32_t buttons, int16_t keys);
     void LayOutBottomBar();
     void CopyBackgroundToScreen();
+    void EnsureSurfaces();
+    void ReleaseSurfaces();
     void ScaleChildrenOf(QWidget* parent);
     void SetLabelNumber(QLabel* label, int value);
     void SetLabelText(QLabel* label, const QString& text);

@@ -42,6 +42,15 @@ TEST_F(PicturesFixture, ShowingCopiesTheBackgroundAboveAndBelowTheBar) {
         EXPECT_EQ(top.Pixel(top.Width() - 1, top.Height() - 2), kRed) << screen.width();
         EXPECT_EQ(bottom.Pixel(0, 1), kGreen) << screen.width();
         EXPECT_EQ(bottom.Pixel(bottom.Width() - 1, bottom.Height() - 1), kGreen) << screen.width();
+
+        // A hidden window keeps no screen-sized pictures; the next showing redraws them.
+        form->Close();
+        EXPECT_TRUE(form->ImageBackGround->Picture().Empty());
+        ASSERT_TRUE(form->LoadBackground("JPG\\Games\\Test\\back.bmp"));
+        Show(form, 0);
+        EXPECT_EQ(form->ImagePrimaryTop->Picture().Width(), form->ImagePrimaryTop->width());
+        EXPECT_EQ(form->ImagePrimaryTop->Picture().Height(), form->ImagePrimaryTop->height());
+        EXPECT_EQ(form->ImagePrimaryBottom->Picture().Pixel(0, 1), kGreen);
     }
 }
 

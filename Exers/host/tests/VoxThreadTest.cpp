@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         auto& windows = vox::ExerciseWindows::Instance();
         windows.SetCreator([this](const std::string& name) -> QWidget* {
-            if (name != "TWindmillGameForm")
+            if (name != windowClass)
                 return nullptr;
             window = TGameForm::Create<RecordingGameForm>();
             return window;
@@ -55,6 +55,14 @@ protected:
         return false;
     }
 
+    // Puts the recording window in the row of another class.
+    void MoveWindowTo(const char* className) {
+        vox::ExerciseWindows::Instance().DestroyAll();
+        windowClass = className;
+        vox::ExerciseWindows::Instance().CreateAll();
+    }
+
+    std::string windowClass = "TWindmillGameForm";
     RecordingGameForm* window = nullptr;
     std::unique_ptr<vox::VoxThread> thread;
 };
@@ -71,17 +79,26 @@ TEST_F(VoxThreadTest, IdlesUnlessTheUnitIsOpenAndMeasuring) {
     }
 }
 
-TEST_F(VoxThreadTest, DeliversWhileMeasuringAndNoReadAfterMeasuringStops) {
+TEST_F(VoxThreadTest, NoReadAfterThePassInWhichMeasuringStopped) {
+    // Type 24 reads pitch, then loudness. The window stops measuring during
+    // the first read of the second pass: that pass ends, no other begins.
+    MoveWindowTo("THelicopterGameForm");
+    vox::currentType = 24;
     vox::unitOpen = true;
     vox::measuring = true;
-    Start({.amplitude = {0, 0, 3}});
+    auto source = std::make_unique<ScriptedMeasureSource>(
+        window->log, hosttest::PendingCounts{.amplitude = {2, 3}});
+    source->onRead = [](int n) {
+        if (n == 3)
+            vox::measuring = false;
+    };
+    thread = std::make_unique<vox::VoxThread>(std::move(source));
     ASSERT_TRUE(WaitForLine("Amplitude:3"));
-
-    vox::measuring = false;
-    std::this_thread::sleep_for(2 * std::chrono::milliseconds(vox::VoxThread::kIdleSleepMs));
-    const size_t settled = window->log.Size();
     std::this_thread::sleep_for(3 * std::chrono::milliseconds(vox::VoxThread::kIdleSleepMs));
-    EXPECT_EQ(window->log.Size(), settled);
+    thread.reset();
+    EXPECT_EQ(window->log.Lines(),
+              (std::vector<std::string>{"read:F0", "read:Amplitude", "Amplitude:2", "read:F0",
+                                        "read:Amplitude", "Amplitude:3"}));
 }
 
 TEST_F(VoxThreadTest, APuzzleTypeSpinsWithoutReading) {

@@ -5,10 +5,16 @@
 
 namespace hosttest {
 
+void ScriptedMeasureSource::Noted(const char* name) {
+    log_.Note(std::string("read:") + name);
+    if (onRead)
+        onRead(++reads_);
+}
+
 template <class T>
 uint32_t ScriptedMeasureSource::Take(const char* name, std::deque<uint32_t>& queue, T* buffer,
                                      uint32_t max) {
-    log_.Note(std::string("read:") + name);
+    Noted(name);
     uint32_t n = 0;
     {
         std::lock_guard guard(lock_);
@@ -34,7 +40,7 @@ uint32_t ScriptedMeasureSource::ReadF0Data(double* buffer, uint32_t max) {
     return Take("F0", queues_.f0, buffer, max);
 }
 void ScriptedMeasureSource::ReadSpectre(double* buffer) {
-    log_.Note("read:Spectre");
+    Noted("Spectre");
     std::fill(buffer, buffer + 65, -80.0);
 }
 

@@ -6,6 +6,7 @@
 #include "support/EventLog.h"
 
 #include <deque>
+#include <functional>
 #include <mutex>
 
 namespace hosttest {
@@ -20,6 +21,9 @@ public:
     explicit ScriptedMeasureSource(EventLog& log, PendingCounts pending = {})
         : log_(log), queues_(std::move(pending)) {}
 
+    // Called after each read with its number (1, 2, ...), on the reading thread.
+    std::function<void(int readNumber)> onRead;
+
     uint32_t ReadADCData(int16_t* buffer, uint32_t max) override;
     uint32_t ReadAmplitudeData(double* buffer, uint32_t max) override;
     uint32_t ReadFreqData(double* buffer, uint32_t max) override;
@@ -30,7 +34,10 @@ private:
     template <class T>
     uint32_t Take(const char* name, std::deque<uint32_t>& queue, T* buffer, uint32_t max);
 
+    void Noted(const char* name);
+
     EventLog& log_;
+    int reads_ = 0;
     std::mutex lock_;
     PendingCounts queues_;
 };

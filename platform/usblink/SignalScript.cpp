@@ -1,6 +1,7 @@
 #include "SignalScript.h"
 
 #include <cctype>
+#include <utility>
 #include <charconv>
 #include <sstream>
 
@@ -27,6 +28,18 @@ std::string PlainMinus(std::string_view text) {
         }
     }
     return plain;
+}
+
+// A vowel by its Latin or Cyrillic letter.
+std::optional<VowelSound> VowelNamed(const std::string& word) {
+    static const std::pair<const char*, VowelSound> kNames[] = {
+        {"a", VowelSound::A}, {"\xD0\xB0", VowelSound::A}, {"o", VowelSound::O}, {"\xD0\xBE", VowelSound::O},
+        {"u", VowelSound::U}, {"\xD1\x83", VowelSound::U}, {"i", VowelSound::I}, {"\xD0\xB8", VowelSound::I},
+        {"e", VowelSound::E}, {"\xD1\x8D", VowelSound::E}, {"y", VowelSound::Y}, {"\xD1\x8B", VowelSound::Y},
+    };
+    for (const auto& [name, vowel] : kNames)
+        if (word == name) return vowel;
+    return std::nullopt;
 }
 
 struct Quantity {
@@ -64,11 +77,16 @@ public:
         else if (kind == "tone") segment.kind = SignalKind::Tone;
         else if (kind == "sweep") segment.kind = SignalKind::Sweep;
         else if (kind == "noise") segment.kind = SignalKind::Noise;
+        else if (kind == "vowel") segment.kind = SignalKind::Vowel;
         else return Fail("неизвестный вид сигнала \"" + kind + "\"");
 
         std::vector<double> frequencies;
         std::vector<Quantity> pending;  // a number whose unit is the next word
         for (std::string word; words >> word;) {
+            if (const auto vowel = VowelNamed(word); vowel && segment.kind == SignalKind::Vowel) {
+                segment.vowel = *vowel;
+                continue;
+            }
             if (word == "harmonics") {
                 int count = -1;
                 if (!(words >> count) || count < 0 || count > 32) return Fail("число гармоник");
@@ -115,10 +133,12 @@ private:
     }
 
     std::optional<SignalSegment> Finish(SignalSegment segment, const std::vector<double>& frequencies) {
-        const size_t wanted = segment.kind == SignalKind::Tone ? 1 : segment.kind == SignalKind::Sweep ? 2 : 0;
+        const size_t wanted = segment.kind == SignalKind::Sweep                                    ? 2
+                              : segment.kind == SignalKind::Tone || segment.kind == SignalKind::Vowel ? 1
+                                                                                                      : 0;
         if (frequencies.size() != wanted)
             return Fail(wanted == 0 ? "у этого сигнала нет частоты"
-                                    : wanted == 1 ? "у тона должна быть одна частота"
+                                    : wanted == 1 ? "у тона и гласной должна быть одна частота"
                                                   : "у развёртки должны быть две частоты");
         for (double f : frequencies)
             if (!(f > 0 && f < kUnitSampleRate / 2)) return Fail("частота вне 0..11718 Гц");

@@ -3,8 +3,10 @@
 //
 //   silence 0.5 s; noise -20 dB 2 s; tone 300 Hz -10 dB 1 s; loop
 //
-// Segment words: silence | tone <Hz> | sweep <Hz> <Hz> | noise, then in any
-// order a level "<n> dB", a duration "<n> s" or "<n> ms", "harmonics <n>".
+// Segment words: silence | tone <Hz> | sweep <Hz> <Hz> | noise |
+// vowel <Hz> <a|o|u|i|e|y or а|о|у|и|э|ы> (a sung vowel of that pitch),
+// then in any order a level "<n> dB", a duration "<n> s" or "<n> ms",
+// "harmonics <n>".
 // Units may be glued to the number ("300Hz", "-10dB"); "−" counts as a minus;
 // a bare number in a tone or sweep is a frequency; "200-800 Hz" is a sweep's
 // range. A segment without duration lasts for ever. "loop" as the last

@@ -17,7 +17,8 @@ ORVENA_UNIT=sim:<путь>) и отвечает на команды блока: 
 Сигнал:
   --signal TEXT        описание сигнала (по умолчанию "tone 220 Hz -20 dB harmonics 4"),
                        например "silence 0.5 s; noise -20 dB 2 s; tone 300 Hz -10 dB 1 s; loop";
-                       части: silence, tone <Гц>, sweep <Гц> <Гц>, noise; уровень "<n> dB"
+                       части: silence, tone <Гц>, sweep <Гц> <Гц>, noise,
+                       vowel <Гц> <a|o|u|i|e|y или а|о|у|и|э|ы> (пропетая гласная); уровень "<n> dB"
                        (0 dB - синус полной шкалы), длительность "<n> s" или "<n> ms",
                        "harmonics <n>"; "loop" в конце повторяет всё
   --wav FILE           звуковой файл (любая частота и число каналов), по кругу

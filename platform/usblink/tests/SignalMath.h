@@ -28,6 +28,17 @@ inline double MeanAbsLevelDb(const std::vector<int16_t>& s, size_t from, size_t 
     return 20 * std::log10(std::max(sum / (to - from) / 20800.0, 1e-9));
 }
 
+// Amplitude of the component at `frequency` (Goertzel over the whole span).
+inline double AmplitudeAt(const std::vector<int16_t>& s, double frequency, double rate) {
+    const double w = 2 * 3.14159265358979323846 * frequency / rate;
+    double re = 0, im = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        re += s[i] * std::cos(w * i);
+        im -= s[i] * std::sin(w * i);
+    }
+    return 2 * std::hypot(re, im) / s.size();
+}
+
 inline double RmsOf(const std::vector<int16_t>& s, size_t from, size_t to) {
     double sum = 0;
     for (size_t i = from; i < to; ++i) sum += double(s[i]) * s[i];

@@ -47,6 +47,17 @@ TEST(SignalScriptParse, SegmentsWithTheirWords) {
     EXPECT_EQ(script.segments[4], (SignalSegment{SignalKind::Sweep, 100, 400, -10.0, 0, std::nullopt}));
 }
 
+TEST(SignalScriptParse, VowelsByLatinOrCyrillicLetter) {
+    const auto script = MustParse("vowel 150 Hz -12 dB 1 s; vowel 220 \xD1\x83; vowel 180 i");
+    ASSERT_EQ(script.segments.size(), 3u);
+    EXPECT_EQ(script.segments[0], (SignalSegment{SignalKind::Vowel, 150, 0, -12.0, 0, 1.0, VowelSound::A}));
+    EXPECT_EQ(script.segments[1].vowel, VowelSound::U);
+    EXPECT_EQ(script.segments[2].vowel, VowelSound::I);
+    std::string error;
+    EXPECT_FALSE(ParseSignalScript("vowel a", &error));
+    EXPECT_FALSE(ParseSignalScript("tone 300 a", &error));
+}
+
 TEST(SignalScriptParse, MistakesAreRefusedWithAMessage) {
     for (const char* text : {"", " ; ", "buzz 3 s", "tone", "tone 300 400 Hz", "sweep 300 Hz",
                              "noise 300 Hz", "tone 20000 Hz", "tone 300 Hz 0 s", "tone 300 Hz 10 dB",
@@ -91,6 +102,17 @@ TEST(SignalGenerators, HarmonicToneKeepsItsRmsAndFundamental) {
     EXPECT_NEAR(RmsOf(b, 0, b.size()) / RmsOf(a, 0, a.size()), 1.0, 0.01);
     // Sum of 1/k sin(k x) still crosses zero once upward per period.
     EXPECT_NEAR(ZeroCrossingFrequency(b, kUnitSampleRate), 200, 0.5);
+}
+
+TEST(SignalGenerators, VowelsHaveTheLevelAsRmsAndTheirFormantsShape) {
+    const double targetRms = 32767 * std::pow(10.0, -10 / 20.0) / std::numbers::sqrt2;
+    ScriptSource a(MustParse("vowel 150 Hz a -10 dB")), u(MustParse("vowel 150 Hz u -10 dB"));
+    const auto sa = PullSamples(a, 23437), su = PullSamples(u, 23437);
+    EXPECT_NEAR(RmsOf(sa, 0, sa.size()) / targetRms, 1.0, 0.01);
+    EXPECT_NEAR(RmsOf(su, 0, su.size()) / targetRms, 1.0, 0.01);
+    // "а" opens its first formant near 700 Hz, "у" keeps it near 320 Hz.
+    EXPECT_GT(AmplitudeAt(sa, 750, kUnitSampleRate), 2 * AmplitudeAt(sa, 300, kUnitSampleRate));
+    EXPECT_GT(AmplitudeAt(su, 300, kUnitSampleRate), 2 * AmplitudeAt(su, 750, kUnitSampleRate));
 }
 
 TEST(SignalGenerators, SweepRisesFromItsFirstToItsLastFrequency) {

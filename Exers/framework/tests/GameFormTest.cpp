@@ -142,6 +142,21 @@ TEST_F(Fixture, FunctionKeysWorkOnlyForShownControls) {
     }
 }
 
+TEST_F(Fixture, ModalShowingFillsTheScreenAndEndsWithExit) {
+    TTestGameForm* form = MakeForm(1024, 768);
+    form->SetPreviewShowing(false);
+    QRect shownAt;
+    AnswerModalWindowSoon([&](QWidget* window) {
+        shownAt = window->geometry();
+        EXPECT_EQ(window, form);
+        PressKey(form, FKey(10));
+    });
+    form->RunExercise(kBtnExit, 0, "page.html");  // returns once the window closed
+    EXPECT_EQ(shownAt, QRect(0, 0, 1024, 768));
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(vox::measuring);
+}
+
 TEST_F(Fixture, SpaceClearsTheRunTime) {
     TTestGameForm* form = MakeForm();
     Show(form, 0);

@@ -1,5 +1,5 @@
 // The statistics texts, byte for byte, from filled counters.
-#include "StatisticsText.h"
+#include "framework/StatisticsText.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

@@ -57,10 +57,8 @@ QImage StepButton(bool plus) {
   return kit::DrawPicture(
       kGlyphSize,
       [plus](QPainter& p, const QSize& size) {
-        p.save();
-        p.translate(-26.0, 0.0);  // the panel strip behind the button
-        DrawPanelGround(p, kSettingPanelSize);
-        p.restore();
+        // The panel strip behind the button.
+        kit::DrawPartOf(p, {26, 0}, kSettingPanelSize, DrawPanelGround);
         const QRectF disc(3.0, 3.0, size.width() - 6.0, size.height() - 6.0);
         const QColor face = plus ? kit::kOrange : kit::kBlue;
         kit::DrawBevelBox(p, disc, disc.width() / 2.0, face, false, 2.0);
@@ -77,11 +75,10 @@ QImage InfinitySign() {
       kInfinitySize,
       [](QPainter& p, const QSize& size) {
         // Placed at x 59, y 1 on the control-time panel, over the number field.
-        p.save();
-        p.translate(-59.0, -1.0);
-        DrawPanelGround(p, kSettingPanelSize);
-        DrawField(p, kSettingField);
-        p.restore();
+        kit::DrawPartOf(p, {59, 1}, kSettingPanelSize, [](QPainter& q, const QSize& panel) {
+          DrawPanelGround(q, panel);
+          DrawField(q, kSettingField);
+        });
         QPainterPath loop;
         const qreal cx = size.width() / 2.0;
         const qreal cy = size.height() / 2.0 - 1.0;

@@ -46,6 +46,13 @@ SpritePair DrawSprite(const QSize& size, const DrawFunction& draw) {
   return pair;
 }
 
+void DrawPartOf(QPainter& painter, const QPoint& at, const QSize& full, const DrawFunction& draw) {
+  painter.save();
+  painter.translate(-at.x(), -at.y());
+  draw(painter, full);
+  painter.restore();
+}
+
 QImage ContactSheet(const std::vector<QImage>& frames, int columns, int gap,
                     const QColor& ground) {
   if (frames.empty() || columns <= 0) {

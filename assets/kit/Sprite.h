@@ -4,6 +4,7 @@
 // black elsewhere; the figure stands on a white ground.
 #include <QImage>
 #include <QPainter>
+#include <QPoint>
 #include <QSize>
 #include <functional>
 #include <vector>
@@ -23,6 +24,11 @@ QImage DrawPicture(const QSize& size, const DrawFunction& draw, const QColor& gr
 // draw paints the figure on a transparent canvas; whatever it covers at least
 // half-opaque becomes figure, the rest ground.
 SpritePair DrawSprite(const QSize& size, const DrawFunction& draw);
+
+// Paints, at the painter's origin, the part of a full-size picture that starts at
+// `at`: a piece laid over that picture (an arrow on the menu, a button on its
+// panel) then carries exactly the ground behind it.
+void DrawPartOf(QPainter& painter, const QPoint& at, const QSize& full, const DrawFunction& draw);
 
 // Frames of an animation side by side, for looking at a sequence in one preview.
 QImage ContactSheet(const std::vector<QImage>& frames, int columns, int gap = 8,

@@ -102,10 +102,7 @@ void DrawMenu(QPainter& p, const QSize& size) {
 // The arrows stand on the menu, so each carries the piece of the menu behind it.
 QImage Chevron(const QPoint& at, bool up, bool enabled) {
   return kit::DrawPicture(kChevronSize, [=](QPainter& p, const QSize& size) {
-    p.save();
-    p.translate(-at.x(), -at.y());
-    DrawMenu(p, kScreen);
-    p.restore();
+    kit::DrawPartOf(p, at, kScreen, DrawMenu);
     const qreal side = 78;
     const QRectF disc((size.width() - side) / 2.0, (size.height() - side) / 2.0, side, side);
     const QColor face = enabled ? (up ? kit::kGreen : kit::kBlue) : QColor(196, 196, 200);

@@ -20,6 +20,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include <cmath>
+#include <numbers>
+
+#include "CaptureResampler.h"
 #include "OrvenaSoundProcessor.h"
 #include "UnitStream.h"
 #include "VirtualDevice.h"
@@ -132,3 +136,26 @@ void BM_StepToLoudnessLatency(benchmark::State& state) {
 BENCHMARK(BM_StepToLoudnessLatency)->Arg(40)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
+
+// The microphone path's own work: one second of 48 kHz capture in 10 ms
+// buffers, mixed, queued and resampled. Time per iteration over 1 s is the
+// share of a core it takes.
+void BM_CaptureResamplingOneSecond(benchmark::State& state) {
+    const double rate = static_cast<double>(state.range(0));
+    const size_t buffer = static_cast<size_t>(rate / 100);
+    std::vector<float> frames(buffer * 2);
+    for (size_t i = 0; i < buffer; ++i)
+        frames[2 * i] = frames[2 * i + 1] = 0.3f * std::sin(2 * std::numbers::pi * 440 * i / rate);
+    usblink::CaptureResampler resampler(rate);
+    std::vector<int16_t> out;
+    out.reserve(30000);
+    for (auto _ : state) {
+        for (int i = 0; i < 100; ++i) {
+            resampler.OnCapture(frames.data(), buffer, 2);
+            resampler.Drain(out);
+        }
+        benchmark::DoNotOptimize(out.data());
+        out.clear();
+    }
+}
+BENCHMARK(BM_CaptureResamplingOneSecond)->Arg(48000)->Arg(44100)->Unit(benchmark::kMillisecond);

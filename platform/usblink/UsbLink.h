@@ -1,7 +1,8 @@
 #pragma once
 // The unit's transport: the nine calls the driver makes, whatever carries the
 // bytes (a serial bridge, a pseudo-terminal, the in-process virtual unit).
-// Every call returns a status; 0 is success.
+// Every call returns a status; 0 is success. The unit is chosen at
+// GetDeviceCount/OpenDevice time (UnitSelection.h: ORVENA_UNIT, unit.conf, auto).
 #include <cstdint>
 
 namespace usblink {
@@ -33,8 +34,13 @@ int FlushBuffers(Handle handle, bool flushTransmit, bool flushReceive);
 // Global, not per handle: they apply to every later Read and Write.
 int SetTimeouts(uint32_t readTimeoutMs, uint32_t writeTimeoutMs);
 int Write(Handle handle, const void* buffer, uint32_t count, uint32_t* written);
-// Returns what arrived within the read timeout; fewer bytes than asked is success.
+// Waits up to the read timeout for the first byte, then returns what has
+// arrived (at most count); fewer bytes than asked, or none, is success.
+// Fails once the unit is gone (cable pulled, simulator ended, microphone
+// unplugged).
 int Read(Handle handle, void* buffer, uint32_t count, uint32_t* read);
+// Bytes waiting and kQueueReady, or kQueueOverrun once after bytes were lost
+// (until then nothing says so); a receive flush forgets a pending overrun.
 int CheckRxQueue(Handle handle, uint32_t* bytesInQueue, uint32_t* queueStatus);
 int Close(Handle handle);
 

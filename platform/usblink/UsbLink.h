@@ -39,8 +39,9 @@ int Write(Handle handle, const void* buffer, uint32_t count, uint32_t* written);
 // Fails once the unit is gone (cable pulled, simulator ended, microphone
 // unplugged).
 int Read(Handle handle, void* buffer, uint32_t count, uint32_t* read);
-// Bytes waiting and kQueueReady, or kQueueOverrun once after bytes were lost
-// (until then nothing says so); a receive flush forgets a pending overrun.
+// Queue status: kQueueOverrun on the first check after received bytes were
+// lost, else kQueueReady while bytes wait, else kQueueNoOverrun. A receive
+// flush forgets an overrun not yet reported.
 int CheckRxQueue(Handle handle, uint32_t* bytesInQueue, uint32_t* queueStatus);
 int Close(Handle handle);
 

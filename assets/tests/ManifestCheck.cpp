@@ -89,7 +89,7 @@ std::vector<std::string> CheckReference(const std::string& literal, const Table&
     const std::string wanted = NormalisedPath(literal);
     for (const Row& row : table.rows) {
       const std::string candidate = NormalisedPath(bare ? LastComponent(row.path) : row.path);
-      if (row.range && candidate == wanted) {
+      if (!row.ranges.empty() && candidate == wanted) {
         const std::vector<std::string> expanded = ExpandRow(row);
         names.insert(names.end(), expanded.begin(), expanded.end());
       }

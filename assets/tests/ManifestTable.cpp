@@ -51,13 +51,13 @@ Table ParseTable(const std::string& text, const std::string& fileName) {
     if (fields.empty()) {
       continue;
     }
-    Row row{fields[0], std::nullopt, std::nullopt, where, false};
-    bool good = fields.size() <= 4;
+    Row row{fields[0], {}, std::nullopt, where, false};
+    bool good = true;
     std::smatch match;
     for (std::size_t f = 1; f < fields.size() && good; ++f) {
-      if (!row.range && std::regex_match(fields[f], match, kRange)) {
-        row.range = std::make_pair(std::stoi(match[1]), std::stoi(match[2]));
-        good = row.range->first <= row.range->second;
+      if (std::regex_match(fields[f], match, kRange)) {
+        row.ranges.emplace_back(std::stoi(match[1]), std::stoi(match[2]));
+        good = row.ranges.back().first <= row.ranges.back().second;
       } else if (fields[f] == "optional") {
         row.optional = true;
       } else if (!row.size && std::regex_match(fields[f], match, kSize)) {
@@ -66,12 +66,15 @@ Table ParseTable(const std::string& text, const std::string& fileName) {
         good = false;
       }
     }
-    const bool isPattern = row.path.find('%') != std::string::npos;
-    if (good && isPattern != row.range.has_value()) {
-      good = false;  // a pattern needs its range, a plain name must not have one
-    }
-    if (good && isPattern && !FormatPattern(row.path, row.range->first)) {
-      good = false;
+    // A pattern needs one range per number; a plain name must have none.
+    if (good) {
+      std::vector<int> firsts;
+      for (const auto& range : row.ranges) {
+        firsts.push_back(range.first);
+      }
+      const bool isPattern = row.path.find('%') != std::string::npos;
+      good = isPattern ? !row.ranges.empty() && FormatPattern(row.path, firsts).has_value()
+                       : row.ranges.empty();
     }
     if (good) {
       table.rows.push_back(std::move(row));
@@ -105,31 +108,58 @@ Table LoadTables(const std::filesystem::path& assetsDir) {
   return all;
 }
 
-std::optional<std::string> FormatPattern(const std::string& pattern, int value) {
-  static const std::regex kOne(R"(([^%]*)%(0?)(\d*)d([^%]*))");
-  std::smatch match;
-  if (!std::regex_match(pattern, match, kOne)) {
+std::optional<std::string> FormatPattern(const std::string& pattern,
+                                         const std::vector<int>& values) {
+  static const std::regex kConversion(R"(%(0?)(\d*)d)");
+  std::string out;
+  std::size_t used = 0;
+  std::size_t copied = 0;
+  for (auto it = std::sregex_iterator(pattern.begin(), pattern.end(), kConversion);
+       it != std::sregex_iterator(); ++it) {
+    if (used == values.size()) {
+      return std::nullopt;
+    }
+    out += pattern.substr(copied, it->position() - copied);
+    std::string digits = std::to_string(values[used++]);
+    const std::size_t width = (*it)[2].length() > 0 ? std::stoul((*it)[2]) : 0;
+    if (digits.size() < width) {
+      digits.insert(0, width - digits.size(), (*it)[1].length() > 0 ? '0' : ' ');
+    }
+    out += digits;
+    copied = it->position() + it->length();
+  }
+  out += pattern.substr(copied);
+  // Any other conversion (%s, a lone %) cannot be filled in.
+  if (used != values.size() || out.find('%') != std::string::npos) {
     return std::nullopt;
   }
-  std::string digits = std::to_string(value);
-  const std::size_t width = match[3].length() > 0 ? std::stoul(match[3]) : 0;
-  if (digits.size() < width) {
-    digits.insert(0, width - digits.size(), match[2].length() > 0 ? '0' : ' ');
-  }
-  return match[1].str() + digits + match[4].str();
+  return out;
 }
 
 std::vector<std::string> ExpandRow(const Row& row) {
-  if (!row.range) {
+  if (row.ranges.empty()) {
     return {row.path};
   }
   std::vector<std::string> names;
-  for (int i = row.range->first; i <= row.range->second; ++i) {
-    if (const auto name = FormatPattern(row.path, i)) {
+  std::vector<int> values;
+  for (const auto& range : row.ranges) {
+    values.push_back(range.first);
+  }
+  // Count through every combination, the last number fastest.
+  while (true) {
+    if (const auto name = FormatPattern(row.path, values)) {
       names.push_back(*name);
     }
+    std::size_t k = values.size();
+    while (k > 0 && values[k - 1] == row.ranges[k - 1].second) {
+      values[k - 1] = row.ranges[k - 1].first;
+      --k;
+    }
+    if (k == 0) {
+      return names;
+    }
+    ++values[k - 1];
   }
-  return names;
 }
 
 }  // namespace manifest

@@ -6,8 +6,15 @@
 //   JPG\Games\Windmill\Windmill_%d.bmp     0..7  300x300
 //   SOUNDS\Boat\%02d-s.wav                 1..18
 //
-// A name built at run time from a pattern (one %d or %0Nd) carries its range;
-// the size is optional (pictures only). "optional" marks a file the programs
+// A name built at run time from a pattern carries one range per number in it
+// (%d, %0Nd); several rows may share a pattern, e.g. a set of pictures whose
+// sets have different part counts:
+//
+//   JPG\Games\Cars\Cars_%d_%d.bmp          0..0  0..6
+//   JPG\Games\Cars\Cars_%d_%d.bmp          1..1  0..2
+//
+// The size is optional
+// (pictures only). "optional" marks a file the programs
 // look for but do without (a second help book). A path with blanks is written
 // in double quotes. '#' starts a comment.
 #include <filesystem>
@@ -25,7 +32,7 @@ struct Size {
 
 struct Row {
   std::string path;  // as the programs write it; a pattern when range is set
-  std::optional<std::pair<int, int>> range;
+  std::vector<std::pair<int, int>> ranges;  // one per number of a pattern
   std::optional<Size> size;
   std::string where;
   bool optional = false;  // need not be staged  // file:line, for messages
@@ -41,10 +48,12 @@ Table ParseTable(const std::string& text, const std::string& fileName);
 Table LoadTables(const std::filesystem::path& assetsDir);
 
 // The names a row stands for: the path itself, or the pattern formatted with
-// every number of its range. Empty when the pattern is not one %d / %0Nd.
+// every combination of numbers from its ranges.
 std::vector<std::string> ExpandRow(const Row& row);
 
-// Formats a pattern holding exactly one %d or %0Nd; nullopt for anything else.
-std::optional<std::string> FormatPattern(const std::string& pattern, int value);
+// Fills the %d / %0Nd / %Nd of a pattern with values, in order; nullopt when
+// the counts differ or the pattern holds another conversion.
+std::optional<std::string> FormatPattern(const std::string& pattern,
+                                         const std::vector<int>& values);
 
 }  // namespace manifest

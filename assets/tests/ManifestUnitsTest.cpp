@@ -57,30 +57,45 @@ TEST(SizeTable, ReadsRowsAndRejectsMalformedOnes) {
       "sound_help.chm optional\n"
       "JPG\\Games\\X_%d.bmp 40x40\n"       // pattern without its range
       "JPG\\Plain.bmp 0..3\n"              // range without a pattern
-      "JPG\\Two_%d_%d.bmp 0..1\n"          // two numbers cannot be expanded
+      "JPG\\Two_%d_%d.bmp 0..1\n"          // two numbers need two ranges
+      "JPG\\Named_%s.bmp 0..1\n"           // a text cannot be counted through
       "JPG\\Back.bmp 5..1\n"
       "JPG\\Words.bmp big\n",
       "t/sizes.txt");
   ASSERT_EQ(table.rows.size(), 5u);
   EXPECT_TRUE(table.rows[4].optional);
   EXPECT_EQ(table.rows[0].size, (Size{32, 32}));
-  EXPECT_EQ(table.rows[1].range, std::make_pair(0, 7));
+  EXPECT_EQ(table.rows[1].ranges, (std::vector<std::pair<int, int>>{{0, 7}}));
   EXPECT_EQ(table.rows[1].size, (Size{300, 200}));
   EXPECT_EQ(table.rows[2].path, "Orvena-7 v1.4.chm");
   EXPECT_FALSE(table.rows[3].size.has_value());
-  EXPECT_EQ(table.errors.size(), 5u);
+  EXPECT_EQ(table.errors.size(), 6u);
   EXPECT_NE(table.errors[0].find("t/sizes.txt:7"), std::string::npos);
 }
 
-TEST(SizeTable, ExpandsPatternsOverTheirRange) {
-  const Row frames{"W_%d.bmp", std::make_pair(6, 8), std::nullopt, ""};
+TEST(SizeTable, ExpandsPatternsOverTheirRanges) {
+  const Row frames{"W_%d.bmp", {{6, 8}}, std::nullopt, "", false};
   EXPECT_EQ(ExpandRow(frames), (std::vector<std::string>{"W_6.bmp", "W_7.bmp", "W_8.bmp"}));
-  const Row padded{"SOUNDS\\Boat\\%02d.wav", std::make_pair(9, 10), std::nullopt, ""};
+  const Row padded{"SOUNDS\\Boat\\%02d.wav", {{9, 10}}, std::nullopt, "", false};
   EXPECT_EQ(ExpandRow(padded),
             (std::vector<std::string>{"SOUNDS\\Boat\\09.wav", "SOUNDS\\Boat\\10.wav"}));
-  EXPECT_EQ(FormatPattern("%3d", 7), "  7");
-  EXPECT_FALSE(FormatPattern("%s.bmp", 1).has_value());
-  EXPECT_FALSE(FormatPattern("100%.bmp", 1).has_value());
+  const Row parts{"Cars_%d_%d.bmp", {{1, 2}, {0, 1}}, std::nullopt, "", false};
+  EXPECT_EQ(ExpandRow(parts), (std::vector<std::string>{"Cars_1_0.bmp", "Cars_1_1.bmp",
+                                                        "Cars_2_0.bmp", "Cars_2_1.bmp"}));
+  EXPECT_EQ(FormatPattern("%3d", {7}), "  7");
+  EXPECT_EQ(FormatPattern("T_%d_%d_Mask.bmp", {0, 4}), "T_0_4_Mask.bmp");
+  EXPECT_FALSE(FormatPattern("%s.bmp", {1}).has_value());
+  EXPECT_FALSE(FormatPattern("100%.bmp", {1}).has_value());
+  EXPECT_FALSE(FormatPattern("A_%d_%d.bmp", {1}).has_value());
+}
+
+TEST(CheckReference, GathersEveryRowOfAPattern) {
+  const Table table = ParseTable("J\\C_%d_%d.bmp 0..0 0..1\nJ\\C_%d_%d.bmp 1..1 0..0\n", "t");
+  ASSERT_TRUE(table.errors.empty());
+  const StageIndex nothing("/nonexistent-stage");
+  // Three names, none staged: each is reported.
+  EXPECT_EQ(CheckReference("J\\C_%d_%d.bmp", table, nothing).size(), 3u);
+  EXPECT_EQ(CheckReference("C_%d_%d.bmp", table, nothing).size(), 3u);
 }
 
 TEST(NamesDataFile, KnowsPicturesSoundsAndHelpFromOtherTexts) {

@@ -554,8 +554,13 @@ void TGameForm::LayOutBottomBar() {
     for (QWidget* control : bar) {
         if (control->isHidden()) continue;
         control->move(x, control->y());
+        control->raise();  // above the pictures an exercise adds
         x += control->width();
     }
+    QWidget* const overlays[] = {PanelTime, IVkSpace, IVkCtrlC, IVkCtrlX, IVkEnter,
+                                 IVkDelete, IVkEsc, PanelText, MLog};
+    for (QWidget* control : overlays)
+        control->raise();
 }
 
 void TGameForm::HandleShow() { FormShow(); }

@@ -483,6 +483,20 @@ TEST_F(Fixture, ExerciseControlsScaleUnlessTagged) {
     EXPECT_EQ(form->button->geometry(), QRect(240, 180, 90, 90));
 }
 
+TEST_F(Fixture, BarStaysAboveAnExercisePicture) {
+    class TCovered : public TTestGameForm {
+    public:
+        TCovered() { (new forms::TImage(PanelMain))->setGeometry(0, 0, 800, 600); }
+    };
+    forms::SetScreenSizeOverride(800, 600);
+    std::unique_ptr<TCovered> form(TGameForm::Create<TCovered>());
+    form->SetPreviewShowing(true);
+    form->ShowExercise(kBtnExit | kBtnThreshold, static_cast<int16_t>(0x8001), "");
+    const QWidget* exit = form->SpeedButtonExit;
+    EXPECT_EQ(form->PanelMain->childAt(exit->geometry().center()), exit);
+    EXPECT_EQ(form->PanelMain->childAt(form->IVkSpace->geometry().center()), form->IVkSpace);
+}
+
 TEST_F(Fixture, BottomBarIsCentredInTheBand) {
     struct Case {
         int width, height;

@@ -1,5 +1,6 @@
 #pragma once
 // Writes the registered assets into the installation folder.
+#include <QImage>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,7 +27,10 @@ class Generator {
                                         const std::string& assetPath);
 
  private:
-  std::string WritePicture(const Asset& asset) const;
+  std::string WritePicture(const Asset& asset, QImage& written) const;
+  // One overview per family in the preview folder: <family>.png.
+  void WriteFamilySheets(const std::vector<const Asset*>& pictures,
+                         const std::vector<QImage>& images) const;
   std::string WriteBytes(const Asset& asset) const;
   Options options_;
 };

@@ -101,9 +101,6 @@ TEST_F(DriverLinkTest, PortBitsReadBackThroughGetP2) {
     for (const Step& step : steps) {
         SCOPED_TRACE(::testing::Message() << (step.set ? "SetP2Bit(" : "ClrP2Bit(") << step.bit << ")");
         EXPECT_EQ(step.set ? SetP2Bit(step.bit) : ClrP2Bit(step.bit), step.result);
-        // A write to the pseudo-terminal returns before the simulator has read
-        // the byte, and GetP2's flush would discard it; give the unit its byte.
-        Sleep(20);
         int32_t port = -1;
         ASSERT_EQ(GetP2(&port), 1);
         EXPECT_EQ(port, step.port);

@@ -106,8 +106,11 @@ int SerialDevice::SetBaudRate(uint32_t baud) {
 
 int SerialDevice::Flush(bool transmit, bool receive) {
     if (!transmit && !receive) return kSuccess;
-    const int queue = transmit && receive ? TCIOFLUSH : (transmit ? TCOFLUSH : TCIFLUSH);
-    if (tcflush(fd_, queue) != 0) return kInvalidHandle;
+    // A write completes at the unit, so the transmit side holds nothing of
+    // ours to purge: discarding it (on a pty, the bytes the unit has not read
+    // yet) would lose the command just sent. Let it drain instead.
+    if (transmit && tcdrain(fd_) != 0) return kInvalidHandle;
+    if (receive && tcflush(fd_, TCIFLUSH) != 0) return kInvalidHandle;
     if (receive) {
         // Overruns before the flush belong to the data just thrown away.
         std::lock_guard lock(overrunMutex_);

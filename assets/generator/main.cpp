@@ -1,13 +1,14 @@
 // orvena_assets: draws, synthesises and writes every picture, sound and help page.
-//   orvena_assets --out <stage folder> [--preview <folder>] [--only <text>] [--list]
+//   orvena_assets --out <stage folder> [--preview <folder>] [--only <text>]
+//   orvena_assets --list
 //   orvena_assets --sheet <file.png> [--zoom <n>] [--only <text>]
 //   orvena_assets --kit <file.png>
 // --sheet puts the matching pictures side by side, enlarged, to look at small ones;
 // --kit draws one picture of what the drawing kit offers.
 #include <QGuiApplication>
 #include <QImage>
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -17,11 +18,82 @@
 
 namespace {
 
+struct Command {
+  kit::Generator::Options options;
+  bool list = false;
+  std::string sheet;
+  std::string kitShowcase;
+  int zoom = 1;
+};
+
 int Usage() {
   std::fprintf(stderr,
-               "usage: orvena_assets --out <folder> [--preview <folder>] [--only <text>] "
-               "[--list]\n       orvena_assets --kit <file.png>\n       orvena_assets --sheet <file.png> [--zoom <n>] [--only <text>]\n");
+               "usage: orvena_assets --out <folder> [--preview <folder>] [--only <text>]\n"
+               "       orvena_assets --list\n"
+               "       orvena_assets --sheet <file.png> [--zoom <n>] [--only <text>]\n"
+               "       orvena_assets --kit <file.png>\n");
   return 2;
+}
+
+bool Parse(int argc, char** argv, Command& command) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (argument == "--list") {
+      command.list = true;
+    } else if (!hasValue) {
+      return false;
+    } else if (argument == "--out") {
+      command.options.outDir = argv[++i];
+    } else if (argument == "--preview") {
+      command.options.previewDir = argv[++i];
+    } else if (argument == "--only") {
+      command.options.only = argv[++i];
+    } else if (argument == "--sheet") {
+      command.sheet = argv[++i];
+    } else if (argument == "--zoom") {
+      command.zoom = std::clamp(std::atoi(argv[++i]), 1, 16);
+    } else if (argument == "--kit") {
+      command.kitShowcase = argv[++i];
+    } else {
+      return false;
+    }
+  }
+  return command.list || !command.sheet.empty() || !command.kitShowcase.empty() ||
+         !command.options.outDir.empty();
+}
+
+int List(const kit::AssetRegistry& registry) {
+  for (const kit::Asset& asset : registry.Assets()) {
+    std::printf("%s\t%s\t%dx%d\n", asset.family.c_str(), asset.path.c_str(), asset.size.width(),
+                asset.size.height());
+  }
+  return 0;
+}
+
+int WriteSheet(const kit::AssetRegistry& registry, const Command& command) {
+  std::vector<QImage> pictures;
+  int widest = 1;
+  for (const kit::Asset& asset : registry.Assets()) {
+    if (asset.kind == kit::Asset::Kind::Picture &&
+        asset.path.find(command.options.only) != std::string::npos) {
+      pictures.push_back(asset.picture().scaled(asset.size * command.zoom));
+      widest = std::max(widest, pictures.back().width());
+    }
+  }
+  const int columns = std::max(1, 1600 / (widest + 8));
+  return kit::ContactSheet(pictures, columns).save(QString::fromStdString(command.sheet)) ? 0 : 1;
+}
+
+int Generate(const kit::AssetRegistry& registry, const Command& command) {
+  std::vector<std::string> problems = registry.Errors();
+  if (problems.empty()) {
+    problems = kit::Generator(command.options).Run(registry.Assets());
+  }
+  for (const std::string& problem : problems) {
+    std::fprintf(stderr, "orvena_assets: %s\n", problem.c_str());
+  }
+  return problems.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -31,60 +103,19 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);
 
-  kit::Generator::Options options;
-  bool list = false;
-  std::string sheet;
-  int zoom = 1;
-  for (int i = 1; i < argc; ++i) {
-    const std::string argument = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (argument == "--out" && hasValue) {
-      options.outDir = argv[++i];
-    } else if (argument == "--preview" && hasValue) {
-      options.previewDir = argv[++i];
-    } else if (argument == "--only" && hasValue) {
-      options.only = argv[++i];
-    } else if (argument == "--sheet" && hasValue) {
-      sheet = argv[++i];
-    } else if (argument == "--zoom" && hasValue) {
-      zoom = std::max(1, std::atoi(argv[++i]));
-    } else if (argument == "--kit" && hasValue) {
-      return kit::KitShowcase().save(argv[++i]) ? 0 : 1;
-    } else if (argument == "--list") {
-      list = true;
-    } else {
-      return Usage();
-    }
-  }
-
-  const kit::AssetRegistry& registry = kit::AssetRegistry::Instance();
-  if (list) {
-    for (const kit::Asset& asset : registry.Assets()) {
-      std::printf("%s\t%s\t%dx%d\n", asset.family.c_str(), asset.path.c_str(),
-                  asset.size.width(), asset.size.height());
-    }
-    return 0;
-  }
-  if (!sheet.empty()) {
-    std::vector<QImage> pictures;
-    for (const kit::Asset& asset : registry.Assets()) {
-      if (asset.kind == kit::Asset::Kind::Picture &&
-          asset.path.find(options.only) != std::string::npos) {
-        pictures.push_back(asset.picture().scaled(asset.size * zoom));
-      }
-    }
-    const int columns = std::max(1, static_cast<int>(1600 / (pictures.empty() ? 1 : pictures.front().width() + 8)));
-    return kit::ContactSheet(pictures, columns).save(QString::fromStdString(sheet)) ? 0 : 1;
-  }
-  if (options.outDir.empty()) {
+  Command command;
+  if (!Parse(argc, argv, command)) {
     return Usage();
   }
-  std::vector<std::string> problems = registry.Errors();
-  if (problems.empty()) {
-    problems = kit::Generator(options).Run(registry.Assets());
+  const kit::AssetRegistry& registry = kit::AssetRegistry::Instance();
+  if (command.list) {
+    return List(registry);
   }
-  for (const std::string& problem : problems) {
-    std::fprintf(stderr, "orvena_assets: %s\n", problem.c_str());
+  if (!command.kitShowcase.empty()) {
+    return kit::KitShowcase().save(QString::fromStdString(command.kitShowcase)) ? 0 : 1;
   }
-  return problems.empty() ? 0 : 1;
+  if (!command.sheet.empty()) {
+    return WriteSheet(registry, command);
+  }
+  return Generate(registry, command);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "OfflineAnalyser.h"
+#include "UnitStream.h"
 #include "WavSource.h"
 
 namespace {
@@ -58,9 +59,10 @@ int main(int argc, char** argv) {
         return Usage();
     }
 
-    const measuredump::LoadedSignal signal = measuredump::LoadAtUnitRate(path);
-    if (!signal.error.empty()) {
-        std::fprintf(stderr, "%s\n", signal.error.c_str());
+    std::string error;
+    const auto samples = usblink::LoadAudioFile(path, usblink::kUnitSampleRate, &error);
+    if (!samples) {
+        std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
     auto analyser = std::make_unique<driver::OfflineAnalyser>();
@@ -70,8 +72,8 @@ int main(int argc, char** argv) {
     }
     PrintHeader(withSpectrum);
     int batch = 0;
-    analyser->Feed(signal.samples.data(), signal.samples.size(), [&](const driver::MeasureRow& row) {
-        PrintRow(batch++ * driver::Measures::kBatch / measuredump::kUnitRate, row, withSpectrum);
+    analyser->Feed(samples->data(), samples->size(), [&](const driver::MeasureRow& row) {
+        PrintRow(batch++ * driver::Measures::kBatch / usblink::kUnitSampleRate, row, withSpectrum);
     });
     return 0;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sndfile.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,15 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "OfflineAnalyser.h"
-#include "WavSource.h"
 
 namespace measuredump {
 namespace {
 
 namespace fs = std::filesystem;
 
-class WavSourceTest : public ::testing::Test {
+class MeasureDumpTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("measuredump_" + std::to_string(::getpid()));
@@ -56,42 +55,7 @@ protected:
     fs::path dir_;
 };
 
-TEST_F(WavSourceTest, ResamplesAnyRateAndLayoutToTheUnitsRate) {
-    struct Layout {
-        int rate;
-        int channels;
-    };
-    for (const Layout layout : {Layout{44100, 1}, Layout{48000, 2}, Layout{8000, 1}}) {
-        SCOPED_TRACE(::testing::Message() << layout.rate << " Hz, " << layout.channels << " channels");
-        const auto signal = LoadAtUnitRate(WriteTone("tone.wav", layout.rate, layout.channels, 1.0, 220.0));
-        ASSERT_TRUE(signal.error.empty()) << signal.error;
-        EXPECT_NEAR(static_cast<double>(signal.samples.size()), kUnitRate, 30.0);
-
-        driver::OfflineAnalyser analyser;
-        std::vector<double> f0;
-        analyser.Feed(signal.samples.data(), signal.samples.size(), [&](const driver::MeasureRow& row) {
-            if (row.hasF0) f0.push_back(row.f0);
-        });
-        ASSERT_GE(f0.size(), 4u);
-        for (double hz : f0) {
-            EXPECT_NEAR(hz, 220.0, 2.2);  // one lag step at 106 samples
-        }
-    }
-}
-
-TEST_F(WavSourceTest, ExplainsWhatIsWrongWithTheFile) {
-    const std::string missing = (dir_ / "none.wav").string();
-    EXPECT_NE(LoadAtUnitRate(missing).error.find("Не удалось открыть звуковой файл"), std::string::npos);
-    const std::string text = (dir_ / "notes.wav").string();
-    std::FILE* file = std::fopen(text.c_str(), "w");
-    std::fputs("not a sound", file);
-    std::fclose(file);
-    EXPECT_NE(LoadAtUnitRate(text).error.find("Не удалось открыть звуковой файл"), std::string::npos);
-    const auto empty = LoadAtUnitRate(WriteTone("empty.wav", 44100, 1, 0.0, 220.0));
-    EXPECT_NE(empty.error.find("нет звука"), std::string::npos);
-}
-
-TEST_F(WavSourceTest, ProgramPrintsOneRowPerBatch) {
+TEST_F(MeasureDumpTest, ProgramPrintsOneRowPerBatch) {
     const std::string wav = WriteTone("tone.wav", 44100, 1, 1.0, 220.0);
     const std::string csv = (dir_ / "out.csv").string();
     ASSERT_EQ(std::system((std::string(MEASUREDUMP_PATH) + " --spectrum '" + wav + "' > '" + csv + "'").c_str()), 0);
@@ -109,6 +73,22 @@ TEST_F(WavSourceTest, ProgramPrintsOneRowPerBatch) {
     EXPECT_EQ(commas(lines[1]), 3 + 65);
     EXPECT_EQ(commas(lines[2]), commas(lines[0]));
     EXPECT_NE(std::system((std::string(MEASUREDUMP_PATH) + " > /dev/null 2>&1").c_str()), 0);
+}
+
+TEST_F(MeasureDumpTest, UnreadableFileIsAFailureWithAMessage) {
+    const std::string text = (dir_ / "notes.wav").string();
+    std::FILE* file = std::fopen(text.c_str(), "w");
+    std::fputs("not a sound", file);
+    std::fclose(file);
+    const std::string err = (dir_ / "err.txt").string();
+    const int status = std::system((std::string(MEASUREDUMP_PATH) + " '" + text + "' > /dev/null 2> '" + err + "'").c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::FILE* messages = std::fopen(err.c_str(), "r");
+    ASSERT_NE(messages, nullptr);
+    char line[512] = {};
+    ASSERT_NE(std::fgets(line, sizeof line, messages), nullptr);
+    std::fclose(messages);
+    EXPECT_NE(std::string(line).find("Не удалось открыть звуковой файл"), std::string::npos);
 }
 
 }  // namespace

@@ -54,3 +54,17 @@ function(orvena_add_benchmark name)
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
+
+# orvena_add_folder_tests(<name> LIBS ...): every *Test.cpp of the calling
+# folder joins one GUI test program; tests/support/*.cpp are shared helpers.
+function(orvena_add_folder_tests name)
+  cmake_parse_arguments(F "" "" "LIBS" ${ARGN})
+  file(GLOB cases CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp")
+  if(NOT cases)
+    return()
+  endif()
+  file(GLOB support CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp")
+  orvena_add_test(${name} GUI SOURCES ${cases} ${support} LIBS ${F_LIBS} TIMEOUT 300)
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+endfunction()

@@ -1,0 +1,34 @@
+#pragma once
+// Pictures an exercise form carries with it (sprites, frames, panels) and
+// the sprite drawing rule the exercises share. UI thread only.
+#include "platform/forms/Rect.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace forms {
+class TBitmap;
+class TCanvas;
+class TImage;
+}  // namespace forms
+
+namespace loudness {
+
+// A hidden image control of the form, named as the designer named it; its
+// picture is loaded later by LoadFormImage.
+forms::TImage* MakeFormImage(QWidget* parent, const QString& name, int width, int height);
+
+// Loads "forms\<formClass>\<image name>.bmp" into the image. A missing file
+// leaves the picture empty (the exercise then draws nothing of it).
+bool LoadFormImage(forms::TImage* image, const char* formClass);
+
+// A figure over whatever is on the canvas: the mask (white figure on black)
+// with SRCPAINT, then the figure (on white) with SRCAND, both unscaled.
+void DrawSprite(forms::TCanvas& canvas, int x, int y, const forms::TBitmap& mask,
+                const forms::TBitmap& figure);
+
+// The whole picture stretched into dest with SRCCOPY.
+void DrawWhole(forms::TCanvas& canvas, const forms::TRect& dest, const forms::TBitmap& picture);
+
+}  // namespace loudness

@@ -1,0 +1,134 @@
+#include "FireGameForm.h"
+
+#include "ExerciseSprites.h"
+
+#include "framework/StatisticsText.h"
+#include "platform/forms/Image.h"
+
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kFormClass = "TFireGameForm";
+constexpr int kFireDesignX = 296;
+constexpr int kFireDesignY = 117;
+
+}  // namespace
+
+TFireGameForm::TFireGameForm() {
+    SetCaption(QStringLiteral("Костёр"));
+    statKind = vox::kStatTimedAttempts;
+    for (int n = 0; n < kImageCount; ++n)
+        ImgFire[n] = loudness::MakeFormImage(this, QStringLiteral("ImgFire_%1").arg(n), 233, 354);
+    GameTimer = MakeTimer("GameTimer", kTickMs, [this] { GameTimerTimer(); });
+}
+
+void TFireGameForm::RunExercise(int32_t buttons, int16_t keys, const std::string& page) {
+    threshold = 10;
+    controlTime = 6;
+    pause = 0;
+    LoadBackground("JPG\\Games\\Fire\\Fire_background.bmp");
+    if (!shownBefore) {
+        // The frames cost memory, so a window that is never shown loads none.
+        for (forms::TImage* image : ImgFire) {
+            loudness::LoadFormImage(image, kFormClass);
+            ScaleImagePicture(image);
+        }
+        const forms::TBitmap& size = ImgFire[0]->Picture();
+        firePlace = forms::Bounds(forms::ScaleCoord(kFireDesignX, scaleX),
+                                  forms::ScaleCoord(kFireDesignY, scaleY), size.Width(),
+                                  size.Height());
+        shownBefore = true;
+    }
+    fireFrame = 0;
+    growth = 0;
+    StartMeasuring();
+    GameTimer->start();
+    ResetLevel();
+    ShowExercise(buttons, keys, page);
+}
+
+void TFireGameForm::ResetAttempt() {
+    fireFrame = 0;
+    growth = 0;
+    exhaleStart = 0;
+    if (fireState == kBurning) {
+        CountTimedAttempt(false);
+        LogMessage(QStringLiteral("bad"));
+        strongBlow = false;
+        fireState = kIdle;
+    }
+}
+
+void TFireGameForm::ChangeControlSlice(bool) { ResetAttempt(); }
+
+void TFireGameForm::FormClose(forms::TCloseAction& action) {
+    ResetAttempt();
+    GameTimer->stop();
+    TGameForm::FormClose(action);
+}
+
+void TFireGameForm::GameTimerTimer() {
+    const int i = ThresholdIndex();
+    const Limits& limits = kLimits[i];
+    const double now = level.load();
+    if (now > limits.lower) {
+        ++growth;
+        holdTicks = pause;
+        StartExhalation();
+        thresholdUsed[i] = true;
+    } else {
+        EndExhalation(maxExhale[i]);
+        // The fire keeps growing through the pause, then goes out.
+        if (--holdTicks > 0) {
+            ++growth;
+        } else {
+            fireFrame = 0;
+            growth = 0;
+            ResetAttempt();
+            if (fireState == kFullReached) {
+                fireState = kIdle;
+                LogMessage(QStringLiteral("0"));
+            }
+        }
+    }
+    if (growth > 0) Grow(now, limits);
+    DrawFire();
+}
+
+void TFireGameForm::Grow(double now, const Limits& limits) {
+    if (now > limits.upper) {
+        strongBlow = true;
+        growth += kStrongBlowFeed;
+    }
+    fireFrame = growth * kFullFire / (controlTime * 10);
+    if (gameState != 2 && fireFrame >= kFullFire) {
+        CountTimedAttempt(true);
+        LogMessage(QStringLiteral("good"));
+        gameState = 2;
+        fireState = kFullReached;
+        LogMessage(QStringLiteral("2"));
+        strongBlow = false;
+    }
+    fireFrame = std::min(fireFrame, kFullFire);
+}
+
+void TFireGameForm::DrawFire() {
+    forms::TImage* look;
+    if (fireFrame == 0) {
+        // Embers: the next attempt may start.
+        gameState = 1;
+        emberStep = (emberStep + 1) % kEmberLooks;
+        look = ImgFire[emberStep];
+    } else {
+        if (fireState == kIdle) {
+            fireState = kBurning;
+            LogMessage(QStringLiteral("1"));
+        }
+        look = ImgFire[kEmberLooks - 1 + fireFrame];
+    }
+    loudness::DrawWhole(ImagePrimaryTop->Canvas(), firePlace, look->Picture());
+}
+
+ORVENA_REGISTER_GAME_FORM(TFireGameForm);

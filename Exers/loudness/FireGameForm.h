@@ -1,0 +1,62 @@
+#pragma once
+// "Костёр": a campfire grows from glowing embers to a full fire in nine
+// sizes while the learner blows above the lower limit; a blow above the
+// upper limit feeds it 21 times faster. The fire reaching full size is a
+// won attempt; a fire that burned and went out before is a lost one.
+// UI thread only, except AddAmplitudeData (base, stores level).
+#include "framework/GameForm.h"
+
+#include "platform/forms/Rect.h"
+
+#include <array>
+
+class QTimer;
+
+class TFireGameForm : public TGameForm {
+    Q_OBJECT
+public:
+    struct Limits {
+        double lower;
+        double upper;
+    };
+    // Per threshold index (dB).
+    static constexpr Limits kLimits[kThresholdCount] = {
+        {-59.5, -40}, {-55, -35}, {-45, -25}, {-35, -15}, {-25, -5}, {-20, 0}};
+    static constexpr int kTickMs = 100;
+    static constexpr int kFullFire = 9;      // fire sizes 1..9 after the embers
+    static constexpr int kEmberLooks = 3;    // ImgFire_0..2; sizes are ImgFire_3..11
+    static constexpr int kStrongBlowFeed = 20;
+    static constexpr int kImageCount = kEmberLooks + kFullFire;
+
+    // fireState
+    static constexpr int kIdle = 0;
+    static constexpr int kBurning = 1;
+    static constexpr int kFullReached = 2;
+
+    TFireGameForm();
+
+    void RunExercise(int32_t buttons, int16_t keys, const std::string& page) override;
+    void ResetAttempt() override;
+    void ChangeControlSlice(bool state) override;
+    void FormClose(forms::TCloseAction& action) override;
+
+    void GameTimerTimer();
+
+    std::array<forms::TImage*, kImageCount> ImgFire;  // ImgFire_0 .. ImgFire_11
+    QTimer* GameTimer;
+
+protected:
+    int32_t growth = 0;
+    int32_t holdTicks = 0;
+    int32_t emberStep = 0;
+    int32_t fireFrame = 0;
+    int32_t fireState = kIdle;
+    bool strongBlow = false;
+
+private:
+    void Grow(double now, const Limits& limits);
+    void DrawFire();
+
+    bool shownBefore = false;
+    forms::TRect firePlace;
+};

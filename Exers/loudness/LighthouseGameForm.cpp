@@ -1,0 +1,155 @@
+#include "LighthouseGameForm.h"
+
+#include "framework/StatisticsText.h"
+#include "host/StatisticsStore.h"
+#include "platform/forms/Panel.h"
+#include "platform/forms/VirtualKeys.h"
+
+#include <QTimer>
+
+namespace {
+
+struct LightPictures {
+    const char* off;
+    const char* on;
+};
+// By mode.
+constexpr LightPictures kLight[TLighthouseGameForm::kModeCount] = {
+    {"JPG\\Games\\Lighthouse\\Lighthouse_background.bmp", "JPG\\Games\\Lighthouse\\Lighthouse_0.bmp"},
+    {"JPG\\Games\\Lighthouse\\Lighthouse_0.bmp", "JPG\\Games\\Lighthouse\\Lighthouse_1.bmp"},
+    {"JPG\\Games\\Lighthouse\\Lighthouse_background_3.bmp", "JPG\\Games\\Lighthouse\\Lighthouse_1.bmp"},
+};
+
+}  // namespace
+
+TLighthouseGameForm::TLighthouseGameForm() {
+    SetCaption(QStringLiteral("Маяк"));
+    statKind = vox::kStatOwnText;
+    GameTimer = MakeTimer("GameTimer", kTickMs, [this] { GameTimerTimer(); });
+    StartTimer = MakeTimer("StartTimer", kTickMs, [this] { StartTimerTimer(); });
+}
+
+void TLighthouseGameForm::RunExercise(int32_t, int16_t keys, const std::string& page) {
+    mode = 0;
+    threshold = 10;
+    controlTime = 6;
+    pause = 0;
+    soundOn = false;
+    LoadBackground("JPG\\Games\\Lighthouse\\Lighthouse_background.bmp");
+    StartMeasuring();
+    ResetAttempt();
+    StartTimer->start();
+    ShowExercise(kButtons, keys, page);
+}
+
+void TLighthouseGameForm::ShowLight(bool on) {
+    lightOn = on;
+    DrawPicture(on ? kLight[mode].on : kLight[mode].off);
+}
+
+void TLighthouseGameForm::ResetAttempt() {
+    if (mode == kVoiceMode) {
+        blinkTicks = 0;
+        soundOn = false;
+        PanelMic->show();
+        ShowLight(false);
+        ResetLevel();
+        GameTimer->start();
+    } else {
+        GameTimer->stop();
+        PanelMic->hide();
+        ShowLight(false);
+    }
+}
+
+void TLighthouseGameForm::StartTimerTimer() {
+    // Mode 1 is the teacher's: no threshold to set.
+    StartTimer->stop();
+    PanelMic->hide();
+}
+
+void TLighthouseGameForm::FormKeyDown(int& key, forms::TShiftState shift) {
+    TGameForm::FormKeyDown(key, shift);  // F6 steps the mode first
+    if (key == forms::kVkF1 + 5) {
+        ResetAttempt();
+    } else if (key == forms::kVkSpace) {
+        modeUsed[mode] = true;
+        if (mode == kVoiceMode) return;
+        if (!lightOn) ++spaceCount[mode];
+        ToggleLight();
+    }
+}
+
+void TLighthouseGameForm::SpeedButtonModeClick() {
+    TGameForm::SpeedButtonModeClick();
+    ResetAttempt();
+}
+
+void TLighthouseGameForm::FormClose(forms::TCloseAction& action) {
+    GameTimer->stop();
+    TGameForm::FormClose(action);
+}
+
+void TLighthouseGameForm::GameTimerTimer() {
+    const int i = ThresholdIndex();
+    if (level.load() < kLimits[i]) {
+        ++silenceTicks;
+        if (lightOn && silenceTicks > kSilenceTicks) {
+            ShowLight(false);
+            silenceTicks = 0;
+        }
+        soundOn = false;
+        return;
+    }
+    modeUsed[kVoiceMode] = true;
+    thresholdUsed[i] = true;
+    // Silence is counted from the last sound, so a new light burns its second.
+    silenceTicks = 0;
+    if (soundOn) {
+        if (++blinkTicks == kBlinkTicks) {
+            blinkTicks = 0;
+            ToggleLight();
+        }
+        return;
+    }
+    ToggleLight();
+    ++goodCount[i];
+    soundOn = true;
+}
+
+void TLighthouseGameForm::ResetExerStat() {
+    for (bool& used : modeUsed) used = false;
+    spaceCount[0] = spaceCount[1] = 0;
+    TGameForm::ResetExerStat();
+}
+
+QString TLighthouseGameForm::StatisticsText() const {
+    QString text;
+    for (int m = 0; m < kModeCount; ++m) {
+        if (!modeUsed[m]) continue;
+        text += QStringLiteral("Режим работы: %1\r\n  ").arg(m + 1);
+        if (m != kVoiceMode) {
+            text += QStringLiteral("  Удачных попыток: %1\r\n").arg(spaceCount[m]);
+            continue;
+        }
+        for (int j = 0; j < kThresholdCount; ++j)
+            if (thresholdUsed[j])
+                text += QStringLiteral("  Порог: %1\r\n    Удачных попыток: %2\r\n")
+                            .arg(j * 10 + 10)
+                            .arg(goodCount[j]);
+    }
+    return text;
+}
+
+void TLighthouseGameForm::WriteStatistics(bool noReport) {
+    if (!IsUseStatistics()) return;
+    LogMessage(QStringLiteral("WriteStatistics"));
+    const QString text = StatisticsText();
+    if (!text.isEmpty()) {
+        statWritten = true;
+        SaveStatistics(text);
+    }
+    if (statWritten && !noReport) vox::StartReportProgram();
+}
+
+ORVENA_REGISTER_GAME_FORM(TLighthouseGameForm);

@@ -1,0 +1,53 @@
+#pragma once
+// "Маяк": the teacher switches the light with Space (modes 1 and 2 of the
+// texts) or the learner's voice does (mode 3): each new sound switches it,
+// a sustained sound makes it blink once a second, a second of silence after
+// it came on switches it off. UI thread only, except AddAmplitudeData.
+#include "framework/GameForm.h"
+
+class QTimer;
+
+class TLighthouseGameForm : public TGameForm {
+    Q_OBJECT
+public:
+    // Loudness limits (dB) per threshold index.
+    static constexpr double kLimits[kThresholdCount] = {-59.5, -50, -40, -30, -20, -10};
+    // The bar it shows whatever word it is given: mode, threshold, text field, help, exit.
+    static constexpr int32_t kButtons = 211;
+    static constexpr int kTickMs = 100;
+    static constexpr int kVoiceMode = 2;
+    static constexpr int kModeCount = 3;
+    static constexpr int kBlinkTicks = 10;
+    static constexpr int kSilenceTicks = 10;
+
+    TLighthouseGameForm();
+
+    void RunExercise(int32_t buttons, int16_t keys, const std::string& page) override;
+    void ResetAttempt() override;
+    void ResetExerStat() override;
+    void WriteStatistics(bool noReport) override;
+    void FormKeyDown(int& key, forms::TShiftState shift) override;
+    void FormClose(forms::TCloseAction& action) override;
+    void SpeedButtonModeClick() override;
+
+    void GameTimerTimer();
+    void StartTimerTimer();
+
+    QTimer* GameTimer;
+    QTimer* StartTimer;
+
+protected:
+    bool lightOn = false;
+    int32_t silenceTicks = 0;
+    bool soundOn = false;  // the current sound has been counted
+    int32_t blinkTicks = 0;
+    bool modeUsed[kModeCount] = {};
+    int32_t spaceCount[2] = {};  // switch-ons by Space in modes 0 and 1
+
+    // The statistics text; empty when no mode was used.
+    QString StatisticsText() const;
+
+private:
+    void ShowLight(bool on);
+    void ToggleLight() { ShowLight(!lightOn); }
+};

@@ -1,0 +1,200 @@
+#include "SpaceFighterGameForm.h"
+
+#include "ExerciseSprites.h"
+
+#include "framework/StatisticsText.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Image.h"
+#include "platform/forms/Panel.h"
+
+#include <QTimer>
+
+namespace {
+
+constexpr const char* kFormClass = "TSpaceFighterGameForm";
+// Design grid: x values times scaleX, y values times scaleY.
+constexpr int kShotStartX = 290;
+constexpr int kRearmX = 700;
+constexpr int kShotEndX = 720;
+constexpr int kHitFromX = 580;
+constexpr int kShotLaneY = 265;
+constexpr int kHitBandTop = 215;
+constexpr int kShipX = 600;
+constexpr int kShipColumnTop = 20;
+constexpr int kShipTopTurn = 30;
+constexpr int kShipBottomTurn = 450;
+constexpr int kBoomLeft = 362;
+constexpr int kBoomHeight = 473;
+constexpr int kBoomShotStep = 50;
+constexpr int kCountersX = 40;
+constexpr int kCountersY = 420;
+constexpr int kDigitsY = 430;
+constexpr int kShotsDigitsX = 60;
+constexpr int kHitsDigitsX = 220;
+constexpr int kDigitsHeight = 40;
+// The explosion's pictures by boomStep.
+constexpr int kBoomOrder[TSpaceFighterGameForm::kBoomFrames] = {1, 2, 3, 0};
+
+}  // namespace
+
+TSpaceFighterGameForm::TSpaceFighterGameForm() {
+    SetCaption(QStringLiteral("Космический стрелок"));
+    statKind = vox::kStatGoodAttempts;
+    ImgShip = loudness::MakeFormImage(this, QStringLiteral("ImgShip"), 129, 51);
+    ImgShipMask = loudness::MakeFormImage(this, QStringLiteral("ImgShipMask"), 129, 51);
+    ImgShot = loudness::MakeFormImage(this, QStringLiteral("ImgShot"), 64, 18);
+    ImgShotMask = loudness::MakeFormImage(this, QStringLiteral("ImgShotMask"), 64, 18);
+    ImgCounters = loudness::MakeFormImage(this, QStringLiteral("ImgCounters"), 280, 59);
+    for (int n = 0; n < kBoomFrames; ++n)
+        ImgBoom[n] = loudness::MakeFormImage(this, QStringLiteral("ImgBoom%1").arg(n), 438, 473);
+    // Scratch picture for the digits; it takes the form's scaled size when drawn.
+    ImgText = loudness::MakeFormImage(PanelMain, QStringLiteral("ImgText"), 60, 40);
+    GameTimer = MakeTimer("GameTimer", kTickMs, [this] { GameTimerTimer(); });
+}
+
+void TSpaceFighterGameForm::RunExercise(int32_t buttons, int16_t keys, const std::string& page) {
+    threshold = 10;
+    controlTime = 6;
+    pause = 0;
+    LoadBackground("JPG\\Games\\SpaceFighter\\SpaceFighter_background.bmp");
+    if (!shownBefore) {
+        // The explosion pictures are large: a window never shown loads none.
+        for (forms::TImage* image : {ImgShip, ImgShipMask, ImgShot, ImgShotMask, ImgCounters,
+                                     ImgBoom[0], ImgBoom[1], ImgBoom[2], ImgBoom[3]}) {
+            loudness::LoadFormImage(image, kFormClass);
+            ScaleImagePicture(image);
+        }
+        shownBefore = true;
+    }
+    shots = 0;
+    hits = 0;
+    shotFlying = false;
+    exploding = false;
+    StartMeasuring();
+    GameTimer->start();
+    ShowExercise(buttons, keys, page);
+}
+
+void TSpaceFighterGameForm::FormShow() {
+    // The screen has its background now; the counters go on top.
+    DrawCounters();
+}
+
+void TSpaceFighterGameForm::ResetAttempt() {
+    // The on-screen counters only; the statistics keep theirs.
+    hits = 0;
+    shots = 0;
+    DrawCounters();
+}
+
+bool TSpaceFighterGameForm::BeforeChangeControlSlice(bool) {
+    ResetAttempt();
+    return true;
+}
+
+void TSpaceFighterGameForm::FormClose(forms::TCloseAction& action) {
+    GameTimer->stop();
+    TGameForm::FormClose(action);
+}
+
+void TSpaceFighterGameForm::GameTimerTimer() {
+    const double limit = kLimits[ThresholdIndex()];
+    const double now = level.load();
+    if (now < limit && shotX >= kRearmX * scaleX) shotFlying = false;
+    if (now > limit && !shotFlying) {
+        shotX = forms::ScaleCoord(kShotStartX, scaleX);
+        shotFlying = true;
+        ++shots;
+        DrawCounters();
+    }
+    MoveShip();
+    EraseMovingParts();
+    if (exploding) {
+        ShowExplosion();
+        return;
+    }
+    loudness::DrawSprite(ImagePrimaryTop->Canvas(), forms::ScaleCoord(kShipX, scaleX), shipY,
+                         ImgShipMask->Picture(), ImgShip->Picture());
+    if (shotFlying) FlyShot();
+}
+
+void TSpaceFighterGameForm::MoveShip() {
+    shipY += (mode * shipSpeed / 2 + shipSpeed) * shipDir;
+    if (kShipTopTurn * scaleY > shipY) shipDir = 1;
+    if (shipY > kShipBottomTurn * scaleY) shipDir = -1;
+}
+
+void TSpaceFighterGameForm::EraseMovingParts() {
+    forms::TCanvas& top = ImagePrimaryTop->Canvas();
+    const forms::TCanvas& background = ImageBackGround->Canvas();
+    top.SetCopyMode(forms::TCopyMode::SrcCopy);
+    const int shipLeft = forms::ScaleCoord(kShipX, scaleX);
+    const forms::TRect column = forms::Rect(shipLeft, forms::ScaleCoord(kShipColumnTop, scaleY),
+                                            shipLeft + ImgShip->Picture().Width(),
+                                            ImagePrimaryTop->height());
+    top.CopyRect(column, background, column);
+    const int laneTop = forms::ScaleCoord(kShotLaneY, scaleY);
+    const forms::TRect lane = forms::Rect(forms::ScaleCoord(kShotStartX, scaleX), laneTop,
+                                          ImagePrimaryTop->width(),
+                                          laneTop + ImgShot->Picture().Height());
+    top.CopyRect(lane, background, lane);
+}
+
+void TSpaceFighterGameForm::ShowExplosion() {
+    shotX += forms::ScaleCoord(kBoomShotStep, scaleX);
+    GameTimer->setInterval(kBoomTickMs);
+    const forms::TRect place =
+        forms::Rect(forms::ScaleCoord(kBoomLeft, scaleX), 0, forms::ScaleCoord(kDesignWidth, scaleX),
+                    forms::ScaleCoord(kBoomHeight, scaleY));
+    loudness::DrawWhole(ImagePrimaryTop->Canvas(), place, ImgBoom[kBoomOrder[boomStep]]->Picture());
+    if (boomStep++ != kBoomFrames - 1) return;
+    GameTimer->setInterval(kTickMs);
+    exploding = false;
+    shipY = forms::ScaleCoord(kShipTopTurn, scaleY);
+    shipDir = 1;
+    ++hits;
+    const int i = ThresholdIndex();
+    statStarted = true;
+    ++goodCount[i];
+    thresholdUsed[i] = true;
+    LogMessage(QStringLiteral("good"));
+    DrawCounters();
+    ResetLevel();
+}
+
+void TSpaceFighterGameForm::FlyShot() {
+    shotX += shotSpeed;
+    if (shotX >= kShotEndX * scaleX) return;
+    loudness::DrawSprite(ImagePrimaryTop->Canvas(), shotX, forms::ScaleCoord(kShotLaneY, scaleY),
+                         ImgShotMask->Picture(), ImgShot->Picture());
+    if (shotX > kHitFromX * scaleX && kHitBandTop * scaleY < shipY && shipY < kShotLaneY * scaleY) {
+        boomStep = 0;
+        exploding = true;
+    }
+}
+
+void TSpaceFighterGameForm::DrawCounters() {
+    forms::TCanvas& top = ImagePrimaryTop->Canvas();
+    top.SetCopyMode(forms::TCopyMode::SrcCopy);
+    top.Draw(forms::ScaleCoord(kCountersX, scaleX), forms::ScaleCoord(kCountersY, scaleY),
+             ImgCounters->Picture());
+    WriteCounter(shots, kShotsDigitsX);
+    WriteCounter(hits, kHitsDigitsX);
+}
+
+void TSpaceFighterGameForm::WriteCounter(int value, int designX) {
+    forms::TCanvas& text = ImgText->Canvas();
+    text.SetFont(forms::MakeFont(QStringLiteral("Arial"), forms::ScaleCoord(kDigitsHeight, scaleY)));
+    text.SetFontColor(forms::kClWhite);
+    text.SetBrushColor(forms::kClBlack);
+    text.SetPenColor(forms::kClBlack);
+    const forms::TBitmap& picture = ImgText->Picture();
+    text.FillRect(forms::Bounds(0, 0, picture.Width(), picture.Height()));
+    text.TextOut(0, 0, QString::number(value));
+    forms::TCanvas& top = ImagePrimaryTop->Canvas();
+    top.SetCopyMode(forms::TCopyMode::SrcPaint);
+    top.Draw(forms::ScaleCoord(designX, scaleX), forms::ScaleCoord(kDigitsY, scaleY), picture);
+    top.SetCopyMode(forms::TCopyMode::SrcCopy);
+}
+
+ORVENA_REGISTER_GAME_FORM(TSpaceFighterGameForm);

@@ -1,0 +1,63 @@
+#pragma once
+// "Космический стрелок": a ship flies up and down on the right; each new
+// burst of sound above the threshold fires one shot from the left, and a
+// shot that meets the ship blows it up (one success). The mode sets the
+// ship's speed. UI thread only, except AddAmplitudeData (base, stores level).
+#include "framework/GameForm.h"
+
+#include <array>
+
+class QTimer;
+
+class TSpaceFighterGameForm : public TGameForm {
+    Q_OBJECT
+public:
+    // Loudness limits (dB) per threshold index.
+    static constexpr int kLimits[kThresholdCount] = {-59, -50, -40, -30, -20, -10};
+    static constexpr int kTickMs = 20;
+    static constexpr int kBoomTickMs = 50;
+    static constexpr int kBoomFrames = 4;
+
+    TSpaceFighterGameForm();
+
+    void RunExercise(int32_t buttons, int16_t keys, const std::string& page) override;
+    void ResetAttempt() override;
+    bool BeforeChangeControlSlice(bool newState) override;
+    void FormShow() override;
+    void FormClose(forms::TCloseAction& action) override;
+
+    void GameTimerTimer();
+
+    forms::TImage* ImgShip;
+    forms::TImage* ImgShipMask;
+    forms::TImage* ImgShot;
+    forms::TImage* ImgShotMask;
+    forms::TImage* ImgCounters;
+    std::array<forms::TImage*, kBoomFrames> ImgBoom;  // ImgBoom0 .. ImgBoom3
+    forms::TImage* ImgText;
+    QTimer* GameTimer;
+
+protected:
+    // Screen pixels unless said otherwise.
+    int32_t shipY = 30;
+    int32_t shipSpeed = 5;  // per tick at mode 0
+    int32_t shipDir = 1;    // +1 down, -1 up
+    bool shotFlying = false;
+    int32_t shotX = 290;
+    int32_t shotSpeed = 30;
+    bool exploding = false;
+    int32_t boomStep = 0;
+    int32_t hits = 0;
+    int32_t shots = 0;
+
+    void DrawCounters();
+
+private:
+    void MoveShip();
+    void EraseMovingParts();
+    void ShowExplosion();
+    void FlyShot();
+    void WriteCounter(int value, int designX);
+
+    bool shownBefore = false;
+};

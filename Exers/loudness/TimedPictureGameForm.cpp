@@ -1,0 +1,124 @@
+#include "TimedPictureGameForm.h"
+
+#include "framework/StatisticsText.h"
+#include "platform/forms/VirtualKeys.h"
+
+#include <QLabel>
+#include <QTimer>
+
+TTimedPictureGameForm::TTimedPictureGameForm(const Scheme& s) : scheme(s) {
+    SetCaption(QString::fromUtf8(scheme.caption));
+    statKind = vox::kStatTimedAttempts;
+    GameTimer = MakeTimer("GameTimer", kWatchIntervalMs, [this] { GameTimerTimer(); });
+    Timer1 = MakeTimer("Timer1", kWatchIntervalMs, [this] { Timer1Timer(); });
+}
+
+void TTimedPictureGameForm::RunExercise(int32_t buttons, int16_t keys, const std::string& page) {
+    threshold = 10;
+    controlTime = 6;
+    pause = 0;
+    gameState = 0;
+    LoadBackground(scheme.startPicture);
+    if (!shownBefore) {
+        PrepareFirstShowing();
+        shownBefore = true;
+    }
+    stepCount = 0;
+    // Measuring starts with the first attempt (Space).
+    ShowExercise(buttons, keys, page);
+}
+
+void TTimedPictureGameForm::ResetAttempt() {
+    GameTimer->stop();
+    Timer1->stop();
+    if (gameState == 1) {
+        if (scheme.failureLog) LogMessage(QString::fromUtf8(scheme.failureLog));
+        CountTimedAttempt(false);
+    }
+    gameState = 0;
+    DrawPicture(scheme.startPicture);
+    GameTimer->setInterval(PictureInterval());
+    stepCount = 0;
+    ResetLevel();
+    elapsedTicks = 0;
+    holdTicks = pause;
+    LabelTrainingTime->setText(QStringLiteral(" 0.0"));
+    LabelTrainingTime->adjustSize();
+}
+
+bool TTimedPictureGameForm::BeforeChangeControlSlice(bool) {
+    ResetAttempt();
+    LogMessage(QStringLiteral("BeforeChangeControlSlice: statStarted = false"));
+    return true;
+}
+
+void TTimedPictureGameForm::FormKeyDown(int& key, forms::TShiftState shift) {
+    if (key == forms::kVkSpace) {
+        ResetAttempt();
+        gameState = 1;
+        StartMeasuring();
+        Timer1->start();
+    }
+    TGameForm::FormKeyDown(key, shift);
+}
+
+void TTimedPictureGameForm::FormClose(forms::TCloseAction& action) {
+    ResetAttempt();
+    GameTimer->stop();
+    Timer1->stop();
+    TGameForm::FormClose(action);
+}
+
+void TTimedPictureGameForm::Timer1Timer() {
+    const int i = ThresholdIndex();
+    const double limit = kLimits[i];
+    const double now = level.load();
+    if (now > limit) {
+        // A running picture timer keeps its pace.
+        if (!GameTimer->isActive()) GameTimer->start();
+        holdTicks = pause;
+        StartExhalation();
+        thresholdUsed[i] = true;
+    } else {
+        EndExhalation(maxExhale[i]);
+    }
+    if (!GameTimer->isActive()) return;
+    if (now < limit && --holdTicks <= 0) {
+        // Lost; counted by the next ResetAttempt since gameState stays 1.
+        StopMeasuring();
+        GameTimer->stop();
+        Timer1->stop();
+        return;
+    }
+    ++elapsedTicks;
+    ShowTrainingTime(elapsedTicks * 0.1);
+}
+
+void TTimedPictureGameForm::GameTimerTimer() {
+    ++stepCount;
+    if (stepCount < scheme.successStep)
+        DrawStep(stepCount);
+    else if (stepCount == scheme.successStep)
+        Succeed();
+    else
+        DrawAfterSuccess(stepCount);
+}
+
+void TTimedPictureGameForm::Succeed() {
+    DrawSuccess();
+    StopMeasuring();
+    Timer1->stop();
+    ShowTrainingTime(controlTime);
+    if (const int interval = AfterSuccessInterval())
+        GameTimer->setInterval(interval);
+    else
+        GameTimer->stop();
+    CountTimedAttempt(true);
+    gameState = 2;
+    EndExhalation(maxExhale[ThresholdIndex()]);
+}
+
+void TTimedPictureGameForm::ShowTrainingTime(double seconds) {
+    LabelTrainingTime->setText(QString::asprintf("%1.1f", seconds));
+    LabelTrainingTime->adjustSize();
+}

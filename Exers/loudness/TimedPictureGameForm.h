@@ -1,0 +1,68 @@
+#pragma once
+// The timed pictures (Christmas tree, turnip, sprout): after Space the
+// learner keeps the loudness above the threshold for the control time while
+// the picture advances step by step; the whole picture takes exactly ct
+// seconds. Timer1 watches the loudness every 100 ms and lets the picture
+// timer run; GameTimer advances the picture. A drop below the limit longer
+// than the pause loses the attempt, which the next ResetAttempt counts.
+//
+// A derived exercise gives its step count, start picture and the drawing of
+// its steps. UI thread only, except AddAmplitudeData (base, stores level).
+#include "framework/GameForm.h"
+
+class QTimer;
+
+class TTimedPictureGameForm : public TGameForm {
+    Q_OBJECT
+public:
+    // Loudness limits (dB) per threshold index.
+    static constexpr int kLimits[kThresholdCount] = {-59, -50, -40, -30, -20, -10};
+    static constexpr int kWatchIntervalMs = 100;
+
+    void RunExercise(int32_t buttons, int16_t keys, const std::string& page) override;
+    void ResetAttempt() override;
+    bool BeforeChangeControlSlice(bool newState) override;
+    void FormKeyDown(int& key, forms::TShiftState shift) override;
+    void FormClose(forms::TCloseAction& action) override;
+
+    // Timer1: the loudness watch.
+    void Timer1Timer();
+    // GameTimer: one step of the picture.
+    void GameTimerTimer();
+
+    QTimer* GameTimer;
+    QTimer* Timer1;
+
+protected:
+    struct Scheme {
+        const char* caption;
+        int successStep;          // the picture's last step, reached after ct seconds
+        const char* startPicture; // drawn when an attempt is reset
+        const char* failureLog;   // logged when a lost attempt is counted; may be null
+    };
+    explicit TTimedPictureGameForm(const Scheme& scheme);
+
+    // Steps 1 .. successStep - 1.
+    virtual void DrawStep(int step) = 0;
+    // The finished picture, at successStep.
+    virtual void DrawSuccess() = 0;
+    // After the success: the picture timer's new interval, 0 to stop it.
+    virtual int AfterSuccessInterval() const { return 0; }
+    // Steps after the success while the picture timer keeps running.
+    virtual void DrawAfterSuccess(int /*step*/) {}
+    // Once, on the first showing, after the start picture is loaded.
+    virtual void PrepareFirstShowing() {}
+
+    int PictureInterval() const { return controlTime * 1000 / scheme.successStep; }
+    void ShowTrainingTime(double seconds);
+
+    int32_t stepCount = 0;
+    int32_t holdTicks = 0;
+    int32_t elapsedTicks = 0;
+
+private:
+    void Succeed();
+
+    Scheme scheme;
+    bool shownBefore = false;
+};

@@ -1,0 +1,83 @@
+#pragma once
+// Common ground of the free-blowing loudness exercises (windmill, butterfly,
+// castle, salute, hippo, kolobok, volcano, teacup, cake): one game timer that
+// animates the picture from `level` while the window is shown, the defaults
+// every showing starts from, the hidden form images that hold sprites, and
+// the dB limit tables the family shares.
+//
+// Threads: AddAmplitudeData runs on the polling thread (base: stores level);
+// everything declared here is UI thread only.
+#include "framework/GameForm.h"
+
+#include <QString>
+#include <array>
+#include <string>
+
+class QTimer;
+
+namespace forms {
+class TImage;
+}
+
+// dB limits per threshold index 0..5. Whole numbers where the exercise
+// compares with an integer table (the conversion to double is exact).
+using LoudnessLimits = std::array<double, kThresholdCount>;
+// Butterfly, castle, salute.
+inline constexpr LoudnessLimits kStepLimits = {-59, -50, -40, -30, -20, -10};
+// Teacup, cake.
+inline constexpr LoudnessLimits kExhaleLimits = {-59, -55, -45, -35, -25, -20};
+
+class TBreathGameForm : public TGameForm {
+public:
+    // The animation timer of the form (designer name).
+    QTimer* GameTimer;
+
+    // One animation step from the latest level.
+    virtual void GameTimerTimer() = 0;
+
+    // Defaults (threshold 10, control time 6, pause 0), the exercise's own
+    // preparation, measuring and the game timer, then the modal showing.
+    void RunExercise(int32_t buttons, int16_t keys, const std::string& helpPage) override;
+    // Stops the game timer, then the base closes (measuring, statistics).
+    void FormClose(forms::TCloseAction& action) override;
+
+protected:
+    // formClass names the folder of the form pictures (forms\<formClass>\).
+    TBreathGameForm(const QString& caption, int8_t kind, const char* formClass, int timerMs);
+
+    // The exercise's part of RunExercise: background, first-showing scaling,
+    // its own state.
+    virtual void PrepareShowing() = 0;
+
+    // Limit of the current threshold index.
+    double Limit(const LoudnessLimits& limits) const { return limits[ThresholdIndex()]; }
+
+    // DrawPicture, LoadBackground; a picture that cannot be read stops the
+    // game timer, so the user gets one message instead of one per tick.
+    bool DrawFrame(const std::string& path);
+    bool LoadFrame(const std::string& path);
+
+    // True once per window: its form pictures are loaded and scaled then.
+    bool FirstShowing();
+
+    // A hidden image that holds a form picture, named as the designer named it.
+    forms::TImage* MakeFormImage(const QString& name);
+    // Loads forms\<formClass>\<image name>.bmp and scales it to the screen;
+    // a missing file leaves the picture empty and nothing of it is drawn.
+    void LoadFormImage(forms::TImage* image);
+
+    // Sprite at (x, y) of the picture area: the mask ORed in (SRCPAINT), then
+    // the figure ANDed over it (SRCAND).
+    void DrawSprite(const forms::TImage* figure, const forms::TImage* mask, int x, int y);
+
+    // Design coordinates to screen pixels, truncated toward zero.
+    int ScaledX(double x) const { return static_cast<int>(x * scaleX); }
+    int ScaledY(double y) const { return static_cast<int>(y * scaleY); }
+
+    // A numbered picture path: pattern with %1 replaced by number.
+    static std::string Numbered(const char* pattern, int number);
+
+private:
+    std::string formClass_;
+    bool shownBefore_ = false;
+};

@@ -1,0 +1,19 @@
+#include "CastleGameForm.h"
+
+namespace {
+
+constexpr const char* kDarkCastle = "JPG\\Games\\Castle\\Castle_background.bmp";
+constexpr int kFrames = 4;
+
+}  // namespace
+
+TCastleGameForm::TCastleGameForm()
+    : THoldTimerGameForm(QStringLiteral("Сказочный замок"), "TCastleGameForm", 100, kStepLimits) {}
+
+void TCastleGameForm::PrepareShowing() { LoadFrame(kDarkCastle); }
+
+void TCastleGameForm::HoldRanOut() { DrawFrame(kDarkCastle); }
+
+void TCastleGameForm::MovePicture() { TurnFrames(frameIndex, kFrames, "JPG\\Games\\Castle\\Castle_%1.bmp"); }
+
+ORVENA_REGISTER_GAME_FORM(TCastleGameForm);

@@ -1,0 +1,8 @@
+#pragma once
+// "Бегемотик": the face shows one of four expressions by loudness band.
+#include "BandFaceGameForm.h"
+
+class THippoGameForm : public TBandFaceGameForm {
+public:
+    THippoGameForm();
+};

@@ -1,0 +1,38 @@
+#include "SaluteGameForm.h"
+
+#include "framework/StatisticsText.h"
+
+namespace {
+
+constexpr int kBurstSteps = 8;
+// Picture number of each step of a salute: bursts flicker, then the sky clears.
+constexpr int kBurstPicture[kBurstSteps] = {1, 2, 1, 2, 1, 2, 1, 0};
+
+}  // namespace
+
+TSaluteGameForm::TSaluteGameForm()
+    : TBreathGameForm(QStringLiteral("Салют"), vox::kStatGoodAttempts, "TSaluteGameForm", 100) {}
+
+void TSaluteGameForm::PrepareShowing() {
+    LoadFrame("JPG\\Games\\Salute\\Salute_0.bmp");
+    burstStep = 0;
+    ResetLevel();
+}
+
+void TSaluteGameForm::GameTimerTimer() {
+    const double now = level.load();
+    const double limit = Limit(kStepLimits);
+    if (now < limit && burstStep > kBurstSteps) burstStep = 0;
+    if (now > limit && burstStep == 0) {
+        burstStep = 1;
+        statStarted = true;
+        ++goodCount[ThresholdIndex()];
+        thresholdUsed[ThresholdIndex()] = true;
+    }
+    if (burstStep == 0) return;
+    if (burstStep <= kBurstSteps)
+        DrawFrame(Numbered("JPG\\Games\\Salute\\Salute_%1.bmp", kBurstPicture[burstStep - 1]));
+    ++burstStep;
+}
+
+ORVENA_REGISTER_GAME_FORM(TSaluteGameForm);

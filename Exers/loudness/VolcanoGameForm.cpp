@@ -1,0 +1,107 @@
+#include "VolcanoGameForm.h"
+
+#include "LoudnessBandRule.h"
+
+#include "framework/StatisticsText.h"
+#include "platform/forms/Canvas.h"
+#include "platform/forms/Image.h"
+
+namespace {
+
+constexpr int kTopBand = 4;
+constexpr int kEruption = 10;
+// Band limits L0..L3 per threshold index.
+constexpr double kVolcanoLimits[kThresholdCount][kTopBand] = {
+    {-59.5, -50, -45, -40}, {-50, -40, -35, -30}, {-40, -35, -30, -25},
+    {-30, -25, -22, -20},   {-20, -10, -5, 0},    {-10, -7, -5, 0},
+};
+constexpr const char* kQuietVolcano = "JPG\\Games\\Volcano\\Volcano_Background.bmp";
+// Pictures of frames 1..9.
+constexpr const char* kFramePictures[] = {
+    "JPG\\Games\\Volcano\\Volcano_11.bmp", "JPG\\Games\\Volcano\\Volcano_12.bmp",
+    "JPG\\Games\\Volcano\\Volcano_13.bmp", "JPG\\Games\\Volcano\\Volcano_21.bmp",
+    "JPG\\Games\\Volcano\\Volcano_22.bmp", "JPG\\Games\\Volcano\\Volcano_31.bmp",
+    "JPG\\Games\\Volcano\\Volcano_32.bmp", "JPG\\Games\\Volcano\\Volcano_41.bmp",
+    "JPG\\Games\\Volcano\\Volcano_42.bmp",
+};
+
+}  // namespace
+
+TVolcanoGameForm::TVolcanoGameForm()
+    : TBreathGameForm(QStringLiteral("Извержение вулкана"), vox::kStatThresholdList, "TVolcanoGameForm", 100) {}
+
+void TVolcanoGameForm::PrepareShowing() {
+    ResetLevel();
+    LoadFrame("JPG\\Games\\Volcano\\Volcano_background.bmp");
+}
+
+int TVolcanoGameForm::FrameOf(int band, int repeat) {
+    // Each band cycles through its own frames while it lasts.
+    static constexpr int kSmoke[] = {1, 2, 3, 2};
+    static constexpr int kGlow[] = {3, 4, 5, 4};
+    static constexpr int kFire[] = {6, 7};
+    static constexpr int kErupt[] = {8, 9, 10, 9};
+    switch (band) {
+        case 0: return 0;
+        case 1: return kSmoke[repeat % 4];
+        case 2: return kGlow[repeat % 4];
+        case 3: return kFire[repeat % 2];
+        default: return kErupt[repeat % 4];
+    }
+}
+
+void TVolcanoGameForm::GameTimerTimer() {
+    const int band = LoudnessBand(level.load(), kVolcanoLimits[ThresholdIndex()]);
+    if (band == kTopBand) {
+        thresholdUsed[ThresholdIndex()] = true;
+        statStarted = true;
+    }
+    repeatCount = band == lastBand ? repeatCount + 1 : 0;
+    const int frame = FrameOf(band, repeatCount);
+    if (lastFrame == kEruption && LoadFrame(kQuietVolcano)) CopyBackgroundBottom();
+    DrawVolcanoFrame(frame);
+    lastFrame = frame;
+    lastBand = band;
+}
+
+void TVolcanoGameForm::DrawVolcanoFrame(int frame) {
+    if (frame == 0) {
+        DrawFrame(kQuietVolcano);
+    } else if (frame < kEruption) {
+        DrawFrame(kFramePictures[frame - 1]);
+    } else if (LoadFrame("JPG\\Games\\Volcano\\Volcano_43.bmp")) {
+        CopyBackgroundTop();
+        CopyBackgroundBottom();
+    }
+}
+
+void TVolcanoGameForm::FormKeyDown(int& key, forms::TShiftState shift) {
+    if (key == forms::kVkSpace) {
+        ResetLevel();
+        if (LoadFrame("JPG\\Games\\Volcano\\Volcano_background.bmp")) {
+            CopyBackgroundTop();
+            CopyBackgroundBottom();
+        }
+    }
+    TBreathGameForm::FormKeyDown(key, shift);
+}
+
+void TVolcanoGameForm::CopyBackgroundTop() {
+    const forms::TRect area = forms::Bounds(0, 0, ImagePrimaryTop->width(), ImagePrimaryTop->height());
+    forms::TCanvas& top = ImagePrimaryTop->Canvas();
+    top.SetCopyMode(forms::TCopyMode::SrcCopy);
+    top.CopyRect(area, ImageBackGround->Canvas(), area);
+    ImagePrimaryTop->update();
+}
+
+void TVolcanoGameForm::CopyBackgroundBottom() {
+    const forms::TRect strip = forms::Rect(0, ImagePrimaryTop->height(), ImageBackGround->width(),
+                                           ImageBackGround->height());
+    forms::TCanvas& bottom = ImagePrimaryBottom->Canvas();
+    bottom.SetCopyMode(forms::TCopyMode::SrcCopy);
+    bottom.CopyRect(forms::Bounds(0, 0, ImagePrimaryBottom->width(), ImagePrimaryBottom->height()),
+                    ImageBackGround->Canvas(), strip);
+    ImagePrimaryBottom->update();
+}
+
+ORVENA_REGISTER_GAME_FORM(TVolcanoGameForm);

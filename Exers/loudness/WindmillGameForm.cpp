@@ -1,0 +1,23 @@
+#include "WindmillGameForm.h"
+
+namespace {
+
+constexpr LoudnessLimits kWindmillLimits = {-59.5, -50, -40, -30, -20, -10};
+constexpr int kFrames = 8;
+
+}  // namespace
+
+TWindmillGameForm::TWindmillGameForm()
+    : THoldTimerGameForm(QStringLiteral("Мельница"), "TWindmillGameForm", 100, kWindmillLimits) {}
+
+void TWindmillGameForm::PrepareShowing() {
+    LoadFrame("JPG\\Games\\Windmill\\Windmill_background.bmp");
+    frameIndex = 0;
+    ResetLevel();
+}
+
+void TWindmillGameForm::MovePicture() {
+    TurnFrames(frameIndex, kFrames, "JPG\\Games\\Windmill\\Windmill_%1.bmp");
+}
+
+ORVENA_REGISTER_GAME_FORM(TWindmillGameForm);

@@ -1,0 +1,14 @@
+#pragma once
+// "Мельница": the windmill turns while the learner blows above the threshold.
+#include "HoldTimerGameForm.h"
+
+class TWindmillGameForm : public THoldTimerGameForm {
+public:
+    TWindmillGameForm();
+
+protected:
+    void PrepareShowing() override;
+    void MovePicture() override;
+
+    int frameIndex = 0;  // 0..7
+};

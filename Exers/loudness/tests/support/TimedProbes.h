@@ -1,0 +1,34 @@
+#pragma once
+// The timed picture windows with their state opened to the tests.
+#include "loudness/ChristmasTreeGameForm.h"
+#include "loudness/RepkaGameForm.h"
+#include "loudness/RostokGameForm.h"
+
+template <class Form>
+class TimedProbe : public Form {
+public:
+    using ExerStatFields::attemptStat;
+    using ExerStatFields::maxExhale;
+    using ExerStatFields::statStarted;
+    using ExerStatFields::thresholdUsed;
+    using Form::controlTime;
+    using Form::elapsedTicks;
+    using Form::exhaleStart;
+    using Form::gameState;
+    using Form::holdTicks;
+    using Form::pause;
+    using Form::stepCount;
+    using Form::threshold;
+
+    // The cell of threshold 10 + 10 * i and control time ct.
+    const AttemptCell& Cell(int i, int ct) const { return attemptStat[i][ct - 1]; }
+};
+
+using TreeProbe = TimedProbe<TChristmasTreeGameForm>;
+using RepkaProbe = TimedProbe<TRepkaGameForm>;
+using RostokProbe = TimedProbe<TRostokGameForm>;
+
+// Levels (dB) against the first threshold's limit, -59.
+constexpr double kAbove = -30.0;
+constexpr double kBelow = -60.0;
+constexpr double kOnLimit = -59.0;

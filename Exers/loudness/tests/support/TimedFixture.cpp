@@ -70,12 +70,12 @@ std::vector<std::string> TimedFixture::StoredTexts(const std::string& exercise) 
     return texts;
 }
 
-void TimedFixture::MakePicture(const std::string& windowsPath, int width, int height, QRgb colour) {
+void TimedFixture::MakePicture(const std::string& windowsPath, int width, int height, forms::TColor colour) {
     std::string path = windowsPath;
     std::replace(path.begin(), path.end(), '\\', '/');
     fs::create_directories(fs::path(path).parent_path());
     QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
+    image.fill(forms::ToQColor(colour));
     ASSERT_TRUE(image.save(QString::fromStdString(path), "BMP"));
 }
 

@@ -5,6 +5,7 @@
 // modal loop, so tests drive their timers by calling the handlers.
 #include "framework/GameForm.h"
 
+#include "platform/forms/Color.h"
 #include "platform/system/MessageService.h"
 
 #include <QTemporaryDir>
@@ -33,7 +34,7 @@ protected:
     // full_text of the min_stats rows of an exercise, in order.
     std::vector<std::string> StoredTexts(const std::string& exercise) const;
     // A picture of one colour at a path written the Windows way.
-    void MakePicture(const std::string& windowsPath, int width, int height, QRgb colour);
+    void MakePicture(const std::string& windowsPath, int width, int height, forms::TColor colour);
 
     static void Press(TGameForm* form, int key);
 

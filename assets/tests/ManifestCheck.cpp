@@ -86,9 +86,9 @@ std::vector<std::string> CheckReference(const std::string& literal, const Table&
   if (literal.find('%') != std::string::npos) {
     // A bare pattern matches the rows that end with it.
     const bool bare = !HasFolder(literal);
-    const std::string wanted = NormalisedPath(literal);
+    const std::string wanted = PatternKey(literal);
     for (const Row& row : table.rows) {
-      const std::string candidate = NormalisedPath(bare ? LastComponent(row.path) : row.path);
+      const std::string candidate = PatternKey(bare ? LastComponent(row.path) : row.path);
       if (!row.ranges.empty() && candidate == wanted) {
         const std::vector<std::string> expanded = ExpandRow(row);
         names.insert(names.end(), expanded.begin(), expanded.end());

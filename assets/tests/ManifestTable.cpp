@@ -110,18 +110,23 @@ Table LoadTables(const std::filesystem::path& assetsDir) {
 
 std::optional<std::string> FormatPattern(const std::string& pattern,
                                          const std::vector<int>& values) {
-  static const std::regex kConversion(R"(%(0?)(\d*)d)");
+  // printf's %d, %0Nd, %Nd take the values in order; Qt's %1 ... %9 by number.
+  static const std::regex kConversion(R"(%(?:(0?)(\d*)d|([1-9])))");
   std::string out;
-  std::size_t used = 0;
+  std::size_t next = 0;
+  std::vector<bool> used(values.size(), false);
   std::size_t copied = 0;
   for (auto it = std::sregex_iterator(pattern.begin(), pattern.end(), kConversion);
        it != std::sregex_iterator(); ++it) {
-    if (used == values.size()) {
+    const bool numbered = (*it)[3].matched;
+    const std::size_t index = numbered ? std::stoul((*it)[3]) - 1 : next++;
+    if (index >= values.size()) {
       return std::nullopt;
     }
+    used[index] = true;
     out += pattern.substr(copied, it->position() - copied);
-    std::string digits = std::to_string(values[used++]);
-    const std::size_t width = (*it)[2].length() > 0 ? std::stoul((*it)[2]) : 0;
+    std::string digits = std::to_string(values[index]);
+    const std::size_t width = !numbered && (*it)[2].length() > 0 ? std::stoul((*it)[2]) : 0;
     if (digits.size() < width) {
       digits.insert(0, width - digits.size(), (*it)[1].length() > 0 ? '0' : ' ');
     }
@@ -129,11 +134,21 @@ std::optional<std::string> FormatPattern(const std::string& pattern,
     copied = it->position() + it->length();
   }
   out += pattern.substr(copied);
-  // Any other conversion (%s, a lone %) cannot be filled in.
-  if (used != values.size() || out.find('%') != std::string::npos) {
+  // Every value placed, and no other conversion (%s, a lone %) left over.
+  if (std::find(used.begin(), used.end(), false) != used.end() ||
+      out.find('%') != std::string::npos) {
     return std::nullopt;
   }
   return out;
+}
+
+std::string PatternKey(const std::string& pattern) {
+  static const std::regex kConversion(R"(%(?:0?\d*d|[1-9]))");
+  std::string key = std::regex_replace(pattern, kConversion, "%#");
+  std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) {
+    return c == '\\' ? '/' : static_cast<char>(std::tolower(c));
+  });
+  return key;
 }
 
 std::vector<std::string> ExpandRow(const Row& row) {

@@ -7,7 +7,7 @@
 //   SOUNDS\Boat\%02d-s.wav                 1..18
 //
 // A name built at run time from a pattern carries one range per number in it
-// (%d, %0Nd); several rows may share a pattern, e.g. a set of pictures whose
+// (%d, %0Nd, or Qt's %1); several rows may share a pattern, e.g. a set of pictures whose
 // sets have different part counts:
 //
 //   JPG\Games\Cars\Cars_%d_%d.bmp          0..0  0..6
@@ -51,9 +51,14 @@ Table LoadTables(const std::filesystem::path& assetsDir);
 // every combination of numbers from its ranges.
 std::vector<std::string> ExpandRow(const Row& row);
 
-// Fills the %d / %0Nd / %Nd of a pattern with values, in order; nullopt when
-// the counts differ or the pattern holds another conversion.
+// Fills the %d / %0Nd / %Nd of a pattern with values in order, and Qt's %1 ...
+// %9 by number; nullopt when a value is left over or missing, or the pattern
+// holds another conversion.
 std::optional<std::string> FormatPattern(const std::string& pattern,
                                          const std::vector<int>& values);
+
+// The same key for patterns that differ only in case, separators and how they
+// write their numbers ("Windmill_%1.bmp" in the code, "Windmill_%d.bmp" in a table).
+std::string PatternKey(const std::string& pattern);
 
 }  // namespace manifest

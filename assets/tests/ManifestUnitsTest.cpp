@@ -87,6 +87,19 @@ TEST(SizeTable, ExpandsPatternsOverTheirRanges) {
   EXPECT_FALSE(FormatPattern("%s.bmp", {1}).has_value());
   EXPECT_FALSE(FormatPattern("100%.bmp", {1}).has_value());
   EXPECT_FALSE(FormatPattern("A_%d_%d.bmp", {1}).has_value());
+  // Qt's numbered placeholders, as QString::arg fills them.
+  EXPECT_EQ(FormatPattern("JPG\\Games\\Windmill\\Windmill_%1.bmp", {7}),
+            "JPG\\Games\\Windmill\\Windmill_7.bmp");
+  EXPECT_EQ(FormatPattern("Cars_%2_%1.bmp", {0, 3}), "Cars_3_0.bmp");
+  EXPECT_FALSE(FormatPattern("Cars_%2.bmp", {0, 3}).has_value());
+}
+
+TEST(CheckReference, MatchesTheCodesPlaceholdersWithTheTables) {
+  const Table table = ParseTable("JPG\\Games\\W\\W_%d.bmp 0..1\n", "t");
+  const StageIndex nothing("/nonexistent-stage");
+  const auto problems = CheckReference("jpg/games/w/W_%1.bmp", table, nothing);
+  ASSERT_EQ(problems.size(), 2u);  // both frames looked for, neither staged
+  EXPECT_NE(problems[0].find("W_0.bmp"), std::string::npos);
 }
 
 TEST(CheckReference, GathersEveryRowOfAPattern) {

@@ -16,6 +16,11 @@
 #include <vector>
 
 class TimedFixture : public testing::Test {
+public:
+    // A picture of one colour at a path written the Windows way.
+    void MakePicture(const std::string& windowsPath, int width, int height, forms::TColor colour);
+    static void Press(TGameForm* form, int key);
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -33,11 +38,6 @@ protected:
     void EnableStatistics();
     // full_text of the min_stats rows of an exercise, in order.
     std::vector<std::string> StoredTexts(const std::string& exercise) const;
-    // A picture of one colour at a path written the Windows way.
-    void MakePicture(const std::string& windowsPath, int width, int height, forms::TColor colour);
-
-    static void Press(TGameForm* form, int key);
-
     QTemporaryDir folder_;
     platform::MessageRecorder messages_;
     std::string previousFolder_;

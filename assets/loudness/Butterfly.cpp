@@ -51,9 +51,10 @@ void DrawDaisy(QPainter& p, const QPointF& head, qreal radius) {
 void DrawMeadow(QPainter& p, const QSize& size, int) {
   const QRectF all(0, 0, size.width(), size.height());
   kit::DrawSky(p, all);
-  kit::DrawSun(p, QPointF(700, 80), 44);
-  kit::DrawCloud(p, QPointF(140, 80), 160);
-  kit::DrawCloud(p, QPointF(330, 150), 100);
+  // The top right corner stays calm sky: the exercise shows its run time there.
+  kit::DrawSun(p, QPointF(84, 78), 42);
+  kit::DrawCloud(p, QPointF(300, 100), 150);
+  kit::DrawCloud(p, QPointF(660, 140), 110);
   kit::DrawRainbow(p, QPointF(160, 390), 150, 11);
   kit::DrawGrass(p, all, 380, 3);
   kit::DrawTree(p, QPointF(90, 450), 160);

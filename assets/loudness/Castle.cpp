@@ -159,9 +159,9 @@ void DrawCastleScene(QPainter& p, const QSize& size, int state) {
   loudness::DrawNightSky(p, all, 11, lit);
   // Crescent moon.
   QPainterPath disc;
-  disc.addEllipse(QRectF(640, 40, 80, 80));
+  disc.addEllipse(QRectF(600, 50, 80, 80));
   QPainterPath shadow;
-  shadow.addEllipse(QRectF(662, 36, 80, 80));
+  shadow.addEllipse(QRectF(622, 46, 80, 80));
   kit::DrawShape(p, disc.subtracted(shadow), QColor(255, 244, 190), 2.5, QColor(200, 180, 120));
   if (lit) {
     loudness::DrawGlow(p, QPointF(400, 320), 300, QColor(255, 200, 230, 120));

@@ -86,7 +86,7 @@ void DrawPondScene(QPainter& p, const QSize& size, int mood) {
   const QRectF all(0, 0, size.width(), size.height());
   kit::DrawSky(p, all);
   kit::DrawSun(p, QPointF(90, 80), 42);
-  kit::DrawCloud(p, QPointF(690, 70), 150);
+  kit::DrawCloud(p, QPointF(680, 115), 140);
   // The far bank with bushes.
   kit::DrawGrass(p, QRectF(0, 0, 800, kWater + 10), 300, 9);
   kit::DrawTree(p, QPointF(80, 350), 160);

@@ -73,7 +73,7 @@ void DrawBun(QPainter& p, loudness::Mood mood) {
   kit::DrawEllipse(p, QRectF(kBunCentre.x() - kBunRadius, kBunCentre.y() - kBunRadius,
                              2 * kBunRadius, 2 * kBunRadius),
                    crust, 3.0, kEdge);
-  // Baked speckles on the crust, away from the face.
+  // Baked dots on the crust, away from the face.
   std::mt19937 generator(4);
   std::uniform_real_distribution<qreal> unit(0.0, 1.0);
   p.save();

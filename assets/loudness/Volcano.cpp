@@ -89,6 +89,14 @@ void DrawFountain(QPainter& p, const Activity& a) {
   loudness::DrawGlow(p, QPointF(kCrater.x(), (top + kCrater.y()) / 2), half * 2.2 + 40,
                      QColor(255, 170, 60, 130));
   kit::DrawShape(p, jet, hot, 3.0, QColor(160, 40, 20));
+  // The spray at the top of the jet, bursting outwards.
+  const qreal size = 0.6 + 0.4 * a.fountain;
+  for (int j = -3; j <= 3; ++j) {
+    const QPointF at(kCrater.x() + j * half * 0.42, top + 16 + j * j * 4.0 * size);
+    const qreal r = (15 - std::abs(j) * 2.5) * size;
+    kit::DrawEllipse(p, QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r),
+                     std::abs(j) % 2 ? kit::kOrange : kit::kYellow, 2.5, QColor(160, 40, 20));
+  }
   // Blobs of lava and rocks thrown out to the sides.
   const int blobs = 4 + static_cast<int>(a.fountain * 10);
   for (int i = 0; i < blobs; ++i) {

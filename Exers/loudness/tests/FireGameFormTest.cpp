@@ -1,0 +1,176 @@
+// The campfire: growth by loudness band, the pause, won and lost attempts,
+// and the picture for each fire size.
+#include "support/TimedFixture.h"
+
+#include "loudness/FireGameForm.h"
+#include "platform/forms/Image.h"
+#include "platform/system/Clock.h"
+
+#include <QTimer>
+#include <string>
+
+namespace {
+
+class FireProbe : public TFireGameForm {
+public:
+    using ExerStatFields::attemptStat;
+    using ExerStatFields::maxExhale;
+    using ExerStatFields::thresholdUsed;
+    using TFireGameForm::controlTime;
+    using TFireGameForm::emberStep;
+    using TFireGameForm::fireFrame;
+    using TFireGameForm::fireState;
+    using TFireGameForm::gameState;
+    using TFireGameForm::growth;
+    using TFireGameForm::pause;
+
+    const AttemptCell& Cell() const { return attemptStat[0][controlTime - 1]; }
+    // Ticks at one level (dB); threshold 10 has limits -59.5 and -40.
+    void Ticks(int count, double dB) {
+        level = dB;
+        for (int n = 0; n < count; ++n) GameTimerTimer();
+    }
+};
+
+constexpr double kSilent = -60.0;
+constexpr double kSteady = -50.0;  // between the limits
+constexpr double kStrong = -30.0;  // above the upper limit
+
+class FireTest : public TimedFixture {
+protected:
+    FireProbe* Start(int controlTime = 6, int pause = 0) {
+        auto* form = Make<FireProbe>();
+        form->RunExercise(0xCE, 0, "fire.html");
+        form->GameTimer->stop();  // the test ticks by hand
+        form->controlTime = controlTime;
+        form->pause = pause;
+        return form;
+    }
+};
+
+TEST_F(FireTest, FullFireNeedsTenGrowthTicksPerSecondOfControlTime) {
+    struct Case {
+        int controlTime;
+        double dB;
+        int ticks;
+        bool won;
+        int fireFrame;
+    } cases[] = {
+        {6, kSteady, 6, false, 0},   {6, kSteady, 7, false, 1},  {6, kSteady, 59, false, 8},
+        {6, kSteady, 60, true, 9},   {6, kStrong, 2, false, 6},  {6, kStrong, 3, true, 9},
+        {1, kSteady, 9, false, 8},   {1, kSteady, 10, true, 9},  {1, kStrong, 1, true, 9},
+        {6, -59.5, 30, false, 0},    // on the lower limit: no growth
+        {6, -40.0, 60, true, 9},     // on the upper limit: no strong blow
+        {6, -40.0, 59, false, 8},
+    };
+    for (const Case& c : cases) {
+        FireProbe* form = Start(c.controlTime);
+        form->Ticks(c.ticks, c.dB);
+        const std::string what = std::to_string(c.ticks) + " ticks at " + std::to_string(c.dB) +
+                                 " dB, ct " + std::to_string(c.controlTime);
+        EXPECT_EQ(form->Cell().good, c.won ? 1 : 0) << what;
+        EXPECT_EQ(form->fireFrame, c.fireFrame) << what;
+        EXPECT_EQ(form->gameState == 2, c.won) << what;
+    }
+}
+
+TEST_F(FireTest, AFireThatGoesOutBeforeFullSizeIsOneLostAttempt) {
+    FireProbe* form = Start();
+    form->Ticks(30, kSteady);
+    EXPECT_EQ(form->fireState, TFireGameForm::kBurning);
+    form->Ticks(1, kSilent);
+    EXPECT_EQ(form->Cell().bad, 1);
+    EXPECT_TRUE(form->Cell().used);
+    EXPECT_TRUE(form->Cell().pauseUsed[0]);
+    EXPECT_EQ(form->fireFrame, 0);
+    EXPECT_EQ(form->growth, 0);
+    form->Ticks(20, kSilent);
+    EXPECT_EQ(form->Cell().bad, 1) << "embers alone lose nothing";
+
+    form->Ticks(3, kSteady);  // embers only, no flames yet
+    form->Ticks(1, kSilent);
+    EXPECT_EQ(form->Cell().bad, 1) << "no flames, no attempt";
+}
+
+TEST_F(FireTest, ASecondSuccessNeedsTheFireToGoOutFirst) {
+    FireProbe* form = Start();
+    form->Ticks(3, kStrong);
+    EXPECT_EQ(form->Cell().good, 1);
+    form->Ticks(200, kSteady);
+    EXPECT_EQ(form->Cell().good, 1) << "a fire kept burning is one success";
+    EXPECT_EQ(form->fireFrame, 9);
+
+    form->Ticks(1, kSilent);
+    EXPECT_EQ(form->Cell().bad, 0) << "a full fire going out is no failure";
+    EXPECT_EQ(form->fireState, TFireGameForm::kIdle);
+    EXPECT_EQ(form->gameState, 1) << "embers: the next attempt may start";
+
+    form->Ticks(3, kStrong);
+    EXPECT_EQ(form->Cell().good, 2);
+    EXPECT_EQ(form->Cell().bad, 0);
+}
+
+TEST_F(FireTest, ThePauseKeepsTheFireGrowingAfterTheSoundStops) {
+    struct Case {
+        int pause;
+        int growingSilentTicks;
+    } cases[] = {{0, 0}, {2, 1}, {4, 3}, {20, 19}};
+    for (const Case& c : cases) {
+        FireProbe* form = Start(6, c.pause);
+        form->Ticks(10, kSteady);
+        for (int tick = 1; tick <= c.growingSilentTicks; ++tick) {
+            form->Ticks(1, kSilent);
+            EXPECT_EQ(form->growth, 10 + tick) << "pause " << c.pause;
+        }
+        form->Ticks(1, kSilent);
+        EXPECT_EQ(form->growth, 0) << "pause " << c.pause;
+        EXPECT_EQ(form->Cell().bad, 1) << "pause " << c.pause;
+    }
+}
+
+TEST_F(FireTest, LongestExhalationIsKeptPerThreshold) {
+    FireProbe* form = Start();
+    form->Ticks(1, kSteady);
+    platform::AdvanceTestClock(2500);
+    form->Ticks(1, kSteady);
+    form->Ticks(1, kSilent);
+    form->Ticks(1, kSteady);
+    platform::AdvanceTestClock(1000);
+    form->Ticks(1, kSilent);
+    EXPECT_NEAR(form->maxExhale[0] * 86400.0, 2.5, 1e-6);
+    EXPECT_TRUE(form->thresholdUsed[0]);
+}
+
+TEST_F(FireTest, ClosingOrAControlSliceChangeLosesABurningFire) {
+    FireProbe* form = Start();
+    form->Ticks(20, kSteady);
+    form->ChangeControlSlice(true);
+    EXPECT_EQ(form->Cell().bad, 1);
+    form->Ticks(20, kSteady);
+    form->Close();
+    EXPECT_EQ(form->Cell().bad, 2);
+    EXPECT_FALSE(form->GameTimer->isActive());
+}
+
+TEST_F(FireTest, EmbersGlowInTurnAndEachFireSizeHasItsPicture) {
+    // ImgFire_n in a colour of its own.
+    auto colour = [](int n) { return forms::TColor(0x0A0A0Au * unsigned(n + 1)); };
+    for (int n = 0; n < TFireGameForm::kImageCount; ++n)
+        MakePicture("forms\\TFireGameForm\\ImgFire_" + std::to_string(n) + ".bmp", 233, 354,
+                    colour(n));
+    FireProbe* form = Start(1);
+    auto shown = [form] { return form->ImagePrimaryTop->Picture().Pixel(296 + 5, 117 + 5); };
+
+    for (int look : {1, 2, 0, 1}) {
+        form->Ticks(1, kSilent);
+        EXPECT_EQ(shown(), colour(look));
+    }
+    // At ct 1 each steady tick is one size more (growth 2 gives size 1).
+    form->Ticks(1, kSteady);
+    for (int size = 1; size <= 9; ++size) {
+        form->Ticks(1, kSteady);
+        EXPECT_EQ(shown(), colour(size + 2)) << "size " << size;
+    }
+}
+
+}  // namespace

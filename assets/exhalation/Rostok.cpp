@@ -61,7 +61,7 @@ void DrawBud(QPainter& p, const QPointF& top, bool opening) {
     for (int i = 0; i < 5; ++i) {
       p.save();
       p.translate(top + QPointF(0, -14));
-      p.rotate(-150 + i * 30);
+      p.rotate(-60 + i * 30);
       QPainterPath petal;
       petal.moveTo(0, 0);
       petal.quadTo(8, -14, 0, -34);

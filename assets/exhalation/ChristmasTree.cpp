@@ -204,8 +204,12 @@ void DrawChristmasScene(QPainter& p, int star) {
   kit::DrawRoundedBox(p, QRectF(446, 488, 70, 38), 4, kit::kBlue, 2.5, kit::kOutline);
   kit::DrawRoundedBox(p, QRectF(446, 500, 70, 9), 0, kit::kPink, 1.5, kit::kOutline);
   exhalation::DrawDots(p, QRectF(0, 0, 800, 545), 23, 70, 2.2, QColor(255, 255, 255, 230));
-  // Last, so that no snowflake lies on the star the exercise replaces.
+  // Last, so that no snowflake lies on the star the exercise replaces, and
+  // only inside its picture, so that the lit looks fit the background round it.
+  p.save();
+  p.setClipRect(kStarPlace);
   DrawStar(p, static_cast<StarLook>(star));
+  p.restore();
 }
 
 void DrawLitBulb(QPainter& p, const QSize& size) {

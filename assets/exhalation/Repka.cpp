@@ -132,7 +132,9 @@ void DrawBedFront(QPainter& p, int step) {
 void DrawFace(QPainter& p, const Puller& who, const QPointF& head, qreal r, bool happy) {
   // Every face looks left, towards the turnip.
   const QPointF eye = head + QPointF(-r * 0.42, -r * 0.12);
-  kit::DrawEllipse(p, QRectF(eye.x() - r * 0.11, eye.y() - r * 0.15, r * 0.22, r * 0.3), kit::kOutline,
+  kit::DrawEllipse(p, QRectF(eye.x() - r * 0.15, eye.y() - r * 0.2, r * 0.3, r * 0.4), kit::kOutline,
+                   0);
+  kit::DrawEllipse(p, QRectF(eye.x() - r * 0.08, eye.y() - r * 0.14, r * 0.12, r * 0.12), Qt::white,
                    0);
   p.save();
   p.setPen(kit::Outline(std::max(1.6, r * 0.09), kit::kOutline));
@@ -362,7 +364,7 @@ void DrawGarden(QPainter& p) {
   p.drawLine(QPointF(200, 330), QPointF(800, 326));
   p.drawLine(QPointF(200, 366), QPointF(800, 362));
   p.restore();
-  kit::DrawFlower(p, QPointF(240, 420), 60, kit::kViolet);
+  kit::DrawFlower(p, QPointF(40, 430), 60, kit::kViolet);
   kit::DrawFlower(p, QPointF(775, 425), 56, kit::kPink);
 }
 

@@ -172,8 +172,46 @@ void DrawParty(QPainter& p) {
   }
 }
 
+void DrawPresent(QPainter& p, const QRectF& box, const QColor& paper, const QColor& ribbon) {
+  kit::DrawRoundedBox(p, box, 4, paper, 3.0, kit::kOutline);
+  kit::DrawRoundedBox(p, QRectF(box.left() - 6, box.top() - 16, box.width() + 12, 20), 4,
+                      kit::Shade(paper, 1.15), 3.0, kit::kOutline);
+  const qreal mid = box.center().x();
+  p.fillRect(QRectF(mid - 7, box.top() - 15, 14, box.height() + 14), ribbon);
+  p.save();
+  p.setPen(kit::Outline(2.0, kit::kOutline));
+  p.drawLine(QPointF(mid - 7, box.top() - 15), QPointF(mid - 7, box.bottom()));
+  p.drawLine(QPointF(mid + 7, box.top() - 15), QPointF(mid + 7, box.bottom()));
+  p.restore();
+  for (const qreal side : {-1.0, 1.0}) {
+    QPainterPath loop;
+    loop.moveTo(mid, box.top() - 16);
+    loop.cubicTo(QPointF(mid + side * 10, box.top() - 46), QPointF(mid + side * 34, box.top() - 36),
+                 QPointF(mid, box.top() - 16));
+    kit::DrawShape(p, loop, ribbon, 2.5, kit::kOutline);
+  }
+}
+
+void DrawConfetti(QPainter& p) {
+  const QColor colours[] = {kit::kRed, kit::kYellow, kit::kGreen, kit::kBlue, kit::kPink, kit::kViolet};
+  for (int i = 0; i < 40; ++i) {
+    const QPointF at(20 + (i * 197) % 760, 452 + (i * 71) % 140);
+    if (at.x() > 180 && at.x() < 660 && at.y() < 470) {
+      continue;  // under the plate
+    }
+    p.save();
+    p.translate(at);
+    p.rotate(i * 37);
+    kit::DrawRoundedBox(p, QRectF(-5, -2.5, 10, 5), 1.5, colours[i % 6], 0);
+    p.restore();
+  }
+}
+
 void DrawCakeScene(QPainter& p, const QSize&) {
   DrawParty(p);
+  DrawConfetti(p);
+  DrawPresent(p, QRectF(40, 470, 110, 80), kit::kBlue, kit::kYellow);
+  DrawPresent(p, QRectF(660, 480, 90, 70), kit::kGreen, kit::kRed);
   // Plate, lower tier, its back candles, the top tier, the rest.
   kit::DrawEllipse(p, QRectF(190, 340, 460, 110), QColor(250, 250, 255), 3.0, kit::kOutline);
   DrawTier(p, kLowerRing, 200, 92, 104);

@@ -1,0 +1,452 @@
+#include "Form1.h"
+
+#include "BackgroundWait.h"
+#include "ClickLabel.h"
+#include "MenuTitles.h"
+#include "UnitCheck.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Image.h"
+#include "platform/forms/Screen.h"
+#include "platform/forms/SpeedButton.h"
+#include "platform/system/MessageService.h"
+#include "platform/system/Process.h"
+#include "platform/system/SystemInfo.h"
+
+#include <QApplication>
+#include <QWheelEvent>
+#include <cstdio>
+#include <cstdlib>
+
+namespace voxmenu {
+namespace {
+
+constexpr int kDesignWidth = 800;
+constexpr int kDesignHeight = 600;
+constexpr int kFirstLineY = 176;
+constexpr int kLineStep = 42;
+constexpr int kSwitchSize = 33;
+
+constexpr const char* kSplashPicture = "forms\\TForm1\\ImageBackground.bmp";
+constexpr const char* kMenuPicture = "JPG\\MainMenu.bmp";
+constexpr const char* kHelpFile = "Orvena-7 v1.4.chm";
+constexpr const char* kPortraitMessage =
+    "Пожалуйста? поверните планшет в горизонтальное положение и перезапустите программу";
+
+int Truncated(double value) { return static_cast<int>(value); }
+
+TClickLabel* MakeLabel(QWidget* parent, int x, int y, const QString& text, const QFont& font) {
+    auto* label = new TClickLabel(parent);
+    label->setFont(font);
+    label->setText(text);
+    label->move(x, y);
+    label->adjustSize();
+    forms::SetFontColor(label, forms::kClMaroon);
+    return label;
+}
+
+forms::TImage* MakeImage(QWidget* parent, const QRect& place) {
+    auto* image = new forms::TImage(parent);
+    image->setGeometry(place);
+    return image;
+}
+
+// A missing picture leaves the place empty rather than showing a stale one.
+void LoadPicture(forms::TImage* image, std::string_view path) {
+    forms::TBitmap bitmap;
+    if (!bitmap.LoadFromFile(path))
+        bitmap = forms::TBitmap();
+    image->SetPicture(bitmap);
+}
+
+forms::TSpeedButton* MakeSwitch(QWidget* parent, int x, int y, int group, const char* glyph) {
+    auto* button = new forms::TSpeedButton(parent);
+    button->setGeometry(x, y, kSwitchSize, kSwitchSize);
+    button->SetGroupIndex(group);
+    button->SetAllowAllUp(true);
+    button->SetDown(true);
+    forms::TBitmap bitmap;
+    if (bitmap.LoadFromFile(glyph))
+        button->SetGlyph(bitmap);
+    return button;
+}
+
+// Left (and width, but not of speed buttons) stretched from the height's
+// scale to the width's, for every control below parent.
+void WidenChildren(QWidget* parent, double ratio) {
+    for (QObject* child : parent->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || widget->isWindow())
+            continue;
+        QRect g = widget->geometry();
+        const int width = dynamic_cast<forms::TSpeedButton*>(widget) ? g.width() : Truncated(g.width() * ratio);
+        widget->setGeometry(Truncated(g.x() * ratio), g.y(), width, g.height());
+        WidenChildren(widget, ratio);
+    }
+}
+
+}  // namespace
+
+void TForm1::EndProcessNow() {
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+TForm1::TForm1(VoxHost& host, ProcessEnder endProcess)
+    : host_(host), endProcess_(std::move(endProcess)), scroll_(kTitleCount) {
+    CreateControls();
+    ConnectHandlers();
+    FillMenuLines();
+    if (!OpenUnit())
+        return;
+    // The Russian keyboard layout is the desktop's business here.
+    ReadSettings();
+    host_.InitExers();
+    qApp->installEventFilter(this);
+}
+
+TForm1::~TForm1() {
+    qApp->removeEventFilter(this);
+    if (unitAccepted_)
+        host_.ProcessorClose();
+}
+
+void TForm1::CreateControls() {
+    SetCaption("Орвена-7");
+    SetColor(forms::kClBlack);
+    SetClientSize(kDesignWidth, kDesignHeight);
+
+    PanelMain = new QWidget(this);
+    PanelMain->setGeometry(0, 0, kDesignWidth, kDesignHeight);
+    ImageBackground = MakeImage(PanelMain, QRect(0, 0, kDesignWidth, kDesignHeight));
+    ImageBackground->SetStretch(true);
+    ImageBackground->setMouseTracking(true);
+    LoadPicture(ImageBackground, kSplashPicture);
+
+    const QFont lineFont = forms::MakeFont("Arial Unicode MS", 18);
+    for (int n = 0; n < kMenuLines; ++n) {
+        TClickLabel* line = MakeLabel(PanelMain, 380, kFirstLineY + n * kLineStep,
+                                      QString("Упражнение %1").arg(n + 1), lineFont);
+        line->resize(205, 22);
+        forms::SetTag(line, n);
+        line->hide();
+        MenuLines[n] = line;
+    }
+    LabelExit = MakeLabel(PanelMain, 112, 393, "Выход", forms::MakeFont("Arial", 23, true));
+    LabelExit->resize(81, 29);
+    LabelExit->hide();
+
+    IScrollTop = MakeImage(PanelMain, QRect(568, 144, 97, 121));
+    LoadPicture(IScrollTop, "forms\\TForm1\\IScrollTop.bmp");
+    IScrollTop->hide();
+    IScrollDown = MakeImage(PanelMain, QRect(568, 264, 97, 121));
+    LoadPicture(IScrollDown, "forms\\TForm1\\IScrollDown.bmp");
+    IScrollDown->hide();
+
+    const QFont switchFont = forms::MakeFont("Arial", 16, true);
+    SbDontShowSplash = MakeSwitch(PanelMain, 56, 434, 1, "forms\\TForm1\\SbDontShowSplash.bmp");
+    Label6 = MakeLabel(PanelMain, 94, 442, "Показывать заставку", switchFont);
+    SbUseStatistics = MakeSwitch(PanelMain, 56, 477, 2, "forms\\TForm1\\SbUseStatistics.bmp");
+    LUseStat = MakeLabel(PanelMain, 95, 486, "Собирать статистику", switchFont);
+    SbShowVirtKb = MakeSwitch(PanelMain, 56, 521, 3, "forms\\TForm1\\SbShowVirtKb.bmp");
+    LShowVirtKbd = MakeLabel(PanelMain, 94, 526, "Показывать клавиатуру", switchFont);
+
+    LRas = MakeLabel(PanelMain, 52, 352, "РАС", forms::MakeFont("Arial", 18, true));
+    LRas->resize(205, 22);
+    LRas->hide();
+    LModif = MakeLabel(PanelMain, 90, 565, "Модификация 1.4", forms::MakeFont("Arial", 14, true));
+    LYear = MakeLabel(PanelMain, 740, 570, "2022", forms::MakeFont("Arial", 14, true));
+    for (QWidget* clickable : {static_cast<QWidget*>(LabelExit), static_cast<QWidget*>(LRas),
+                               static_cast<QWidget*>(IScrollTop), static_cast<QWidget*>(IScrollDown)})
+        forms::SetHandCursor(clickable);
+}
+
+void TForm1::ConnectHandlers() {
+    ImageBackground->OnMouseDown = [this](Qt::MouseButton, forms::TShiftState, int x, int y) {
+        ImageBackgroundMouseDown(x, y);
+    };
+    ImageBackground->OnMouseMove = [this](forms::TShiftState, int x, int y) { ImageBackgroundMouseMove(x, y); };
+    ImageBackground->OnMouseUp = [this](Qt::MouseButton, forms::TShiftState, int, int) {
+        ImageBackgroundMouseUp();
+    };
+    ImageBackground->OnClick = [this] { ShowMenu(); };
+
+    for (int n = 0; n < kMenuLines; ++n) {
+        TClickLabel* line = MenuLines[n];
+        line->OnMouseDown = [this](Qt::MouseButton, forms::TShiftState, int, int y) { MenuLineMouseDown(y); };
+        line->OnMouseMove = [this, n](forms::TShiftState, int, int y) { MenuLineMouseMove(n, y); };
+        line->OnMouseUp = [this](Qt::MouseButton, forms::TShiftState, int, int) { drag_.End(); };
+        line->OnClick = [this, n] { MenuLineClick(n); };
+    }
+    LabelExit->OnMouseMove = [this](forms::TShiftState, int, int) {
+        if (!drag_.Active())
+            forms::SetFontColor(LabelExit, forms::kClRed);
+    };
+    LabelExit->OnClick = [this] { Close(); };
+    IScrollTop->OnClick = [this] { ScrollUp(); };
+    IScrollDown->OnClick = [this] { ScrollDown(); };
+    LRas->OnClick = [this] { LRasClick(); };
+
+    ConnectSwitch(SbDontShowSplash, Label6, [this](bool on) { settings_.Write(kKeySplash, on); });
+    ConnectSwitch(SbShowVirtKb, LShowVirtKbd, [this](bool on) {
+        settings_.Write(kKeyVirtKbd, on);
+        host_.SetSettings(on);
+    });
+    ConnectSwitch(SbUseStatistics, LUseStat, [this](bool on) {
+        settings_.Write(kKeyUseStat, on);
+        host_.SetStatSettings(on);
+    });
+}
+
+// The label toggles its button; either way the button's new state is saved.
+void TForm1::ConnectSwitch(forms::TSpeedButton* button, TClickLabel* label, std::function<void(bool)> changed) {
+    button->OnClick = [button, changed] { changed(button->Down()); };
+    label->OnClick = [button] { button->Click(); };
+}
+
+bool TForm1::OpenUnit() {
+    if (const auto message = OpenAndCheckUnit(host_)) {
+        platform::ShowMessageBox(kCaption, *message);
+        EndProcess();
+        return false;
+    }
+    unitAccepted_ = true;
+    return true;
+}
+
+void TForm1::ReadSettings() {
+    if (!settings_.IsOn(kKeySplash)) {
+        SbDontShowSplash->SetDown(false);
+        ShowMenu();
+    }
+    const bool tablet = platform::IsTablet();
+    LShowVirtKbd->setVisible(!tablet);
+    SbShowVirtKb->setVisible(!tablet);
+    const bool onScreenKeys = tablet || settings_.IsOn(kKeyVirtKbd);
+    SbShowVirtKb->SetDown(onScreenKeys);
+    host_.SetSettings(onScreenKeys);
+    const bool statistics = settings_.IsOn(kKeyUseStat);
+    SbUseStatistics->SetDown(statistics);
+    host_.SetStatSettings(statistics);
+}
+
+void TForm1::HandleShow() {
+    if (!firstShowingDone_)
+        FirstShowing();
+}
+
+void TForm1::FirstShowing() {
+    firstShowingDone_ = true;
+    const QRect screen = forms::ScreenGeometry();
+    if (screen.width() < screen.height()) {
+        platform::ShowMessage(kPortraitMessage);
+        QMetaObject::invokeMethod(this, [this] { Close(); }, Qt::QueuedConnection);
+        return;
+    }
+    scaleY_ = screen.height() / static_cast<double>(kDesignHeight);
+    scaleX_ = screen.width() / static_cast<double>(kDesignWidth);
+    ScaleForScreen();
+}
+
+void TForm1::ScaleForScreen() {
+    const QRect screen = forms::ScreenGeometry();
+    ScaleBy(screen.height(), kDesignHeight);
+    PlaceFullScreen();
+    PanelMain->setGeometry(0, 0, screen.width(), screen.height());
+    WidenChildren(PanelMain, scaleX_ / scaleY_);
+    ImageBackground->setGeometry(PanelMain->rect());
+    for (forms::TImage* arrow : {IScrollTop, IScrollDown}) {
+        forms::TBitmap picture = arrow->Picture();
+        if (!picture.Empty())
+            picture.Resize(Truncated(picture.Width() * scaleX_), Truncated(picture.Height() * scaleY_));
+        arrow->SetPicture(picture);
+    }
+    for (forms::TSpeedButton* button : {SbDontShowSplash, SbUseStatistics, SbShowVirtKb}) {
+        forms::TBitmap glyph = button->Glyph();
+        if (glyph.Empty())
+            continue;
+        glyph.Resize(Truncated(glyph.Width() * scaleY_), Truncated(glyph.Height() * scaleY_));
+        button->SetGlyph(glyph);
+    }
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    forms::TForm::resizeEvent(event);
+    PanelMain->setGeometry(rect());
+    ImageBackground->setGeometry(PanelMain->rect());
+}
+
+void TForm1::ShowMenu() {
+    LModif->hide();
+    LYear->hide();
+    LoadPicture(ImageBackground, kMenuPicture);
+    LRas->setVisible(RasProgramExists());
+    for (TClickLabel* line : MenuLines)
+        line->show();
+    LabelExit->show();
+    IScrollTop->show();
+    IScrollDown->show();
+    splashMode_ = false;
+}
+
+void TForm1::FillMenuLines() {
+    const auto& titles = MenuTitles();
+    for (int n = 0; n < kMenuLines; ++n) {
+        forms::SetFontColor(MenuLines[n], forms::kClMaroon);
+        MenuLines[n]->setText(QString::fromUtf8(titles[scroll_.First() + n].data(),
+                                                static_cast<int>(titles[scroll_.First() + n].size())));
+    }
+}
+
+void TForm1::ScrollDown() { ApplyScrollStep(scroll_.Down()); }
+
+void TForm1::ScrollUp() { ApplyScrollStep(scroll_.Up()); }
+
+void TForm1::Scroll(ScrollDirection direction) {
+    if (direction == ScrollDirection::Up)
+        ScrollUp();
+    else if (direction == ScrollDirection::Down)
+        ScrollDown();
+}
+
+void TForm1::ApplyScrollStep(const ScrollStep& step) {
+    if (!step.moved)
+        return;
+    if (!step.topPicture.empty())
+        LoadArrow(IScrollTop, step.topPicture);
+    if (!step.downPicture.empty())
+        LoadArrow(IScrollDown, step.downPicture);
+    FillMenuLines();
+}
+
+// Every arrow picture is stretched as the first showing stretched the form's own.
+void TForm1::LoadArrow(forms::TImage* image, std::string_view path) {
+    LoadPicture(image, path);
+    forms::TBitmap picture = image->Picture();
+    if (picture.Empty() || (scaleX_ == 1.0 && scaleY_ == 1.0))
+        return;
+    picture.Resize(Truncated(picture.Width() * scaleX_), Truncated(picture.Height() * scaleY_));
+    image->SetPicture(picture);
+}
+
+void TForm1::MouseWheel(int delta) { Scroll(WheelDirection(delta)); }
+
+bool TForm1::eventFilter(QObject*, QEvent* event) {
+    // The wheel works over any part of the menu, not only the control under it.
+    if (event->type() != QEvent::Wheel || !isVisible() || !isEnabled())
+        return false;
+    MouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+    return true;
+}
+
+void TForm1::ImageBackgroundMouseDown(int x, int y) {
+    if (splashMode_) {
+        ShowMenu();
+        return;
+    }
+    switch (PressZoneAt(x, y, scaleX_, scaleY_)) {
+        case PressZone::ScrollUp:
+            ScrollUp();
+            break;
+        case PressZone::ScrollDown:
+            ScrollDown();
+            break;
+        case PressZone::Drag:
+            drag_.Start(y);
+            break;
+        case PressZone::Elsewhere:
+            break;
+    }
+}
+
+void TForm1::ImageBackgroundMouseMove(int x, int y) {
+    if (drag_.Active()) {
+        Scroll(drag_.MoveTo(y, scaleY_));
+        return;
+    }
+    ResetHover();
+    if (IsScrollZone(PressZoneAt(x, y, scaleX_, scaleY_)))
+        ImageBackground->setCursor(Qt::PointingHandCursor);
+    else
+        ImageBackground->setCursor(Qt::ArrowCursor);
+}
+
+void TForm1::ImageBackgroundMouseUp() { drag_.End(); }
+
+void TForm1::MenuLineMouseDown(int y) { drag_.Start(y); }
+
+void TForm1::MenuLineMouseMove(int line, int y) {
+    if (drag_.Active())
+        Scroll(drag_.MoveTo(y, scaleY_));
+    else
+        forms::SetFontColor(MenuLines[line], forms::kClRed);
+}
+
+void TForm1::ResetHover() {
+    for (TClickLabel* line : MenuLines)
+        forms::SetFontColor(line, forms::kClMaroon);
+    forms::SetFontColor(LabelExit, forms::kClMaroon);
+}
+
+void TForm1::MenuLineClick(int line) {
+    if (const auto message = CheckUnitBeforeExercise(host_)) {
+        platform::ShowMessageBox(kCaption, *message);
+        EndProcess();
+        return;
+    }
+    hide();
+    host_.ProcessorCreateTest(scroll_.First() + line);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm1::HandleKeyDown(int& key, forms::TShiftState) {
+    if (splashMode_) {
+        ShowMenu();
+        key = 0;
+    } else if (key == forms::kVkF1) {
+        ShowHelp();
+        key = 0;
+    }
+}
+
+void TForm1::ShowHelp() {
+    if (!platform::ShowHelp(kHelpFile, ""))
+        platform::ShowMessage("ShellExecuteEx");
+}
+
+void TForm1::LRasClick() {
+    host_.BlockClose();
+    if (const auto error = ras_.Start()) {
+        platform::ShowMessage(*error);
+    } else {
+        // Painted but not clickable while the program starts; hidden while it has the unit.
+        handingOver_ = true;
+        setEnabled(false);
+        WaitInBackground([this] { ras_.WaitForStart(); });
+        hide();
+        WaitInBackground([this] { ras_.WaitForClose(); });
+        setEnabled(true);
+        show();
+        raise();
+        activateWindow();
+        handingOver_ = false;
+    }
+    if (host_.BlockOpen() != 1)
+        platform::ShowMessage("Ошибка открытия блока!");
+}
+
+void TForm1::HandleClose(forms::TCloseAction& action) {
+    if (handingOver_ || !host_.OnClosing()) {
+        action = forms::TCloseAction::None;
+        return;
+    }
+    action = forms::TCloseAction::Free;
+}
+
+void TForm1::EndProcess() {
+    if (endProcess_)
+        endProcess_();
+}
+
+}  // namespace voxmenu

@@ -1,0 +1,34 @@
+#include "UnitCheck.h"
+
+namespace voxmenu {
+namespace {
+
+std::optional<std::string> CheckVersion(VoxHost& host) {
+    if (!IsAcceptedVersion(host.ProcessorVersion()))
+        return kWrongVersion;
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool IsAcceptedVersion(int32_t version) { return version == 4 || version == 7; }
+
+std::optional<std::string> OpenAndCheckUnit(VoxHost& host) {
+    try {
+        if (host.ProcessorOpen() == 0)
+            return kNoUnit;
+        return CheckVersion(host);
+    } catch (...) {
+        return kUnitErrorAtStart;
+    }
+}
+
+std::optional<std::string> CheckUnitBeforeExercise(VoxHost& host) {
+    try {
+        return CheckVersion(host);
+    } catch (...) {
+        return kUnitErrorBeforeExercise;
+    }
+}
+
+}  // namespace voxmenu

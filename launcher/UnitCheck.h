@@ -1,0 +1,29 @@
+#pragma once
+// Opening the unit at start and checking its version, with the texts the
+// user sees when the unit is missing, of another version or not answering.
+#include <optional>
+#include <string>
+
+#include "VoxHost.h"
+
+namespace voxmenu {
+
+inline constexpr const char* kCaption = "Орвена-7";
+inline constexpr const char* kNoUnit = "На компьютере отсутствует блок обработки сигнала";
+inline constexpr const char* kWrongVersion =
+    "На компьютере отсутствует блок обработки сигнала необходимой версии";
+inline constexpr const char* kUnitErrorAtStart =
+    "Ошибка взаимодействия с блоком обработки сигнала! Попробуйте перезагрузить компоютер";
+inline constexpr const char* kUnitErrorBeforeExercise =
+    "Ошибка взаимодействия с блоком обработки сигнала!  Попробуйте перезагрузить компоютер";
+
+bool IsAcceptedVersion(int32_t version);
+
+// ProcessorOpen and the version check; the message to show when the unit
+// cannot be used (the process then ends), nothing when it can.
+std::optional<std::string> OpenAndCheckUnit(VoxHost& host);
+
+// The version check before an exercise.
+std::optional<std::string> CheckUnitBeforeExercise(VoxHost& host);
+
+}  // namespace voxmenu

@@ -1,0 +1,41 @@
+// VoxMenu: the program the teacher starts, from the installation folder.
+#include "Form1.h"
+#include "VoxSoundHost.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/QtMessagePresenter.h"
+#include "platform/system/NamedSync.h"
+
+#include <QApplication>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// ORVENA_MESSAGES=stderr prints the message boxes instead of showing them,
+// for runs nobody watches.
+bool MessagesToStandardError() {
+    const char* value = std::getenv("ORVENA_MESSAGES");
+    return value != nullptr && std::strcmp(value, "stderr") == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // One launcher at a time: a second one ends at once.
+    platform::NamedMutex mutex("Orvenaaaaaa");
+    if (!mutex.TryLock())
+        return 0;
+
+    QApplication app(argc, argv);
+    // The window hides during exercises; the program ends when it is destroyed.
+    QApplication::setQuitOnLastWindowClosed(false);
+    forms::InstallFontSubstitutions();
+    if (!MessagesToStandardError())
+        forms::InstallQtMessagePresenter();
+
+    voxmenu::VoxSoundHost host;
+    auto* form = new voxmenu::TForm1(host);
+    QObject::connect(form, &QObject::destroyed, &app, &QCoreApplication::quit);
+    form->ShowFullScreen();
+    return QApplication::exec();
+}

@@ -1,0 +1,3 @@
+// VoxMenu as a program, and the launcher over the real exercise library on
+// the virtual unit.
+#include <gtest/gtest.h>

@@ -33,8 +33,8 @@ void AddScene(kit::AssetRegistry& registry, const std::string& path, const Scene
 // Registers pictures cut at `rect` out of the scene in states 0..count-1 (named
 // by pattern): the exercises copy them over the background at that place, so
 // their edges match the background drawn in state 0.
-void AddSceneCrops(kit::AssetRegistry& registry, const char* pattern, int count,
-                   const QRect& rect, const SceneFunction& scene);
+void AddSceneCrops(kit::AssetRegistry& registry, const char* pattern, int count, const QRect& rect,
+                   const SceneFunction& scene);
 
 // The kit's night sky, or the same sky lit from below by a warm glow (lights,
 // fireworks); one seed keeps the stars in place across a scene's frames.

@@ -20,9 +20,10 @@ void TBreathGameForm::RunExercise(int32_t buttons, int16_t keys, const std::stri
     threshold = 10;
     controlTime = 6;
     pause = 0;
+    pictureMissing_ = false;
     PrepareShowing();
     StartMeasuring();
-    GameTimer->start();
+    if (!pictureMissing_) GameTimer->start();
     ShowExercise(buttons, keys, page);
 }
 
@@ -32,13 +33,17 @@ void TBreathGameForm::FormClose(forms::TCloseAction& action) {
 }
 
 bool TBreathGameForm::DrawFrame(const std::string& path) {
-    if (DrawPicture(path)) return true;
-    GameTimer->stop();
-    return false;
+    return !pictureMissing_ && (DrawPicture(path) || StopOnMissingPicture());
 }
 
 bool TBreathGameForm::LoadFrame(const std::string& path) {
-    if (LoadBackground(path)) return true;
+    return !pictureMissing_ && (LoadBackground(path) || StopOnMissingPicture());
+}
+
+bool TBreathGameForm::StopOnMissingPicture() {
+    // The message box runs its own event loop, in which the timer would fire
+    // again and open the next box: one box per showing is enough.
+    pictureMissing_ = true;
     GameTimer->stop();
     return false;
 }

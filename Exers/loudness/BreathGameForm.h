@@ -52,8 +52,9 @@ protected:
     // Limit of the current threshold index.
     double Limit(const LoudnessLimits& limits) const { return limits[ThresholdIndex()]; }
 
-    // DrawPicture, LoadBackground; a picture that cannot be read stops the
-    // game timer, so the user gets one message instead of one per tick.
+    // DrawPicture, LoadBackground. A picture that cannot be read stops the
+    // game timer and no further picture is tried until the next showing, so
+    // the user gets one message instead of one per tick.
     bool DrawFrame(const std::string& path);
     bool LoadFrame(const std::string& path);
 
@@ -78,6 +79,9 @@ protected:
     static std::string Numbered(const char* pattern, int number);
 
 private:
+    bool StopOnMissingPicture();
+
     std::string formClass_;
+    bool pictureMissing_ = false;  // in the current showing
     bool shownBefore_ = false;
 };

@@ -1,0 +1,105 @@
+// What the nine free-blowing exercises share: registration under their class
+// names with the catalogue's titles, the showing defaults, and what happens
+// when their pictures are missing.
+#include "loudness/BreathGameForm.h"
+
+#include "support/LoudnessFixture.h"
+
+#include "host/ExerciseCatalogue.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/Screen.h"
+
+#include <QTimer>
+
+namespace {
+
+struct Exercise {
+    const char* className;
+    int8_t statKind;
+    int interval;  // ms of GameTimer
+};
+
+const Exercise kExercises[] = {
+    {"TWindmillGameForm", 4, 100}, {"TButterflyGameForm", 4, 50}, {"TCastleGameForm", 4, 100},
+    {"TSaluteGameForm", 2, 100},   {"THippoGameForm", 6, 20},     {"TKolobokGameForm", 6, 20},
+    {"TVolcanoGameForm", 6, 100},  {"TTeacupGameForm", 0, 100},   {"TCakeGameForm", 1, 250},
+};
+
+class Breath : public LoudnessProbe<TBreathGameForm> {
+public:
+    using TGameForm::controlTime;
+};
+
+class BreathGameFormTest : public LoudnessFixture, public testing::WithParamInterface<Exercise> {
+protected:
+    // A window of the class through the registry, as the host makes it.
+    TBreathGameForm* Create(const std::string& className) {
+        forms::SetScreenSizeOverride(1024, 768);
+        QWidget* window = forms::FormRegistry::Instance().Create(className);
+        windows_.emplace_back(window);
+        auto* form = dynamic_cast<TBreathGameForm*>(window);
+        if (form) form->SetPreviewShowing(true);
+        return form;
+    }
+    static const vox::ExerciseRow& Row(const std::string& className) {
+        for (int32_t type = 0; type < vox::kExerciseCount; ++type)
+            if (vox::ExerciseOfType(type)->className == className) return *vox::ExerciseOfType(type);
+        throw std::logic_error(className);
+    }
+    std::vector<std::unique_ptr<QWidget>> windows_;
+};
+
+TEST_P(BreathGameFormTest, RegisteredWithTheCatalogueTitle) {
+    const Exercise& e = GetParam();
+    TBreathGameForm* form = Create(e.className);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->GetExerciseTitle().toStdString(), Row(e.className).title);
+    EXPECT_EQ(static_cast<Breath*>(form)->statKind, e.statKind);
+    EXPECT_EQ(form->GameTimer->objectName(), QStringLiteral("GameTimer"));
+    EXPECT_EQ(form->GameTimer->interval(), e.interval);
+    EXPECT_FALSE(form->GameTimer->isActive());
+}
+
+TEST_P(BreathGameFormTest, EveryShowingStartsFromTheDefaultsAndTheTimerStopsOnClose) {
+    const Exercise& e = GetParam();
+    auto* form = static_cast<Breath*>(Create(e.className));
+    ASSERT_NE(form, nullptr);
+    const vox::ExerciseRow& row = Row(e.className);
+    for (int showing = 0; showing < 2; ++showing) {
+        form->RunExercise(row.buttons, row.keys, std::string(row.helpPage));
+        EXPECT_TRUE(form->GameTimer->isActive() || !messages.Messages().empty());
+        EXPECT_EQ(form->threshold, 10);
+        EXPECT_EQ(form->pause, 0);
+        EXPECT_EQ(form->controlTime, 6);
+        form->SpeedButtonMicPlusClick();
+        form->SpeedButtonTimeDelayPlusClick();
+        form->Close();
+        EXPECT_FALSE(form->GameTimer->isActive());
+    }
+}
+
+TEST_P(BreathGameFormTest, AMissingPictureIsReportedOncePerShowing) {
+    // No picture files at all. The timer fires only while it runs; the first
+    // picture that cannot be read is reported and stops the animation.
+    const Exercise& e = GetParam();
+    auto* form = static_cast<Breath*>(Create(e.className));
+    ASSERT_NE(form, nullptr);
+    const vox::ExerciseRow& row = Row(e.className);
+    form->RunExercise(row.buttons, row.keys, std::string(row.helpPage));
+    int space = forms::kVkSpace;
+    form->FormKeyDown(space, 0);
+    for (int tick = 0; tick < 40; ++tick) {
+        const double dB = tick % 10 < 5 ? 0.0 : -60.0;
+        form->AddAmplitudeData(&dB, 1);
+        if (form->GameTimer->isActive()) form->GameTimerTimer();
+    }
+    ASSERT_FALSE(messages.Messages().empty());
+    EXPECT_EQ(messages.Messages().size(), 1u);
+    EXPECT_NE(messages.Messages().front().text.find("Не удаётся открыть файл"), std::string::npos);
+    form->Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Exercises, BreathGameFormTest, testing::ValuesIn(kExercises),
+                         [](const auto& info) { return std::string(info.param.className); });
+
+}  // namespace

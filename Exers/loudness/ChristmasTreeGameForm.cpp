@@ -32,10 +32,8 @@ void TChristmasTreeGameForm::PrepareFirstShowing() {
                                forms::ScaleCoord(kLightDesign[n][1], scaleY));
     starPlace = QPoint(forms::ScaleCoord(kStarDesign[0], scaleX),
                        forms::ScaleCoord(kStarDesign[1], scaleY));
-    for (forms::TImage* image : {ImgLight, ImgLightMask, ImgHeadLight_0, ImgHeadLight_1}) {
-        loudness::LoadFormImage(image, kFormClass);
-        ScaleImagePicture(image);
-    }
+    loudness::LoadFormImages(*this, kFormClass,
+                             {ImgLight, ImgLightMask, ImgHeadLight_0, ImgHeadLight_1});
 }
 
 void TChristmasTreeGameForm::ChangeControlSlice(bool) { statStarted = false; }

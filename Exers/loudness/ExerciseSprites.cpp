@@ -1,5 +1,6 @@
 #include "ExerciseSprites.h"
 
+#include "framework/GameForm.h"
 #include "platform/forms/Bitmap.h"
 #include "platform/forms/Canvas.h"
 #include "platform/forms/Image.h"
@@ -19,6 +20,14 @@ bool LoadFormImage(forms::TImage* image, const char* formClass) {
     const std::string path =
         std::string("forms\\") + formClass + "\\" + image->objectName().toStdString() + ".bmp";
     return platform::PathExists(path) && image->Picture().LoadFromFile(path);
+}
+
+void LoadFormImages(const TGameForm& form, const char* formClass,
+                    std::initializer_list<forms::TImage*> images) {
+    for (forms::TImage* image : images) {
+        LoadFormImage(image, formClass);
+        form.ScaleImagePicture(image);
+    }
 }
 
 void DrawSprite(forms::TCanvas& canvas, int x, int y, const forms::TBitmap& mask,

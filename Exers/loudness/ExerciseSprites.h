@@ -5,7 +5,10 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class QWidget;
+class TGameForm;
 
 namespace forms {
 class TBitmap;
@@ -22,6 +25,10 @@ forms::TImage* MakeFormImage(QWidget* parent, const QString& name, int width, in
 // Loads "forms\<formClass>\<image name>.bmp" into the image. A missing file
 // leaves the picture empty (the exercise then draws nothing of it).
 bool LoadFormImage(forms::TImage* image, const char* formClass);
+
+// LoadFormImage for each image, then scaled to the form's screen.
+void LoadFormImages(const TGameForm& form, const char* formClass,
+                    std::initializer_list<forms::TImage*> images);
 
 // A figure over whatever is on the canvas: the mask (white figure on black)
 // with SRCPAINT, then the figure (on white) with SRCAND, both unscaled.

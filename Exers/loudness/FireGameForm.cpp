@@ -31,10 +31,7 @@ void TFireGameForm::RunExercise(int32_t buttons, int16_t keys, const std::string
     LoadBackground("JPG\\Games\\Fire\\Fire_background.bmp");
     if (!shownBefore) {
         // The frames cost memory, so a window that is never shown loads none.
-        for (forms::TImage* image : ImgFire) {
-            loudness::LoadFormImage(image, kFormClass);
-            ScaleImagePicture(image);
-        }
+        for (forms::TImage* image : ImgFire) loudness::LoadFormImages(*this, kFormClass, {image});
         const forms::TBitmap& size = ImgFire[0]->Picture();
         firePlace = forms::Bounds(forms::ScaleCoord(kFireDesignX, scaleX),
                                   forms::ScaleCoord(kFireDesignY, scaleY), size.Width(),

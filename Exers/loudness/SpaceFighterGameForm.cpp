@@ -59,11 +59,9 @@ void TSpaceFighterGameForm::RunExercise(int32_t buttons, int16_t keys, const std
     LoadBackground("JPG\\Games\\SpaceFighter\\SpaceFighter_background.bmp");
     if (!shownBefore) {
         // The explosion pictures are large: a window never shown loads none.
-        for (forms::TImage* image : {ImgShip, ImgShipMask, ImgShot, ImgShotMask, ImgCounters,
-                                     ImgBoom[0], ImgBoom[1], ImgBoom[2], ImgBoom[3]}) {
-            loudness::LoadFormImage(image, kFormClass);
-            ScaleImagePicture(image);
-        }
+        loudness::LoadFormImages(*this, kFormClass,
+                                 {ImgShip, ImgShipMask, ImgShot, ImgShotMask, ImgCounters,
+                                  ImgBoom[0], ImgBoom[1], ImgBoom[2], ImgBoom[3]});
         shownBefore = true;
     }
     shots = 0;

@@ -25,13 +25,9 @@ public:
     using TFireGameForm::pause;
 
     const AttemptCell& Cell() const { return attemptStat[0][controlTime - 1]; }
-    // Ticks at one level (dB); threshold 10 has limits -59.5 and -40.
-    void Ticks(int count, double dB) {
-        level = dB;
-        for (int n = 0; n < count; ++n) GameTimerTimer();
-    }
 };
 
+// Threshold 10: limits -59.5 and -40.
 constexpr double kSilent = -60.0;
 constexpr double kSteady = -50.0;  // between the limits
 constexpr double kStrong = -30.0;  // above the upper limit
@@ -65,7 +61,7 @@ TEST_F(FireTest, FullFireNeedsTenGrowthTicksPerSecondOfControlTime) {
     };
     for (const Case& c : cases) {
         FireProbe* form = Start(c.controlTime);
-        form->Ticks(c.ticks, c.dB);
+        Ticks(form, c.ticks, c.dB);
         const std::string what = std::to_string(c.ticks) + " ticks at " + std::to_string(c.dB) +
                                  " dB, ct " + std::to_string(c.controlTime);
         EXPECT_EQ(form->Cell().good, c.won ? 1 : 0) << what;
@@ -76,36 +72,36 @@ TEST_F(FireTest, FullFireNeedsTenGrowthTicksPerSecondOfControlTime) {
 
 TEST_F(FireTest, AFireThatGoesOutBeforeFullSizeIsOneLostAttempt) {
     FireProbe* form = Start();
-    form->Ticks(30, kSteady);
+    Ticks(form, 30, kSteady);
     EXPECT_EQ(form->fireState, TFireGameForm::kBurning);
-    form->Ticks(1, kSilent);
+    Ticks(form, 1, kSilent);
     EXPECT_EQ(form->Cell().bad, 1);
     EXPECT_TRUE(form->Cell().used);
     EXPECT_TRUE(form->Cell().pauseUsed[0]);
     EXPECT_EQ(form->fireFrame, 0);
     EXPECT_EQ(form->growth, 0);
-    form->Ticks(20, kSilent);
+    Ticks(form, 20, kSilent);
     EXPECT_EQ(form->Cell().bad, 1) << "embers alone lose nothing";
 
-    form->Ticks(3, kSteady);  // embers only, no flames yet
-    form->Ticks(1, kSilent);
+    Ticks(form, 3, kSteady);  // embers only, no flames yet
+    Ticks(form, 1, kSilent);
     EXPECT_EQ(form->Cell().bad, 1) << "no flames, no attempt";
 }
 
 TEST_F(FireTest, ASecondSuccessNeedsTheFireToGoOutFirst) {
     FireProbe* form = Start();
-    form->Ticks(3, kStrong);
+    Ticks(form, 3, kStrong);
     EXPECT_EQ(form->Cell().good, 1);
-    form->Ticks(200, kSteady);
+    Ticks(form, 200, kSteady);
     EXPECT_EQ(form->Cell().good, 1) << "a fire kept burning is one success";
     EXPECT_EQ(form->fireFrame, 9);
 
-    form->Ticks(1, kSilent);
+    Ticks(form, 1, kSilent);
     EXPECT_EQ(form->Cell().bad, 0) << "a full fire going out is no failure";
     EXPECT_EQ(form->fireState, TFireGameForm::kIdle);
     EXPECT_EQ(form->gameState, 1) << "embers: the next attempt may start";
 
-    form->Ticks(3, kStrong);
+    Ticks(form, 3, kStrong);
     EXPECT_EQ(form->Cell().good, 2);
     EXPECT_EQ(form->Cell().bad, 0);
 }
@@ -117,12 +113,12 @@ TEST_F(FireTest, ThePauseKeepsTheFireGrowingAfterTheSoundStops) {
     } cases[] = {{0, 0}, {2, 1}, {4, 3}, {20, 19}};
     for (const Case& c : cases) {
         FireProbe* form = Start(6, c.pause);
-        form->Ticks(10, kSteady);
+        Ticks(form, 10, kSteady);
         for (int tick = 1; tick <= c.growingSilentTicks; ++tick) {
-            form->Ticks(1, kSilent);
+            Ticks(form, 1, kSilent);
             EXPECT_EQ(form->growth, 10 + tick) << "pause " << c.pause;
         }
-        form->Ticks(1, kSilent);
+        Ticks(form, 1, kSilent);
         EXPECT_EQ(form->growth, 0) << "pause " << c.pause;
         EXPECT_EQ(form->Cell().bad, 1) << "pause " << c.pause;
     }
@@ -130,23 +126,23 @@ TEST_F(FireTest, ThePauseKeepsTheFireGrowingAfterTheSoundStops) {
 
 TEST_F(FireTest, LongestExhalationIsKeptPerThreshold) {
     FireProbe* form = Start();
-    form->Ticks(1, kSteady);
+    Ticks(form, 1, kSteady);
     platform::AdvanceTestClock(2500);
-    form->Ticks(1, kSteady);
-    form->Ticks(1, kSilent);
-    form->Ticks(1, kSteady);
+    Ticks(form, 1, kSteady);
+    Ticks(form, 1, kSilent);
+    Ticks(form, 1, kSteady);
     platform::AdvanceTestClock(1000);
-    form->Ticks(1, kSilent);
+    Ticks(form, 1, kSilent);
     EXPECT_NEAR(form->maxExhale[0] * 86400.0, 2.5, 1e-6);
     EXPECT_TRUE(form->thresholdUsed[0]);
 }
 
 TEST_F(FireTest, ClosingOrAControlSliceChangeLosesABurningFire) {
     FireProbe* form = Start();
-    form->Ticks(20, kSteady);
+    Ticks(form, 20, kSteady);
     form->ChangeControlSlice(true);
     EXPECT_EQ(form->Cell().bad, 1);
-    form->Ticks(20, kSteady);
+    Ticks(form, 20, kSteady);
     form->Close();
     EXPECT_EQ(form->Cell().bad, 2);
     EXPECT_FALSE(form->GameTimer->isActive());
@@ -162,13 +158,13 @@ TEST_F(FireTest, EmbersGlowInTurnAndEachFireSizeHasItsPicture) {
     auto shown = [form] { return form->ImagePrimaryTop->Picture().Pixel(296 + 5, 117 + 5); };
 
     for (int look : {1, 2, 0, 1}) {
-        form->Ticks(1, kSilent);
+        Ticks(form, 1, kSilent);
         EXPECT_EQ(shown(), colour(look));
     }
     // At ct 1 each steady tick is one size more (growth 2 gives size 1).
-    form->Ticks(1, kSteady);
+    Ticks(form, 1, kSteady);
     for (int size = 1; size <= 9; ++size) {
-        form->Ticks(1, kSteady);
+        Ticks(form, 1, kSteady);
         EXPECT_EQ(shown(), colour(size + 2)) << "size " << size;
     }
 }

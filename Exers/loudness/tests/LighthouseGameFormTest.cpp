@@ -19,10 +19,6 @@ public:
     using TLighthouseGameForm::mode;
     using TLighthouseGameForm::spaceCount;
 
-    void Ticks(int count, double dB) {
-        level = dB;
-        for (int n = 0; n < count; ++n) GameTimerTimer();
-    }
     void StepMode() { TimedFixture::Press(this, forms::kVkF1 + 5); }
 };
 
@@ -118,7 +114,7 @@ TEST_F(LighthouseTest, VoiceSwitchesOnEachOnsetBlinksWhileItLastsAndGoesOffAfter
     LighthouseProbe* form = StartInVoiceMode();
     int n = 0;
     for (const Phase& p : phases) {
-        form->Ticks(p.ticks, p.dB);
+        Ticks(form, p.ticks, p.dB);
         EXPECT_EQ(form->lightOn, p.lightAfter) << "phase " << n;
         EXPECT_EQ(form->goodCount[0], p.successesAfter) << "phase " << n;
         ++n;
@@ -127,9 +123,9 @@ TEST_F(LighthouseTest, VoiceSwitchesOnEachOnsetBlinksWhileItLastsAndGoesOffAfter
 
 TEST_F(LighthouseTest, AnOnsetAfterLongSilenceStillBurnsItsSecond) {
     LighthouseProbe* form = StartInVoiceMode();
-    form->Ticks(50, kQuiet);
-    form->Ticks(1, kLoud);
-    form->Ticks(10, kQuiet);
+    Ticks(form, 50, kQuiet);
+    Ticks(form, 1, kLoud);
+    Ticks(form, 10, kQuiet);
     EXPECT_TRUE(form->lightOn);
 }
 
@@ -139,13 +135,13 @@ TEST_F(LighthouseTest, VoiceModeTextListsEachThresholdWithItsOnsets) {
     Press(form, forms::kVkSpace);  // mode 1: on
     form->StepMode();
     form->StepMode();
-    form->Ticks(1, kLoud);
-    form->Ticks(1, kQuiet);
-    form->Ticks(1, kLoud);
+    Ticks(form, 1, kLoud);
+    Ticks(form, 1, kQuiet);
+    Ticks(form, 1, kLoud);
     form->SpeedButtonMicPlusClick();
     form->SpeedButtonMicPlusClick();  // threshold 30, limit -40
-    form->Ticks(1, -45.0);
-    form->Ticks(1, -35.0);
+    Ticks(form, 1, -45.0);
+    Ticks(form, 1, -35.0);
     form->Close();
     EXPECT_EQ(StoredTexts("Маяк"),
               std::vector<std::string>{"Режим работы: 1\r\n"

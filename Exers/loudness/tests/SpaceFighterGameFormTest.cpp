@@ -23,10 +23,6 @@ public:
     using TSpaceFighterGameForm::shotX;
     using TSpaceFighterGameForm::shots;
 
-    void Ticks(int count, double dB) {
-        level = dB;
-        for (int n = 0; n < count; ++n) GameTimerTimer();
-    }
     // Keeps the ship out of the shot's way.
     void ParkShip() {
         shipY = 100;
@@ -50,26 +46,26 @@ protected:
 TEST_F(SpaceFighterTest, ASustainedSoundFiresOneShotAndTheNextNeedsQuietAfterItPassed) {
     ShooterProbe* form = Start();
     form->ParkShip();
-    form->Ticks(1, kLoud);
+    Ticks(form, 1, kLoud);
     EXPECT_EQ(form->shots, 1);
     EXPECT_EQ(form->shotX, 290 + 30);
     form->ParkShip();
-    form->Ticks(40, kLoud);
+    Ticks(form, 40, kLoud);
     EXPECT_EQ(form->shots, 1) << "the same sound fires once";
 
     // Quiet while the shot is still short of 700 does not re-arm.
     ShooterProbe* early = Start();
     early->ParkShip();
-    early->Ticks(1, kLoud);
-    early->Ticks(1, kQuiet);
-    early->Ticks(1, kLoud);
+    Ticks(early, 1, kLoud);
+    Ticks(early, 1, kQuiet);
+    Ticks(early, 1, kLoud);
     EXPECT_EQ(early->shots, 1);
     EXPECT_LT(early->shotX, 700);
 
     // Quiet once the shot has passed 700 re-arms; the next sound fires.
-    form->Ticks(1, kQuiet);
+    Ticks(form, 1, kQuiet);
     EXPECT_FALSE(form->shotFlying);
-    form->Ticks(1, kLoud);
+    Ticks(form, 1, kLoud);
     EXPECT_EQ(form->shots, 2);
     EXPECT_EQ(form->shotX, 290 + 30);
 }
@@ -86,7 +82,7 @@ TEST_F(SpaceFighterTest, ModeSetsTheShipSpeedAndTheShipTurnsAtTheBands) {
         int dir = 1;
         int lowest = y, highest = y;
         for (int tick = 0; tick < 300; ++tick) {
-            form->Ticks(1, kQuiet);
+            Ticks(form, 1, kQuiet);
             ASSERT_EQ(form->shipY, y + dir * c.step) << "mode " << c.mode << " tick " << tick;
             y = form->shipY;
             if (30 > y) dir = 1;
@@ -109,18 +105,18 @@ TEST_F(SpaceFighterTest, AHitShowsFourExplosionFramesWithoutShotsThenCountsOneSu
     form->shipDir = 1;
     form->shotFlying = true;
     form->shotX = 560;
-    form->Ticks(1, kQuiet);
+    Ticks(form, 1, kQuiet);
     ASSERT_TRUE(form->exploding);
     EXPECT_EQ(form->boomStep, 0);
 
     for (int frame = 1; frame <= 3; ++frame) {
-        form->Ticks(1, frame == 2 ? kQuiet : kLoud);  // sounds during the explosion
+        Ticks(form, 1, frame == 2 ? kQuiet : kLoud);  // sounds during the explosion
         EXPECT_TRUE(form->exploding);
         EXPECT_EQ(form->boomStep, frame) << "no new hit restarts it";
         EXPECT_EQ(form->GameTimer->interval(), 50);
         EXPECT_EQ(form->hits, 0);
     }
-    form->Ticks(1, kQuiet);
+    Ticks(form, 1, kQuiet);
     EXPECT_FALSE(form->exploding);
     EXPECT_EQ(form->hits, 1);
     EXPECT_EQ(form->goodCount[0], 1);
@@ -143,7 +139,7 @@ TEST_F(SpaceFighterTest, AShotOutsideTheBandFliesPast) {
         form->shipY = c.shipY;
         form->shotFlying = true;
         form->shotX = 560;
-        form->Ticks(1, kQuiet);
+        Ticks(form, 1, kQuiet);
         EXPECT_EQ(form->exploding, c.hit) << "ship top " << form->shipY;
     }
 }
@@ -153,9 +149,9 @@ TEST_F(SpaceFighterTest, AThresholdOrSliceChangeClearsTheCountersButNotTheStatis
     form->shipY = 235;
     form->shotFlying = true;
     form->shotX = 560;
-    form->Ticks(5, kQuiet);
+    Ticks(form, 5, kQuiet);
     form->ParkShip();
-    form->Ticks(1, kLoud);
+    Ticks(form, 1, kLoud);
     ASSERT_EQ(form->hits, 1);
     ASSERT_EQ(form->shots, 1);
 
@@ -164,7 +160,7 @@ TEST_F(SpaceFighterTest, AThresholdOrSliceChangeClearsTheCountersButNotTheStatis
     EXPECT_EQ(form->shots, 0);
     EXPECT_EQ(form->goodCount[0], 1);
 
-    form->Ticks(1, kLoud);
+    Ticks(form, 1, kLoud);
     EXPECT_TRUE(form->BeforeChangeControlSlice(true));
     EXPECT_EQ(form->shots, 0);
     EXPECT_EQ(form->goodCount[0], 1);

@@ -20,6 +20,12 @@ public:
     // A picture of one colour at a path written the Windows way.
     void MakePicture(const std::string& windowsPath, int width, int height, forms::TColor colour);
     static void Press(TGameForm* form, int key);
+    // count ticks of the form's GameTimer at one loudness (dB).
+    template <class Form>
+    static void Ticks(Form* form, int count, double dB) {
+        form->level = dB;
+        for (int n = 0; n < count; ++n) form->GameTimerTimer();
+    }
 
 protected:
     void SetUp() override;

@@ -2,14 +2,12 @@
 // DX/Orvena) and taking it back.
 #include "ClickLabel.h"
 #include "support/FormFixture.h"
+#include "support/HandoverTurn.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTimer>
 #include <algorithm>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 #include <fstream>
 #include <gmock/gmock.h>
 
@@ -18,25 +16,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-// The events' semaphores are shared by all of this user's processes, so the
-// hand-over tests take turns.
-class HandoverTurn {
-public:
-    HandoverTurn() : fd_(open("/tmp/orvena-handover-tests.lock", O_CREAT | O_RDWR | O_CLOEXEC, 0600)) {
-        if (fd_ >= 0)
-            flock(fd_, LOCK_EX);
-    }
-    ~HandoverTurn() {
-        if (fd_ >= 0)
-            close(fd_);
-    }
-    HandoverTurn(const HandoverTurn&) = delete;
-    HandoverTurn& operator=(const HandoverTurn&) = delete;
-
-private:
-    int fd_;
-};
 
 class RasHandoverTest : public FormFixture {
 protected:

@@ -84,17 +84,19 @@ std::string LoudnessFixture::PictureAt(const forms::TImage* image, int x, int y)
     return {};
 }
 
-void LoudnessFixture::EnableStatistics() {
+void LoudnessFixture::InstallReportProgram() {
     std::filesystem::create_directories("sessreport");
-    {
-        std::ofstream("sessreport/sessreport") << "#!/bin/sh\nexit 0\n";
-        std::filesystem::permissions("sessreport/sessreport", std::filesystem::perms::owner_all);
-        SQLite::Database db("sessreport/user_data", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        db.exec(
-            "CREATE TABLE min_stats (id INTEGER PRIMARY KEY, exercise_int INTEGER,"
-            " exercise_text VARCHAR(255), timer VARCHAR(32), full_text TEXT, note TEXT,"
-            " is_gtest INTEGER)");
-    }
+    std::ofstream("sessreport/sessreport") << "#!/bin/sh\nexit 0\n";
+    std::filesystem::permissions("sessreport/sessreport", std::filesystem::perms::owner_all);
+    SQLite::Database db("sessreport/user_data", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    db.exec(
+        "CREATE TABLE min_stats (id INTEGER PRIMARY KEY, exercise_int INTEGER,"
+        " exercise_text VARCHAR(255), timer VARCHAR(32), full_text TEXT, note TEXT,"
+        " is_gtest INTEGER)");
+}
+
+void LoudnessFixture::EnableStatistics() {
+    InstallReportProgram();
     vox::statsEnabled = true;
     ASSERT_NE(vox::OpenActiveStore(), nullptr);
 }

@@ -66,6 +66,8 @@ protected:
     std::string PictureAt(const forms::TImage* image, int x, int y) const;
     QColor ColourOf(const std::string& path) const { return colours_.at(path); }
 
+    // A stand-in report program and an empty statistics database.
+    void InstallReportProgram();
     // The report program installed, statistics on and a store open.
     void EnableStatistics();
     // full_text of the stored min_stats rows, in order.

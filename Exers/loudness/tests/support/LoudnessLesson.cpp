@@ -1,0 +1,61 @@
+#include "support/LoudnessLesson.h"
+
+#include "host/ExerciseWindows.h"
+#include "host/HostState.h"
+#include "host/StatisticsStore.h"
+#include "host/VoxSound.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/Screen.h"
+
+#include <QTimer>
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <stdlib.h>
+
+void LoudnessLesson::TearDown() {
+    ProcessorClose();
+    vox::ExerciseWindows::Instance().SetCreator({});
+    vox::currentType = 0;
+    unsetenv("ORVENA_UNIT");
+    LoudnessFixture::TearDown();
+}
+
+bool LoudnessLesson::Open(const std::string& script, const std::string& className) {
+    setenv("ORVENA_UNIT", ("script:" + script).c_str(), 1);
+    setenv("ORVENA_AUDIO", "null", 1);
+    InstallReportProgram();
+    forms::SetScreenSizeOverride(800, 600);  // the design grid: positions as written
+    // Only this exercise's window: the lesson needs no other.
+    vox::ExerciseWindows::Instance().SetCreator([this, className](const std::string& name) -> QWidget* {
+        if (name != className) return nullptr;
+        window_ = forms::FormRegistry::Instance().Create(name);
+        return window_;
+    });
+    SetStatSettings(true);
+    if (ProcessorOpen() != 1) return false;
+    messages.Clear();  // the sound card's own message, if any
+    InitExers();
+    return window_ != nullptr;
+}
+
+void LoudnessLesson::RunType(int32_t type, std::function<void(double)> sample, std::vector<Action> actions) {
+    QElapsedTimer clock;
+    QTimer sampler;
+    sampler.setInterval(20);
+    QObject::connect(&sampler, &QTimer::timeout, [&] { sample(clock.elapsed() / 1000.0); });
+    for (Action& action : actions)
+        QTimer::singleShot(static_cast<int>(action.seconds * 1000), window_, action.run);
+    clock.start();
+    sampler.start();
+    EXPECT_EQ(ProcessorCreateTest(type), 1);  // returns once the window has closed
+    sampler.stop();
+}
+
+std::vector<std::string> LoudnessLesson::Rows() const {
+    SQLite::Database db("sessreport/user_data", SQLite::OPEN_READONLY);
+    SQLite::Statement query(db, "SELECT exercise_text, full_text FROM min_stats ORDER BY id");
+    std::vector<std::string> rows;
+    while (query.executeStep())
+        rows.push_back(query.getColumn(0).getString() + "|" + query.getColumn(1).getString());
+    return rows;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// A lesson through the real chain for one exercise: the virtual unit plays a
+// script, the driver measures it, the polling thread feeds the window that
+// ProcessorCreateTest runs, and closing it stores a min_stats row.
+#include "support/LoudnessFixture.h"
+
+#include <QElapsedTimer>
+#include <functional>
+#include <string>
+
+class LoudnessLesson : public LoudnessFixture {
+protected:
+    void TearDown() override;
+
+    // Opens the unit with the script and creates the window of className
+    // only, with statistics on. False when the unit did not open.
+    bool Open(const std::string& script, const std::string& className);
+    QWidget* Window() const { return window_; }
+
+    // Runs the exercise type; every 20 ms of the showing sample(seconds) is
+    // called, and at the moments of actions the action (the last closes).
+    struct Action {
+        double seconds;
+        std::function<void()> run;
+    };
+    void RunType(int32_t type, std::function<void(double seconds)> sample, std::vector<Action> actions);
+
+    // Rows as "exercise_text|full_text", read before the lesson closes.
+    std::vector<std::string> Rows() const;
+
+private:
+    QWidget* window_ = nullptr;
+};

@@ -7,7 +7,9 @@
 #include "platform/forms/Image.h"
 #include "platform/forms/Panel.h"
 
+#include <QFontMetrics>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +34,15 @@ constexpr int kDigitsY = 430;
 constexpr int kShotsDigitsX = 60;
 constexpr int kHitsDigitsX = 220;
 constexpr int kDigitsHeight = 40;
+// A font whose lines (ascent plus descent) are cellHeight pixels high, as
+// the designer's font heights are meant, not its em size.
+QFont FontOfCellHeight(const QString& family, int cellHeight) {
+    QFont font = forms::MakeFont(family, std::max(1, cellHeight));
+    const int lineHeight = QFontMetrics(font).height();
+    if (lineHeight > cellHeight) font.setPixelSize(std::max(1, cellHeight * cellHeight / lineHeight));
+    return font;
+}
+
 // The explosion's pictures by boomStep.
 constexpr int kBoomOrder[TSpaceFighterGameForm::kBoomFrames] = {1, 2, 3, 0};
 
@@ -182,7 +193,7 @@ void TSpaceFighterGameForm::DrawCounters() {
 
 void TSpaceFighterGameForm::WriteCounter(int value, int designX) {
     forms::TCanvas& text = ImgText->Canvas();
-    text.SetFont(forms::MakeFont(QStringLiteral("Arial"), forms::ScaleCoord(kDigitsHeight, scaleY)));
+    text.SetFont(FontOfCellHeight(QStringLiteral("Arial"), forms::ScaleCoord(kDigitsHeight, scaleY)));
     text.SetFontColor(forms::kClWhite);
     text.SetBrushColor(forms::kClBlack);
     text.SetPenColor(forms::kClBlack);

@@ -156,6 +156,13 @@ TEST_F(Form1SwitchTest, LabelOrButtonTogglesAndWritesAtOnce) {
     EXPECT_THAT(MessageTexts(), IsEmpty());
 }
 
+TEST_F(Form1SwitchTest, SettingsThatCannotBeSavedAreReported) {
+    ShownForm();
+    QDir().mkdir("orvena.ini");  // a folder where the file should be
+    ClickOn(form->Label6);
+    EXPECT_THAT(MessageTexts(), ElementsAre("Не удалось сохранить настройки в файле orvena.ini"));
+}
+
 using Form1MenuTest = FormFixture;
 
 TEST_F(Form1MenuTest, SplashGivesWayToTheMenuOnAPressOrAKey) {

@@ -1,6 +1,8 @@
 // Handing the unit to the stand-in "РАС" program (rasdemo, installed as
 // DX/Orvena) and taking it back.
 #include "ClickLabel.h"
+#include "RasHandover.h"
+#include "platform/system/NamedSync.h"
 #include "support/FormFixture.h"
 #include "support/HandoverTurn.h"
 
@@ -82,6 +84,16 @@ TEST_F(RasHandoverTest, UnitIsClosedWhileTheProgramRunsAndReopenedAfter) {
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->isEnabled());
     EXPECT_THAT(MessageTexts(), IsEmpty());
+}
+
+TEST_F(RasHandoverTest, SignalLeftFromAnEarlierRunIsNotTakenForThisOne) {
+    platform::NamedEvent earlier(kCloseRasEvent);
+    earlier.Signal();
+    InstallProgram("--hold 0.3");
+    ShownForm();
+    HandOver();
+    EXPECT_LT(LineOf("rasdemo: close signalled"), LineOf("BlockOpen")) << ::testing::PrintToString(Log());
+    EXPECT_NE(LineOf("rasdemo: close signalled"), -1);
 }
 
 TEST_F(RasHandoverTest, ProgramEndingWithoutSignalsDoesNotKeepTheLauncherWaiting) {

@@ -254,12 +254,8 @@ void TForm1::ScaleForScreen() {
     PanelMain->setGeometry(0, 0, screen.width(), screen.height());
     WidenChildren(PanelMain, scaleX_ / scaleY_);
     ImageBackground->setGeometry(PanelMain->rect());
-    for (forms::TImage* arrow : {IScrollTop, IScrollDown}) {
-        forms::TBitmap picture = arrow->Picture();
-        if (!picture.Empty())
-            picture.Resize(Truncated(picture.Width() * scaleX_), Truncated(picture.Height() * scaleY_));
-        arrow->SetPicture(picture);
-    }
+    StretchArrow(IScrollTop);
+    StretchArrow(IScrollDown);
     for (forms::TSpeedButton* button : {SbDontShowSplash, SbUseStatistics, SbShowVirtKb}) {
         forms::TBitmap glyph = button->Glyph();
         if (glyph.Empty())
@@ -321,11 +317,15 @@ void TForm1::ApplyScrollStep(const ScrollStep& step) {
 // Every arrow picture is stretched as the first showing stretched the form's own.
 void TForm1::LoadArrow(forms::TImage* image, std::string_view path) {
     LoadPicture(image, path);
-    forms::TBitmap picture = image->Picture();
+    StretchArrow(image);
+}
+
+void TForm1::StretchArrow(forms::TImage* arrow) {
+    forms::TBitmap picture = arrow->Picture();
     if (picture.Empty() || (scaleX_ == 1.0 && scaleY_ == 1.0))
         return;
     picture.Resize(Truncated(picture.Width() * scaleX_), Truncated(picture.Height() * scaleY_));
-    image->SetPicture(picture);
+    arrow->SetPicture(picture);
 }
 
 void TForm1::MouseWheel(int delta) { Scroll(WheelDirection(delta)); }
@@ -395,6 +395,10 @@ void TForm1::MenuLineClick(int line) {
     }
     hide();
     host_.ProcessorCreateTest(scroll_.First() + line);
+    ShowAgain();
+}
+
+void TForm1::ShowAgain() {
     show();
     raise();
     activateWindow();
@@ -427,9 +431,7 @@ void TForm1::LRasClick() {
         hide();
         WaitInBackground([this] { ras_.WaitForClose(); });
         setEnabled(true);
-        show();
-        raise();
-        activateWindow();
+        ShowAgain();
         handingOver_ = false;
     }
     if (host_.BlockOpen() != 1)

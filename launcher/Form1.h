@@ -88,6 +88,8 @@ private:
     void Scroll(ScrollDirection direction);
     void ApplyScrollStep(const ScrollStep& step);
     void LoadArrow(forms::TImage* image, std::string_view path);
+    void StretchArrow(forms::TImage* arrow);
+    void ShowAgain();
     void FillMenuLines();
     void ResetHover();
     void ShowHelp();

@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include "Generator.h"
 #include "KitShowcase.h"
@@ -96,11 +98,28 @@ int Generate(const kit::AssetRegistry& registry, const Command& command) {
   return problems.empty() ? 0 : 1;
 }
 
+// Qt wants a private runtime folder; build machines often have none set.
+void EnsureRuntimeFolder() {
+  if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    return;
+  }
+  namespace fs = std::filesystem;
+  const fs::path folder =
+      fs::temp_directory_path() / ("orvena-assets-" + std::to_string(::getuid()));
+  std::error_code error;
+  fs::create_directories(folder, error);
+  fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
+  if (!error) {
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(folder.string()));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // Drawing needs no screen; the build machine may have none.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  EnsureRuntimeFolder();
   QGuiApplication application(argc, argv);
 
   Command command;

@@ -63,9 +63,10 @@ void TLighthouseGameForm::ResetAttempt() {
 }
 
 void TLighthouseGameForm::StartTimerTimer() {
-    // Mode 1 is the teacher's: no threshold to set.
+    // Modes 1 and 2 are the teacher's: no threshold to set. A switch to the
+    // voice before the timer came keeps its panel.
     StartTimer->stop();
-    PanelMic->hide();
+    if (mode != kVoiceMode) PanelMic->hide();
 }
 
 void TLighthouseGameForm::FormKeyDown(int& key, forms::TShiftState shift) {

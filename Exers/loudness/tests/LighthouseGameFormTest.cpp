@@ -82,6 +82,17 @@ TEST_F(LighthouseTest, TheModeButtonShowsTheThresholdPanelOnlyForTheVoice) {
     EXPECT_FALSE(form->PanelMic->isHidden()) << "F6 too";
 }
 
+TEST_F(LighthouseTest, AQuickSwitchToTheVoiceKeepsTheThresholdPanel) {
+    auto* form = Make<LighthouseProbe>();
+    form->RunExercise(0, 1, "lighthouse.html");
+    EXPECT_FALSE(form->PanelMic->isHidden()) << "until the start timer";
+    form->StepMode();
+    form->StepMode();
+    form->StartTimerTimer();
+    EXPECT_FALSE(form->PanelMic->isHidden());
+    EXPECT_FALSE(form->StartTimer->isActive());
+}
+
 TEST_F(LighthouseTest, SpaceInVoiceModeOnlyMarksTheModeUsed) {
     EnableStatistics();
     LighthouseProbe* form = StartInVoiceMode();

@@ -6,6 +6,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/Panel.h"
+#include "platform/forms/VirtualKeys.h"
 
 #include <QFontMetrics>
 #include <QTimer>
@@ -99,6 +100,17 @@ void TSpaceFighterGameForm::ResetAttempt() {
 bool TSpaceFighterGameForm::BeforeChangeControlSlice(bool) {
     ResetAttempt();
     return true;
+}
+
+// A new speed starts a new count on screen.
+void TSpaceFighterGameForm::FormKeyDown(int& key, forms::TShiftState shift) {
+    TGameForm::FormKeyDown(key, shift);
+    if (key == forms::kVkF1 + 5 && (buttonMask & kBtnMode)) ResetAttempt();
+}
+
+void TSpaceFighterGameForm::SpeedButtonModeClick() {
+    TGameForm::SpeedButtonModeClick();
+    ResetAttempt();
 }
 
 void TSpaceFighterGameForm::FormClose(forms::TCloseAction& action) {

@@ -23,6 +23,8 @@ public:
     void RunExercise(int32_t buttons, int16_t keys, const std::string& page) override;
     void ResetAttempt() override;
     bool BeforeChangeControlSlice(bool newState) override;
+    void FormKeyDown(int& key, forms::TShiftState shift) override;
+    void SpeedButtonModeClick() override;
     void FormShow() override;
     void FormClose(forms::TCloseAction& action) override;
 

@@ -4,7 +4,10 @@
 
 #include "loudness/SpaceFighterGameForm.h"
 
+#include "platform/forms/VirtualKeys.h"
+
 #include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -144,7 +147,7 @@ TEST_F(SpaceFighterTest, AShotOutsideTheBandFliesPast) {
     }
 }
 
-TEST_F(SpaceFighterTest, AThresholdOrSliceChangeClearsTheCountersButNotTheStatistics) {
+TEST_F(SpaceFighterTest, ThresholdModeOrSliceChangesClearTheCountersButNotTheStatistics) {
     ShooterProbe* form = Start();
     form->shipY = 235;
     form->shotFlying = true;
@@ -160,10 +163,24 @@ TEST_F(SpaceFighterTest, AThresholdOrSliceChangeClearsTheCountersButNotTheStatis
     EXPECT_EQ(form->shots, 0);
     EXPECT_EQ(form->goodCount[0], 1);
 
-    Ticks(form, 1, kLoud);
-    EXPECT_TRUE(form->BeforeChangeControlSlice(true));
-    EXPECT_EQ(form->shots, 0);
-    EXPECT_EQ(form->goodCount[0], 1);
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    } changes[] = {
+        {"mode button", [form] { form->SpeedButtonModeClick(); }},
+        {"F6", [form] { Press(form, forms::kVkF1 + 5); }},
+        {"control slice", [form] { EXPECT_TRUE(form->BeforeChangeControlSlice(true)); }},
+    };
+    for (const Change& change : changes) {
+        form->ParkShip();
+        form->shotFlying = false;
+        Ticks(form, 1, kLoud);
+        ASSERT_EQ(form->shots, 1) << change.what;
+        change.make();
+        EXPECT_EQ(form->shots, 0) << change.what;
+        EXPECT_EQ(form->goodCount[0], 1) << change.what;
+    }
+    EXPECT_EQ(form->mode, 2) << "two mode steps";
 }
 
 }  // namespace

@@ -14,6 +14,15 @@ constexpr const char* kFormClass = "TFireGameForm";
 constexpr int kFireDesignX = 296;
 constexpr int kFireDesignY = 117;
 
+// num / den rounded to the nearest integer, a tie to the even one: the full
+// fire comes at 8.5 of 9, after about 9.5 ticks per second of control time.
+int RoundedRatio(int num, int den) {
+    const int quotient = num / den;
+    const int twiceRest = 2 * (num % den);
+    if (twiceRest > den || (twiceRest == den && quotient % 2 != 0)) return quotient + 1;
+    return quotient;
+}
+
 }  // namespace
 
 TFireGameForm::TFireGameForm() {
@@ -99,7 +108,7 @@ void TFireGameForm::Grow(double now, const Limits& limits) {
         strongBlow = true;
         growth += kStrongBlowFeed;
     }
-    fireFrame = growth * kFullFire / (controlTime * 10);
+    fireFrame = RoundedRatio(growth * kFullFire, controlTime * 10);
     if (gameState != 2 && fireFrame >= kFullFire) {
         CountTimedAttempt(true);
         LogMessage(QStringLiteral("good"));

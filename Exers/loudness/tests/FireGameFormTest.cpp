@@ -44,7 +44,8 @@ protected:
     }
 };
 
-TEST_F(FireTest, FullFireNeedsTenGrowthTicksPerSecondOfControlTime) {
+TEST_F(FireTest, FullFireComesAfterAboutNineAndAHalfTicksPerSecondOfControlTime) {
+    // Size = growth * 9 / (ct * 10) to the nearest whole size; 9 wins.
     struct Case {
         int controlTime;
         double dB;
@@ -52,12 +53,13 @@ TEST_F(FireTest, FullFireNeedsTenGrowthTicksPerSecondOfControlTime) {
         bool won;
         int fireFrame;
     } cases[] = {
-        {6, kSteady, 6, false, 0},   {6, kSteady, 7, false, 1},  {6, kSteady, 59, false, 8},
-        {6, kSteady, 60, true, 9},   {6, kStrong, 2, false, 6},  {6, kStrong, 3, true, 9},
+        {6, kSteady, 3, false, 0},   {6, kSteady, 4, false, 1},  {6, kSteady, 56, false, 8},
+        {6, kSteady, 57, true, 9},   {6, kStrong, 2, false, 6},  {6, kStrong, 3, true, 9},
         {1, kSteady, 9, false, 8},   {1, kSteady, 10, true, 9},  {1, kStrong, 1, true, 9},
+        {60, kSteady, 566, false, 8}, {60, kSteady, 567, true, 9},
         {6, -59.5, 30, false, 0},    // on the lower limit: no growth
-        {6, -40.0, 60, true, 9},     // on the upper limit: no strong blow
-        {6, -40.0, 59, false, 8},
+        {6, -40.0, 57, true, 9},     // on the upper limit: no strong blow
+        {6, -40.0, 56, false, 8},
     };
     for (const Case& c : cases) {
         FireProbe* form = Start(c.controlTime);
@@ -154,19 +156,22 @@ TEST_F(FireTest, EmbersGlowInTurnAndEachFireSizeHasItsPicture) {
     for (int n = 0; n < TFireGameForm::kImageCount; ++n)
         MakePicture("forms\\TFireGameForm\\ImgFire_" + std::to_string(n) + ".bmp", 233, 354,
                     colour(n));
-    FireProbe* form = Start(1);
+    FireProbe* form = Start();
     auto shown = [form] { return form->ImagePrimaryTop->Picture().Pixel(296 + 5, 117 + 5); };
 
     for (int look : {1, 2, 0, 1}) {
         Ticks(form, 1, kSilent);
         EXPECT_EQ(shown(), colour(look));
     }
-    // At ct 1 each steady tick is one size more (growth 2 gives size 1).
-    Ticks(form, 1, kSteady);
-    for (int size = 1; size <= 9; ++size) {
+    bool seen[TFireGameForm::kFullFire + 1] = {};
+    for (int tick = 0; tick < 57; ++tick) {
         Ticks(form, 1, kSteady);
-        EXPECT_EQ(shown(), colour(size + 2)) << "size " << size;
+        const int size = form->fireFrame;
+        if (size == 0) continue;
+        seen[size] = true;
+        ASSERT_EQ(shown(), colour(size + 2)) << "size " << size;
     }
+    for (int size = 1; size <= TFireGameForm::kFullFire; ++size) EXPECT_TRUE(seen[size]) << size;
 }
 
 }  // namespace

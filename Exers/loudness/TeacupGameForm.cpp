@@ -4,7 +4,6 @@
 
 #include "framework/StatisticsText.h"
 #include "host/StatisticsStore.h"
-#include "platform/forms/Canvas.h"
 #include "platform/forms/Image.h"
 
 #include <algorithm>

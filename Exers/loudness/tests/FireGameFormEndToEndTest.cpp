@@ -7,6 +7,7 @@
 #include "host/StatisticsStore.h"
 #include "host/VoxSound.h"
 #include "loudness/FireGameForm.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/system/Clock.h"
 
 #include <QElapsedTimer>
@@ -105,6 +106,48 @@ TEST_F(FireEndToEndTest, AScriptedBreathBuildsOneFireAndLosesAnother) {
                                        "    Паузы: 0\r\n"
                                        "    Удачных попыток: 1\r\n"
                                        "    Неудачных попыток: 1"});
+}
+
+// The windows of the family, created from the form registry by class name,
+// open by their type numbers and close again.
+class FamilyLaunchTest : public TimedFixture {
+protected:
+    void SetUp() override {
+        TimedFixture::SetUp();
+        platform::ResetTestClock();
+        setenv("ORVENA_UNIT", "script:silence 1 s; silence", 1);
+        setenv("ORVENA_AUDIO", "null", 1);
+        vox::ExerciseWindows::Instance().SetCreator([](const std::string& name) -> QWidget* {
+            for (const char* own : {"TFireGameForm", "TChristmasTreeGameForm", "TRepkaGameForm",
+                                    "TRostokGameForm", "TSpaceFighterGameForm",
+                                    "TLighthouseGameForm"})
+                if (name == own) return forms::FormRegistry::Instance().Create(name);
+            return nullptr;
+        });
+    }
+    void TearDown() override {
+        ProcessorClose();
+        vox::ExerciseWindows::Instance().SetCreator({});
+        TimedFixture::TearDown();
+    }
+};
+
+TEST_F(FamilyLaunchTest, EachWindowOpensByItsTypeNumber) {
+    struct Row {
+        int32_t type;
+        const char* caption;
+    } rows[] = {{4, "Костёр"}, {5, "Елочка"}, {6, "Репка"}, {7, "Росток"},
+                {9, "Космический стрелок"}, {19, "Маяк"}};
+    ASSERT_EQ(ProcessorOpen(), 1);
+    InitExers();
+    for (const Row& row : rows) {
+        TGameForm* window = vox::ExerciseWindows::Instance().ExerciseWindow(row.type);
+        ASSERT_NE(window, nullptr) << row.caption;
+        EXPECT_EQ(window->Caption().toStdString(), row.caption);
+        QTimer::singleShot(300, window, [window] { window->SpeedButtonExitClick(); });
+        EXPECT_EQ(ProcessorCreateTest(row.type), 1) << row.caption;
+        EXPECT_TRUE(window->isHidden()) << row.caption;
+    }
 }
 
 }  // namespace

@@ -47,4 +47,21 @@ void DrawWhole(forms::TCanvas& canvas, const forms::TRect& dest, const forms::TB
     canvas.SetCopyMode(previous);
 }
 
+bool PictureGuard::Draw(TGameForm& form, const std::string& path) {
+    return Try([&] { return form.DrawPicture(path); });
+}
+
+bool PictureGuard::LoadBackground(TGameForm& form, const std::string& path) {
+    return Try([&] { return form.LoadBackground(path); });
+}
+
+bool PictureGuard::Try(const std::function<bool()>& read) {
+    if (missing_ || busy_) return false;
+    busy_ = true;
+    const bool done = read();
+    busy_ = false;
+    missing_ = !done;
+    return done;
+}
+
 }  // namespace loudness

@@ -5,7 +5,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
+#include <string>
 
 class QWidget;
 class TGameForm;
@@ -37,5 +39,24 @@ void DrawSprite(forms::TCanvas& canvas, int x, int y, const forms::TBitmap& mask
 
 // The whole picture stretched into dest with SRCCOPY.
 void DrawWhole(forms::TCanvas& canvas, const forms::TRect& dest, const forms::TBitmap& picture);
+
+// Reads a window's pictures from disk. Once one could not be read (its
+// message shown), no picture is tried again until the next showing: the
+// message box runs its own event loop, in which the window's timers go on
+// firing, and each tick would otherwise stack another box.
+class PictureGuard {
+public:
+    // TGameForm::DrawPicture / LoadBackground unless a picture was missing.
+    bool Draw(TGameForm& form, const std::string& path);
+    bool LoadBackground(TGameForm& form, const std::string& path);
+    // A new showing tries the pictures again.
+    void Reset() { missing_ = false; }
+
+private:
+    bool Try(const std::function<bool()>& read);
+
+    bool missing_ = false;
+    bool busy_ = false;  // a picture is being read or its failure shown
+};
 
 }  // namespace loudness

@@ -37,7 +37,8 @@ void TFireGameForm::RunExercise(int32_t buttons, int16_t keys, const std::string
     threshold = 10;
     controlTime = 6;
     pause = 0;
-    LoadBackground("JPG\\Games\\Fire\\Fire_background.bmp");
+    pictures.Reset();
+    pictures.LoadBackground(*this, "JPG\\Games\\Fire\\Fire_background.bmp");
     if (!shownBefore) {
         // The frames cost memory, so a window that is never shown loads none.
         for (forms::TImage* image : ImgFire) loudness::LoadFormImages(*this, kFormClass, {image});

@@ -4,6 +4,8 @@
 // upper limit feeds it 21 times faster. The fire reaching full size is a
 // won attempt; a fire that burned and went out before is a lost one.
 // UI thread only, except AddAmplitudeData (base, stores level).
+#include "ExerciseSprites.h"
+
 #include "framework/GameForm.h"
 
 #include "platform/forms/Rect.h"
@@ -59,4 +61,5 @@ private:
 
     bool shownBefore = false;
     forms::TRect firePlace;
+    loudness::PictureGuard pictures;
 };

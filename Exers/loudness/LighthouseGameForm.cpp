@@ -35,7 +35,8 @@ void TLighthouseGameForm::RunExercise(int32_t, int16_t keys, const std::string& 
     controlTime = 6;
     pause = 0;
     soundOn = false;
-    LoadBackground("JPG\\Games\\Lighthouse\\Lighthouse_background.bmp");
+    pictures.Reset();
+    pictures.LoadBackground(*this, "JPG\\Games\\Lighthouse\\Lighthouse_background.bmp");
     StartMeasuring();
     ResetAttempt();
     StartTimer->start();
@@ -44,7 +45,7 @@ void TLighthouseGameForm::RunExercise(int32_t, int16_t keys, const std::string& 
 
 void TLighthouseGameForm::ShowLight(bool on) {
     lightOn = on;
-    DrawPicture(on ? kLight[mode].on : kLight[mode].off);
+    pictures.Draw(*this, on ? kLight[mode].on : kLight[mode].off);
 }
 
 void TLighthouseGameForm::ResetAttempt() {

@@ -3,6 +3,8 @@
 // texts) or the learner's voice does (mode 3): each new sound switches it,
 // a sustained sound makes it blink once a second, a second of silence after
 // it came on switches it off. UI thread only, except AddAmplitudeData.
+#include "ExerciseSprites.h"
+
 #include "framework/GameForm.h"
 
 class QTimer;
@@ -50,4 +52,6 @@ protected:
 private:
     void ShowLight(bool on);
     void ToggleLight() { ShowLight(!lightOn); }
+
+    loudness::PictureGuard pictures;
 };

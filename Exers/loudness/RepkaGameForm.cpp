@@ -19,9 +19,9 @@ void TRepkaGameForm::ChangeControlSlice(bool) {
 }
 
 void TRepkaGameForm::DrawStep(int step) {
-    if (step % kStepsPerPicture == 0) DrawPicture(RepkaPicture(step / kStepsPerPicture));
+    if (step % kStepsPerPicture == 0) DrawFrame(RepkaPicture(step / kStepsPerPicture));
 }
 
-void TRepkaGameForm::DrawSuccess() { DrawPicture(RepkaPicture(kSteps / kStepsPerPicture)); }
+void TRepkaGameForm::DrawSuccess() { DrawFrame(RepkaPicture(kSteps / kStepsPerPicture)); }
 
 ORVENA_REGISTER_GAME_FORM(TRepkaGameForm);

@@ -13,8 +13,8 @@ std::string RostokPicture(int number) {
 TRostokGameForm::TRostokGameForm()
     : TTimedPictureGameForm({"Росток", kSteps, "JPG\\Games\\Rostok\\Rostok_0.bmp", nullptr}) {}
 
-void TRostokGameForm::DrawStep(int step) { DrawPicture(RostokPicture(step)); }
+void TRostokGameForm::DrawStep(int step) { DrawFrame(RostokPicture(step)); }
 
-void TRostokGameForm::DrawSuccess() { DrawPicture(RostokPicture(kSteps)); }
+void TRostokGameForm::DrawSuccess() { DrawFrame(RostokPicture(kSteps)); }
 
 ORVENA_REGISTER_GAME_FORM(TRostokGameForm);

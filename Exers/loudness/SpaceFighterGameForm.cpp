@@ -68,7 +68,8 @@ void TSpaceFighterGameForm::RunExercise(int32_t buttons, int16_t keys, const std
     threshold = 10;
     controlTime = 6;
     pause = 0;
-    LoadBackground("JPG\\Games\\SpaceFighter\\SpaceFighter_background.bmp");
+    pictures.Reset();
+    pictures.LoadBackground(*this, "JPG\\Games\\SpaceFighter\\SpaceFighter_background.bmp");
     if (!shownBefore) {
         // The explosion pictures are large: a window never shown loads none.
         loudness::LoadFormImages(*this, kFormClass,

@@ -3,6 +3,8 @@
 // burst of sound above the threshold fires one shot from the left, and a
 // shot that meets the ship blows it up (one success). The mode sets the
 // ship's speed. UI thread only, except AddAmplitudeData (base, stores level).
+#include "ExerciseSprites.h"
+
 #include "framework/GameForm.h"
 
 #include <array>
@@ -62,4 +64,5 @@ private:
     void WriteCounter(int value, int designX);
 
     bool shownBefore = false;
+    loudness::PictureGuard pictures;
 };

@@ -18,7 +18,8 @@ void TTimedPictureGameForm::RunExercise(int32_t buttons, int16_t keys, const std
     controlTime = 6;
     pause = 0;
     gameState = 0;
-    LoadBackground(scheme.startPicture);
+    pictures.Reset();
+    pictures.LoadBackground(*this, scheme.startPicture);
     if (!shownBefore) {
         PrepareFirstShowing();
         shownBefore = true;
@@ -36,7 +37,7 @@ void TTimedPictureGameForm::ResetAttempt() {
         CountTimedAttempt(false);
     }
     gameState = 0;
-    DrawPicture(scheme.startPicture);
+    DrawFrame(scheme.startPicture);
     GameTimer->setInterval(PictureInterval());
     stepCount = 0;
     ResetLevel();

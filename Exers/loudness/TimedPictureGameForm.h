@@ -8,6 +8,8 @@
 //
 // A derived exercise gives its step count, start picture and the drawing of
 // its steps. UI thread only, except AddAmplitudeData (base, stores level).
+#include "ExerciseSprites.h"
+
 #include "framework/GameForm.h"
 
 class QTimer;
@@ -53,6 +55,9 @@ protected:
     // Once, on the first showing, after the start picture is loaded.
     virtual void PrepareFirstShowing() {}
 
+    // A whole picture of the window (see loudness::PictureGuard).
+    void DrawFrame(const std::string& path) { pictures.Draw(*this, path); }
+
     int PictureInterval() const { return controlTime * 1000 / scheme.successStep; }
     void ShowTrainingTime(double seconds);
 
@@ -64,5 +69,6 @@ private:
     void Succeed();
 
     Scheme scheme;
+    loudness::PictureGuard pictures;
     bool shownBefore = false;
 };

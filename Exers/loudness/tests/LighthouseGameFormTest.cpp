@@ -164,6 +164,16 @@ TEST_F(LighthouseTest, VoiceModeTextListsEachThresholdWithItsOnsets) {
                                        "    Удачных попыток: 1\r\n"});
 }
 
+TEST_F(LighthouseTest, AMissingPictureIsReportedOnceWhileTheVoiceSwitchesTheLight) {
+    LighthouseProbe* form = StartInVoiceMode();
+    for (int onset = 0; onset < 5; ++onset) {
+        Ticks(form, 1, kLoud);
+        Ticks(form, 1, kQuiet);
+    }
+    EXPECT_EQ(form->goodCount[0], 5);
+    EXPECT_EQ(messages_.Messages().size(), 1u);
+}
+
 TEST_F(LighthouseTest, NothingIsStoredWhenNoModeWasUsed) {
     EnableStatistics();
     LighthouseProbe* form = Start();

@@ -214,4 +214,18 @@ TEST_F(TimedRulesTest, ControlSliceChangeEndsTheAttemptAsLost) {
     EXPECT_FALSE(form->Timer1->isActive());
 }
 
+TEST_F(TimedRulesTest, AMissingPictureIsReportedOncePerShowing) {
+    auto* form = Make<RostokProbe>();
+    for (int showing = 1; showing <= 2; ++showing) {
+        form->RunExercise(kButtons, 1, "rostok.html");
+        Press(form, forms::kVkSpace);
+        form->level = kAbove;
+        form->Timer1Timer();
+        for (int step = 0; step < 6; ++step) form->GameTimerTimer();
+        EXPECT_EQ(form->Cell(0, 6).good, showing) << "the rules go on without pictures";
+        EXPECT_EQ(messages_.Messages().size(), size_t(showing));
+        form->Close();
+    }
+}
+
 }  // namespace

@@ -38,14 +38,15 @@ function(orvena_add_test name)
   if(T_GUI)
     target_link_libraries(${name} PRIVATE ${T_LIBS} orvena_qt_test_main)
   else()
-    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} orvena_test_main)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${T_TIMEOUT}
-               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVENA_AUDIO=null;ORVENA_STAGE_DIR=${ORVENA_STAGE_DIR}")
+    # The test mains set the environment's defaults (offscreen, no sound card,
+    # the stage folder): a list here would reach CTest split apart.
+    PROPERTIES TIMEOUT ${T_TIMEOUT})
 endfunction()
 
 # orvena_add_benchmark(<name> SOURCES ... [LIBS ...]): built, never run by CTest.

@@ -1,10 +1,11 @@
-// Runs window tests headless: the offscreen platform unless the caller chose one.
+// Window tests: one QApplication, headless unless the caller chose a platform.
 #include <QApplication>
-#include <cstdlib>
 #include <gmock/gmock.h>
 
+#include "TestDefaults.h"
+
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    SetTestDefaults();
     testing::InitGoogleMock(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();

@@ -41,8 +41,7 @@ bool TBreathGameForm::LoadFrame(const std::string& path) {
 }
 
 bool TBreathGameForm::StopOnMissingPicture() {
-    // The message box runs its own event loop, in which the timer would fire
-    // again and open the next box: one box per showing is enough.
+    // Otherwise every tick would open the same box again: one per showing.
     pictureMissing_ = true;
     GameTimer->stop();
     return false;

@@ -9,6 +9,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/Screen.h"
 
+#include <QEventLoop>
 #include <QTimer>
 
 namespace {
@@ -96,6 +97,31 @@ TEST_P(BreathGameFormTest, AMissingPictureIsReportedOncePerShowing) {
     ASSERT_FALSE(messages.Messages().empty());
     EXPECT_EQ(messages.Messages().size(), 1u);
     EXPECT_NE(messages.Messages().front().text.find("Не удаётся открыть файл"), std::string::npos);
+    form->Close();
+}
+
+TEST_F(BreathGameFormTest, TheRunningTimerOpensOneMessageBoxForAMissingFrame) {
+    // A box that takes its time to be answered, with its own event loop.
+    int boxes = 0;
+    platform::SetMessagePresenter([&boxes](const std::string&, const std::string&) {
+        ++boxes;
+        QEventLoop answering;
+        QTimer::singleShot(450, &answering, &QEventLoop::quit);
+        answering.exec();
+    });
+    MakePictures({"JPG\\Games\\Windmill\\Windmill_background.bmp"});  // but no frames
+    auto* form = static_cast<Breath*>(Create("TWindmillGameForm"));
+    const vox::ExerciseRow& row = Row("TWindmillGameForm");
+    form->RunExercise(row.buttons, row.keys, std::string(row.helpPage));
+    ASSERT_TRUE(form->GameTimer->isActive());
+    const double loud = -20;
+    form->AddAmplitudeData(&loud, 1);
+    QEventLoop playing;
+    QTimer::singleShot(700, &playing, &QEventLoop::quit);
+    playing.exec();
+    platform::SetMessagePresenter({});
+    EXPECT_EQ(boxes, 1);
+    EXPECT_FALSE(form->GameTimer->isActive());
     form->Close();
 }
 

@@ -40,20 +40,9 @@ constexpr std::array<ExerciseRow, kExerciseCount> kCatalogue{{
     {"TIntonographGameForm", "Интонограф", 0xF6, 0x1F, "intonograph.html"},
 }};
 
-constexpr std::array<std::string_view, 35> kCreationOrder{
-    "TTeacupGameForm",     "TCakeGameForm",        "TFireGameForm",
-    "TChristmasTreeGameForm", "TRepkaGameForm",    "TRostokGameForm",
-    "TButterflyGameForm",  "TCastleGameForm",      "TWindmillGameForm",
-    "TKolobokGameForm",    "THippoGameForm",       "TVolcanoGameForm",
-    "TSaluteGameForm",     "TSpaceFighterGameForm", "TRailtrainGameForm",
-    "TKiteGameForm",       "TWaveGameForm",        "TWave2GameForm",
-    "TSpectreGameForm",    "THelicopterGameForm",  "TSubmarineGameForm",
-    "TBellsGameForm",      "TGardenGameForm",      "TBoatGameForm",
-    "TVoiceLevelForm",     "TControlSoundForm",    "TElevatorGameForm",
-    "TSwingGameForm",      "TCityGameForm",        "TCarsGameForm",
-    "TThreadsGameForm",    "TIntonographGameForm", "TLighthouseGameForm",
-    "TMatroskaGameForm",   "TMatroskaConfigForm",
-};
+#define ORVENA_CLASS_NAME(name) "T" #name,
+constexpr std::string_view kCreationOrder[] = {ORVENA_LESSON_WINDOWS(ORVENA_CLASS_NAME)};
+#undef ORVENA_CLASS_NAME
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "host/ExerciseWindows.h"
 
 #include "framework/GameForm.h"
+#include "host/WindowReferences.h"
 #include "platform/forms/FormRegistry.h"
 
 namespace vox {
@@ -27,8 +28,10 @@ void ExerciseWindows::CreateAll() {
     for (std::string_view name : CreationOrder()) {
         if (Find(name))
             continue;
-        if (QWidget* window = creator_(std::string(name)))
+        if (QWidget* window = creator_(std::string(name))) {
             windows_.emplace_back(std::string(name), window);
+            SetWindowReference(name, window);
+        }
     }
     for (int32_t type = 0; type < kExerciseCount; ++type)
         byType_[type].store(dynamic_cast<TGameForm*>(Find(ExerciseOfType(type)->className)));
@@ -37,6 +40,7 @@ void ExerciseWindows::CreateAll() {
 void ExerciseWindows::DestroyAll() {
     for (auto& slot : byType_)
         slot.store(nullptr);
+    ClearWindowReferences();
     for (auto& [name, window] : windows_)
         delete window;
     windows_.clear();

@@ -4,8 +4,9 @@
 // by ProcessorClose in the same order. A class joins by registering its name
 // with forms::FormRegistry; classes not registered yet are skipped.
 //
-// This is also the library's table of global window references: Find by
-// class name stands for the global reference of that class, e.g.
+// Each window is also reached through the global reference of its class
+// (host/WindowReferences.h), set at creation and cleared before destruction;
+// Find looks the same table up by class name, e.g.
 //   ExerciseWindows::Instance().FindAs<TVoiceLevelForm>("TVoiceLevelForm")
 // for VoiceLevelForm.
 #include "host/ExerciseCatalogue.h"

@@ -1,0 +1,40 @@
+#pragma once
+// The library's global window references, one per window class of the
+// lesson, named as the class without its leading T (WindmillGameForm for
+// TWindmillGameForm), exported as data with C linkage. A reference points at
+// the lesson's window of its class from InitExers until ProcessorClose and is
+// null otherwise, also while its class is not registered. They change only
+// while no exercise measures, so window operations on the polling thread may
+// read them too. ExerciseWindows::Find is the same table by class name.
+#include "host/ExerciseCatalogue.h"
+
+#include <string_view>
+
+class QWidget;
+class TVirtKbdForm;
+class TControlSliceDialog;
+
+#define ORVENA_DECLARE_WINDOW_CLASS(name) class T##name;
+ORVENA_LESSON_WINDOWS(ORVENA_DECLARE_WINDOW_CLASS)
+#undef ORVENA_DECLARE_WINDOW_CLASS
+
+extern "C" {
+#define ORVENA_DECLARE_WINDOW_REFERENCE(name) extern T##name* name;
+ORVENA_LESSON_WINDOWS(ORVENA_DECLARE_WINDOW_REFERENCE)
+#undef ORVENA_DECLARE_WINDOW_REFERENCE
+// The keyboard and the control-slice dialog live only inside the modal call
+// of the window that opens them; their references stay null.
+extern TVirtKbdForm* VirtKbdForm;
+extern TControlSliceDialog* ControlSliceDialog;
+}
+
+namespace vox {
+
+// Points the reference of className at window when window is an object of
+// exactly that class (a stand-in of another class is not reached through
+// it); null clears it. False for a name without a reference.
+bool SetWindowReference(std::string_view className, QWidget* window);
+// Clears every reference.
+void ClearWindowReferences();
+
+}  // namespace vox

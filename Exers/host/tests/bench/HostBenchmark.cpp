@@ -1,8 +1,11 @@
 // Start-up time and memory of a lesson with every window class there is.
-// Run from the stage folder (pictures are read by relative paths), e.g.
+// Run from the stage folder with the pictures drawn (target assets), since
+// pictures are read by relative paths, e.g.
 //   cd build/default/stage
 //   ORVENA_UNIT=tone:220 ORVENA_AUDIO=null QT_QPA_PLATFORM=offscreen
 //     ../Exers/host/tests/host_benchmark
+#include "framework/GameForm.h"
+#include "host/ExerciseCatalogue.h"
 #include "host/ExerciseWindows.h"
 #include "host/VoxSound.h"
 #include "platform/forms/FormRegistry.h"
@@ -10,10 +13,13 @@
 #include "platform/system/MessageService.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <vector>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -39,7 +45,65 @@ void BM_OpenAndInitExers(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenAndInitExers)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Resident memory with every window created and then put in its shown state
+// A lesson at a 1920x1080 screen: resident memory once every window exists,
+// the largest while an exercise is on screen and drawn, and after every
+// exercise was run once through ProcessorCreateTest and closed again.
+// rss_shown_once_trimmed_MB is the same after the allocator gave its free
+// memory back, which tells live memory from memory kept for reuse.
+// Argument 1: the base window stands in for every class of the lesson, an
+// estimate for when every exercise exists.
+void BM_MemoryEachExerciseShownOnce(benchmark::State& state) {
+    forms::SetScreenSizeOverride(1920, 1080);
+    platform::MessageRecorder quiet;
+    auto& windows = vox::ExerciseWindows::Instance();
+    if (state.range(0) == 1)
+        windows.SetCreator([](const std::string&) {
+            return static_cast<QWidget*>(TGameForm::Create<TGameForm>());
+        });
+    for (auto _ : state) {
+        const double before = ResidentMegabytes();
+        ProcessorOpen();
+        InitExers();
+        const double created = ResidentMegabytes();
+        double peak = created;
+        int shown = 0;
+        for (int32_t type = 0; type < vox::kExerciseCount; ++type) {
+            TGameForm* window = windows.ExerciseWindow(type);
+            if (!window)
+                continue;
+            QTimer answer;
+            answer.setInterval(10);
+            QObject::connect(&answer, &QTimer::timeout, window, [&, window] {
+                if (!window->IsModal())
+                    return;
+                window->repaint();
+                peak = std::max(peak, ResidentMegabytes());
+                window->SpeedButtonExitClick();
+            });
+            answer.start();
+            ProcessorCreateTest(type);
+            ++shown;
+        }
+        QApplication::processEvents();
+        state.counters["rss_before_MB"] = before;
+        state.counters["rss_created_MB"] = created;
+        state.counters["rss_peak_one_shown_MB"] = peak;
+        state.counters["rss_shown_once_MB"] = ResidentMegabytes();
+        malloc_trim(0);
+        state.counters["rss_shown_once_trimmed_MB"] = ResidentMegabytes();
+        state.counters["windows"] = shown;
+        ProcessorClose();
+    }
+    windows.SetCreator({});
+}
+BENCHMARK(BM_MemoryEachExerciseShownOnce)
+    ->ArgName("baseInEverySlot")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// Worst case: every window created and then put in its shown state at once
 // at a 1920x1080 screen.
 void BM_MemoryWithEveryWindow(benchmark::State& state) {
     forms::SetScreenSizeOverride(1920, 1080);
@@ -67,36 +131,26 @@ void BM_MemoryWithEveryWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_MemoryWithEveryWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// While few exercise classes exist: the base window stands in for each of
-// the 35 classes, created and shown the same way.
-void BM_MemoryWithBaseWindowsInEverySlot(benchmark::State& state) {
-    forms::SetScreenSizeOverride(1920, 1080);
-    auto& registry = forms::FormRegistry::Instance();
-    for (auto _ : state) {
-        const double before = ResidentMegabytes();
-        std::vector<QWidget*> windows;
-        for (size_t i = 0; i < vox::CreationOrder().size(); ++i)
-            windows.push_back(registry.Create("TGameForm"));
-        state.counters["rss_created_MB"] = ResidentMegabytes();
-        for (QWidget* window : windows) {
-            registry.Prepare("TGameForm", window);
-            QApplication::processEvents();
-            window->hide();  // one exercise is on screen at a time
-        }
-        QApplication::processEvents();
-        state.counters["rss_before_MB"] = before;
-        state.counters["rss_each_shown_once_MB"] = ResidentMegabytes();
-        state.counters["windows"] = static_cast<double>(windows.size());
-        for (QWidget* window : windows)
-            delete window;
-    }
-}
-BENCHMARK(BM_MemoryWithBaseWindowsInEverySlot)->Unit(benchmark::kMillisecond)->Iterations(1);
-
 }  // namespace
+
+// Tools show a window with the words of its catalogue row.
+bool CatalogueWords(const std::string& className, int32_t& buttons, int16_t& keys,
+                    std::string& helpPage) {
+    for (int32_t type = 0; type < vox::kExerciseCount; ++type) {
+        const vox::ExerciseRow& row = *vox::ExerciseOfType(type);
+        if (row.className == className) {
+            buttons = row.buttons;
+            keys = row.keys;
+            helpPage = row.helpPage;
+            return true;
+        }
+    }
+    return false;
+}
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    TGameForm::SetPreviewWords(CatalogueWords);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

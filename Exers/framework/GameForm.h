@@ -328,6 +328,10 @@ protected:
     // One finished attempt in that cell, with the pause it was made with.
     void CountTimedAttempt(bool success);
 
+    // ImageBackGround onto the picture area and the strip under it, as every
+    // showing starts; for pictures that cover the button bar's strip too.
+    void CopyBackgroundToScreen();
+
     // forms::TForm hooks.
     void HandleKeyDown(int& key, forms::TShiftState shift) override;
     void HandleClose(forms::TCloseAction& action) override;
@@ -337,7 +341,6 @@ private:
     void CreateControls();
     void ApplyButtonWord(int32_t buttons, int16_t keys);
     void LayOutBottomBar();
-    void CopyBackgroundToScreen();
     void EnsureSurfaces();
     void ReleaseSurfaces();
     void ScaleChildrenOf(QWidget* parent);

@@ -32,7 +32,7 @@ TBandFaceGameForm::TBandFaceGameForm(const QString& caption, const char* formCla
 void TBandFaceGameForm::PrepareShowing() {
     LoadFrame(background_);
     if (FirstShowing()) {
-        for (forms::TImage* image : {ImgSmile_0, ImgSmile_1, ImgSmile_2, ImgSmile_3}) LoadFormImage(image);
+        LoadFormImages({ImgSmile_0, ImgSmile_1, ImgSmile_2, ImgSmile_3});
         const forms::TBitmap& face = ImgSmile_0->Picture();
         faceRect_ = forms::Bounds(ScaledX(faceX_), ScaledY(faceY_), face.Width(), face.Height());
     }

@@ -20,10 +20,10 @@ void TBreathGameForm::RunExercise(int32_t buttons, int16_t keys, const std::stri
     threshold = 10;
     controlTime = 6;
     pause = 0;
-    pictureMissing_ = false;
+    pictures_.Reset();
     PrepareShowing();
     StartMeasuring();
-    if (!pictureMissing_) GameTimer->start();
+    if (!pictures_.Missing()) GameTimer->start();
     ShowExercise(buttons, keys, page);
 }
 
@@ -33,18 +33,17 @@ void TBreathGameForm::FormClose(forms::TCloseAction& action) {
 }
 
 bool TBreathGameForm::DrawFrame(const std::string& path) {
-    return !pictureMissing_ && (DrawPicture(path) || StopOnMissingPicture());
+    return StopOnMissingPicture(pictures_.Draw(*this, path));
 }
 
 bool TBreathGameForm::LoadFrame(const std::string& path) {
-    return !pictureMissing_ && (LoadBackground(path) || StopOnMissingPicture());
+    return StopOnMissingPicture(pictures_.LoadBackground(*this, path));
 }
 
-bool TBreathGameForm::StopOnMissingPicture() {
-    // Otherwise every tick would open the same box again: one per showing.
-    pictureMissing_ = true;
-    GameTimer->stop();
-    return false;
+bool TBreathGameForm::StopOnMissingPicture(bool read) {
+    // Nothing is drawn before the next showing: the ticks would be idle.
+    if (pictures_.Missing()) GameTimer->stop();
+    return read;
 }
 
 bool TBreathGameForm::FirstShowing() {
@@ -57,8 +56,8 @@ forms::TImage* TBreathGameForm::MakeFormImage(const QString& name) {
     return loudness::MakeFormImage(this, name, 0, 0);
 }
 
-void TBreathGameForm::LoadFormImage(forms::TImage* image) {
-    if (loudness::LoadFormImage(image, formClass_.c_str())) ScaleImagePicture(image);
+void TBreathGameForm::LoadFormImages(std::initializer_list<forms::TImage*> images) {
+    loudness::LoadFormImages(*this, formClass_.c_str(), images);
 }
 
 void TBreathGameForm::DrawSprite(const forms::TImage* figure, const forms::TImage* mask, int x, int y) {

@@ -2,15 +2,16 @@
 // Common ground of the free-blowing loudness exercises (windmill, butterfly,
 // castle, salute, hippo, kolobok, volcano, teacup, cake): one game timer that
 // animates the picture from `level` while the window is shown, the defaults
-// every showing starts from, the hidden form images that hold sprites, and
-// the dB limit tables the family shares.
+// every showing starts from, and the hidden form images that hold sprites.
 //
 // Threads: AddAmplitudeData runs on the polling thread (base: stores level);
 // everything declared here is UI thread only.
+#include "ExerciseSprites.h"
+#include "LoudnessLimits.h"
+
 #include "framework/GameForm.h"
 
 #include <QString>
-#include <array>
 #include <string>
 
 class QTimer;
@@ -18,14 +19,6 @@ class QTimer;
 namespace forms {
 class TImage;
 }
-
-// dB limits per threshold index 0..5. Whole numbers where the exercise
-// compares with an integer table (the conversion to double is exact).
-using LoudnessLimits = std::array<double, kThresholdCount>;
-// Butterfly, castle, salute.
-inline constexpr LoudnessLimits kStepLimits = {-59, -50, -40, -30, -20, -10};
-// Teacup, cake.
-inline constexpr LoudnessLimits kExhaleLimits = {-59, -55, -45, -35, -25, -20};
 
 class TBreathGameForm : public TGameForm {
 public:
@@ -52,9 +45,9 @@ protected:
     // Limit of the current threshold index.
     double Limit(const LoudnessLimits& limits) const { return limits[ThresholdIndex()]; }
 
-    // DrawPicture, LoadBackground. A picture that cannot be read stops the
-    // game timer and no further picture is tried until the next showing, so
-    // the user gets one message instead of one per tick.
+    // DrawPicture, LoadBackground through the window's PictureGuard (one
+    // message per showing). A picture that cannot be read also stops the
+    // game timer until the next showing.
     bool DrawFrame(const std::string& path);
     bool LoadFrame(const std::string& path);
 
@@ -63,9 +56,9 @@ protected:
 
     // A hidden image that holds a form picture, named as the designer named it.
     forms::TImage* MakeFormImage(const QString& name);
-    // Loads forms\<formClass>\<image name>.bmp and scales it to the screen;
-    // a missing file leaves the picture empty and nothing of it is drawn.
-    void LoadFormImage(forms::TImage* image);
+    // Loads forms\<formClass>\<image name>.bmp into each and scales it to the
+    // screen; a missing file leaves the picture empty and nothing of it is drawn.
+    void LoadFormImages(std::initializer_list<forms::TImage*> images);
 
     // Sprite at (x, y) of the picture area: the mask ORed in (SRCPAINT), then
     // the figure ANDed over it (SRCAND).
@@ -79,9 +72,10 @@ protected:
     static std::string Numbered(const char* pattern, int number);
 
 private:
-    bool StopOnMissingPicture();
+    // Passes read on; stops the game timer once a picture is missing.
+    bool StopOnMissingPicture(bool read);
 
     std::string formClass_;
-    bool pictureMissing_ = false;  // in the current showing
+    loudness::PictureGuard pictures_;
     bool shownBefore_ = false;
 };

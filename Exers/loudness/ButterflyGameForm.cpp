@@ -28,10 +28,8 @@ TButterflyGameForm::TButterflyGameForm()
 void TButterflyGameForm::PrepareShowing() {
     LoadFrame(kMeadow);
     if (FirstShowing()) {
-        for (forms::TImage* image : {ImgButterfly_0, ImgButterfly_1, ImgButterfly_2, ImgButterfly_3,
-                                     ImgButterflyMask_0, ImgButterflyMask_1, ImgButterflyMask_2,
-                                     ImgButterflyMask_3})
-            LoadFormImage(image);
+        LoadFormImages({ImgButterfly_0, ImgButterfly_1, ImgButterfly_2, ImgButterfly_3,
+                        ImgButterflyMask_0, ImgButterflyMask_1, ImgButterflyMask_2, ImgButterflyMask_3});
     }
     flapStep = 0;
     ResetLevel();

@@ -40,8 +40,7 @@ void TCakeGameForm::PrepareShowing() {
     if (FirstShowing()) {
         for (int k = 0; k < kCandles; ++k)
             candleTops_[k] = QPoint(ScaledX(kCandleTops[k].x()), ScaledY(kCandleTops[k].y()));
-        for (forms::TImage* image : {ImgFire_0, ImgFire_1, ImgFire_2, ImgFireMask_0, ImgFireMask_1, ImgFireMask_2})
-            LoadFormImage(image);
+        LoadFormImages({ImgFire_0, ImgFire_1, ImgFire_2, ImgFireMask_0, ImgFireMask_1, ImgFireMask_2});
     }
     blownOut = 0;
     flameStep = 0;

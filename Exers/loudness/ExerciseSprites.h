@@ -51,6 +51,8 @@ public:
     bool LoadBackground(TGameForm& form, const std::string& path);
     // A new showing tries the pictures again.
     void Reset() { missing_ = false; }
+    // A picture of this showing could not be read.
+    bool Missing() const { return missing_; }
 
 private:
     bool Try(const std::function<bool()>& read);

@@ -1,5 +1,7 @@
 #include "LighthouseGameForm.h"
 
+#include "LoudnessLimits.h"
+
 #include "framework/StatisticsText.h"
 #include "host/StatisticsStore.h"
 #include "platform/forms/Panel.h"
@@ -94,7 +96,7 @@ void TLighthouseGameForm::FormClose(forms::TCloseAction& action) {
 
 void TLighthouseGameForm::GameTimerTimer() {
     const int i = ThresholdIndex();
-    if (level.load() < kLimits[i]) {
+    if (level.load() < kFloorStepLimits[i]) {
         ++silenceTicks;
         if (lightOn && silenceTicks > kSilenceTicks) {
             ShowLight(false);

@@ -12,8 +12,6 @@ class QTimer;
 class TLighthouseGameForm : public TGameForm {
     Q_OBJECT
 public:
-    // Loudness limits (dB) per threshold index.
-    static constexpr double kLimits[kThresholdCount] = {-59.5, -50, -40, -30, -20, -10};
     // The bar it shows whatever word it is given: mode, threshold, text field, help, exit.
     static constexpr int32_t kButtons = 211;
     static constexpr int kTickMs = 100;

@@ -1,6 +1,7 @@
 #include "SpaceFighterGameForm.h"
 
 #include "ExerciseSprites.h"
+#include "LoudnessLimits.h"
 
 #include "framework/StatisticsText.h"
 #include "platform/forms/Controls.h"
@@ -120,7 +121,7 @@ void TSpaceFighterGameForm::FormClose(forms::TCloseAction& action) {
 }
 
 void TSpaceFighterGameForm::GameTimerTimer() {
-    const double limit = kLimits[ThresholdIndex()];
+    const double limit = kStepLimits[ThresholdIndex()];
     const double now = level.load();
     if (now < limit && shotX >= kRearmX * scaleX) shotFlying = false;
     if (now > limit && !shotFlying) {

@@ -14,8 +14,6 @@ class QTimer;
 class TSpaceFighterGameForm : public TGameForm {
     Q_OBJECT
 public:
-    // Loudness limits (dB) per threshold index.
-    static constexpr int kLimits[kThresholdCount] = {-59, -50, -40, -30, -20, -10};
     static constexpr int kTickMs = 20;
     static constexpr int kBoomTickMs = 50;
     static constexpr int kBoomFrames = 4;

@@ -27,7 +27,7 @@ TTeacupGameForm::TTeacupGameForm()
 void TTeacupGameForm::PrepareShowing() {
     LoadFrame("JPG\\Games\\Teacup\\Teacup_background.bmp");
     if (FirstShowing()) {
-        for (forms::TImage* image : {ImgTea_0, ImgTea_1, ImgTea_2, ImgTea_3}) LoadFormImage(image);
+        LoadFormImages({ImgTea_0, ImgTea_1, ImgTea_2, ImgTea_3});
         steamRect_ = forms::Bounds(ScaledX(kSteamX), ScaledY(kSteamY), ImgTea_0->Picture().Width(),
                                    ImgTea_0->Picture().Height());
     }

@@ -1,5 +1,7 @@
 #include "TimedPictureGameForm.h"
 
+#include "LoudnessLimits.h"
+
 #include "framework/StatisticsText.h"
 #include "platform/forms/VirtualKeys.h"
 
@@ -72,7 +74,7 @@ void TTimedPictureGameForm::FormClose(forms::TCloseAction& action) {
 
 void TTimedPictureGameForm::Timer1Timer() {
     const int i = ThresholdIndex();
-    const double limit = kLimits[i];
+    const double limit = kStepLimits[i];
     const double now = level.load();
     if (now > limit) {
         // A running picture timer keeps its pace.

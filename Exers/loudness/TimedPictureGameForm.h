@@ -17,8 +17,6 @@ class QTimer;
 class TTimedPictureGameForm : public TGameForm {
     Q_OBJECT
 public:
-    // Loudness limits (dB) per threshold index.
-    static constexpr int kLimits[kThresholdCount] = {-59, -50, -40, -30, -20, -10};
     static constexpr int kWatchIntervalMs = 100;
 
     void RunExercise(int32_t buttons, int16_t keys, const std::string& page) override;

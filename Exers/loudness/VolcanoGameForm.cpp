@@ -3,8 +3,7 @@
 #include "LoudnessBandRule.h"
 
 #include "framework/StatisticsText.h"
-#include "platform/forms/Canvas.h"
-#include "platform/forms/Image.h"
+#include "platform/forms/VirtualKeys.h"
 
 namespace {
 
@@ -58,7 +57,8 @@ void TVolcanoGameForm::GameTimerTimer() {
     }
     repeatCount = band == lastBand ? repeatCount + 1 : 0;
     const int frame = FrameOf(band, repeatCount);
-    if (lastFrame == kEruption && LoadFrame(kQuietVolcano)) CopyBackgroundBottom();
+    // The frame drawn next covers the picture area; the strip goes back.
+    if (lastFrame == kEruption) ShowWholeWindow(kQuietVolcano);
     DrawVolcanoFrame(frame);
     lastFrame = frame;
     lastBand = band;
@@ -69,39 +69,21 @@ void TVolcanoGameForm::DrawVolcanoFrame(int frame) {
         DrawFrame(kQuietVolcano);
     } else if (frame < kEruption) {
         DrawFrame(kFramePictures[frame - 1]);
-    } else if (LoadFrame("JPG\\Games\\Volcano\\Volcano_43.bmp")) {
-        CopyBackgroundTop();
-        CopyBackgroundBottom();
+    } else {
+        ShowWholeWindow("JPG\\Games\\Volcano\\Volcano_43.bmp");
     }
 }
 
 void TVolcanoGameForm::FormKeyDown(int& key, forms::TShiftState shift) {
     if (key == forms::kVkSpace) {
         ResetLevel();
-        if (LoadFrame("JPG\\Games\\Volcano\\Volcano_background.bmp")) {
-            CopyBackgroundTop();
-            CopyBackgroundBottom();
-        }
+        ShowWholeWindow("JPG\\Games\\Volcano\\Volcano_background.bmp");
     }
     TBreathGameForm::FormKeyDown(key, shift);
 }
 
-void TVolcanoGameForm::CopyBackgroundTop() {
-    const forms::TRect area = forms::Bounds(0, 0, ImagePrimaryTop->width(), ImagePrimaryTop->height());
-    forms::TCanvas& top = ImagePrimaryTop->Canvas();
-    top.SetCopyMode(forms::TCopyMode::SrcCopy);
-    top.CopyRect(area, ImageBackGround->Canvas(), area);
-    ImagePrimaryTop->update();
-}
-
-void TVolcanoGameForm::CopyBackgroundBottom() {
-    const forms::TRect strip = forms::Rect(0, ImagePrimaryTop->height(), ImageBackGround->width(),
-                                           ImageBackGround->height());
-    forms::TCanvas& bottom = ImagePrimaryBottom->Canvas();
-    bottom.SetCopyMode(forms::TCopyMode::SrcCopy);
-    bottom.CopyRect(forms::Bounds(0, 0, ImagePrimaryBottom->width(), ImagePrimaryBottom->height()),
-                    ImageBackGround->Canvas(), strip);
-    ImagePrimaryBottom->update();
+void TVolcanoGameForm::ShowWholeWindow(const char* path) {
+    if (LoadFrame(path)) CopyBackgroundToScreen();
 }
 
 ORVENA_REGISTER_GAME_FORM(TVolcanoGameForm);

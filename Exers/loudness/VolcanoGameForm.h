@@ -21,8 +21,7 @@ protected:
 private:
     static int FrameOf(int band, int repeat);
     void DrawVolcanoFrame(int frame);
-    // Parts of ImageBackGround copied onto the picture area and the strip
-    // under it.
-    void CopyBackgroundTop();
-    void CopyBackgroundBottom();
+    // A picture of the whole window, the button bar's strip included, loaded
+    // as the background and shown.
+    void ShowWholeWindow(const char* path);
 };

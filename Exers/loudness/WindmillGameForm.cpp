@@ -2,13 +2,12 @@
 
 namespace {
 
-constexpr LoudnessLimits kWindmillLimits = {-59.5, -50, -40, -30, -20, -10};
 constexpr int kFrames = 8;
 
 }  // namespace
 
 TWindmillGameForm::TWindmillGameForm()
-    : THoldTimerGameForm(QStringLiteral("Мельница"), "TWindmillGameForm", 100, kWindmillLimits) {}
+    : THoldTimerGameForm(QStringLiteral("Мельница"), "TWindmillGameForm", 100, kFloorStepLimits) {}
 
 void TWindmillGameForm::PrepareShowing() {
     LoadFrame("JPG\\Games\\Windmill\\Windmill_background.bmp");

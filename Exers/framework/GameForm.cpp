@@ -473,10 +473,20 @@ void TGameForm::CopyBackgroundToScreen() {
 // ---------------------------------------------------------------------------
 // Showing
 
-void TGameForm::RunExercise(int32_t buttons, int16_t keys, const std::string& page) {
+void TGameForm::SetShowingDefaults() {
     threshold = 10;
     controlTime = 6;
     pause = 0;
+}
+
+bool TGameForm::FirstShowing() {
+    const bool first = !shownBefore;
+    shownBefore = true;
+    return first;
+}
+
+void TGameForm::RunExercise(int32_t buttons, int16_t keys, const std::string& page) {
+    SetShowingDefaults();
     StartMeasuring();
     ResetLevel();
     ShowExercise(buttons, keys, page);

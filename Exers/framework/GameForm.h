@@ -314,6 +314,11 @@ protected:
 
     // Threshold index 0..5 of the current threshold.
     int ThresholdIndex() const { return threshold / 10 - 1; }
+    // Threshold 10, control time 6, pause 0: where every showing starts.
+    void SetShowingDefaults();
+    // True once per window. Form pictures are loaded then, so that a window
+    // of the lesson that is never shown costs no picture memory.
+    bool FirstShowing();
 
     // --- Counting rules shared by the exercise families (UI thread) ---
     // The sound went above the limit: an exhalation starts unless one runs.
@@ -355,6 +360,7 @@ private:
     WaveStatList waveStat;  // guarded by waveStatLock
     WaveStatData* curWaveStat = nullptr;  // guarded by waveStatLock
     bool previewShowing = false;
+    bool shownBefore = false;
 
     static DialogOpener controlSoundDialog;
     static DialogOpener voiceLevelDialog;

@@ -17,9 +17,7 @@ TBreathGameForm::TBreathGameForm(const QString& caption, int8_t kind, const char
 }
 
 void TBreathGameForm::RunExercise(int32_t buttons, int16_t keys, const std::string& page) {
-    threshold = 10;
-    controlTime = 6;
-    pause = 0;
+    SetShowingDefaults();
     pictures_.Reset();
     PrepareShowing();
     StartMeasuring();
@@ -44,12 +42,6 @@ bool TBreathGameForm::StopOnMissingPicture(bool read) {
     // Nothing is drawn before the next showing: the ticks would be idle.
     if (pictures_.Missing()) GameTimer->stop();
     return read;
-}
-
-bool TBreathGameForm::FirstShowing() {
-    const bool first = !shownBefore_;
-    shownBefore_ = true;
-    return first;
 }
 
 forms::TImage* TBreathGameForm::MakeFormImage(const QString& name) {

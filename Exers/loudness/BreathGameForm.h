@@ -51,9 +51,6 @@ protected:
     bool DrawFrame(const std::string& path);
     bool LoadFrame(const std::string& path);
 
-    // True once per window: its form pictures are loaded and scaled then.
-    bool FirstShowing();
-
     // A hidden image that holds a form picture, named as the designer named it.
     forms::TImage* MakeFormImage(const QString& name);
     // Loads forms\<formClass>\<image name>.bmp into each and scales it to the
@@ -77,5 +74,4 @@ private:
 
     std::string formClass_;
     loudness::PictureGuard pictures_;
-    bool shownBefore_ = false;
 };

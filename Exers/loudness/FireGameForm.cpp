@@ -34,19 +34,15 @@ TFireGameForm::TFireGameForm() {
 }
 
 void TFireGameForm::RunExercise(int32_t buttons, int16_t keys, const std::string& page) {
-    threshold = 10;
-    controlTime = 6;
-    pause = 0;
+    SetShowingDefaults();
     pictures.Reset();
     pictures.LoadBackground(*this, "JPG\\Games\\Fire\\Fire_background.bmp");
-    if (!shownBefore) {
-        // The frames cost memory, so a window that is never shown loads none.
+    if (FirstShowing()) {
         for (forms::TImage* image : ImgFire) loudness::LoadFormImages(*this, kFormClass, {image});
         const forms::TBitmap& size = ImgFire[0]->Picture();
         firePlace = forms::Bounds(forms::ScaleCoord(kFireDesignX, scaleX),
                                   forms::ScaleCoord(kFireDesignY, scaleY), size.Width(),
                                   size.Height());
-        shownBefore = true;
     }
     fireFrame = 0;
     growth = 0;

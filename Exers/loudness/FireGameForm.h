@@ -59,7 +59,6 @@ private:
     void Grow(double now, const Limits& limits);
     void DrawFire();
 
-    bool shownBefore = false;
     forms::TRect firePlace;
     loudness::PictureGuard pictures;
 };

@@ -33,9 +33,7 @@ TLighthouseGameForm::TLighthouseGameForm() {
 
 void TLighthouseGameForm::RunExercise(int32_t, int16_t keys, const std::string& page) {
     mode = 0;
-    threshold = 10;
-    controlTime = 6;
-    pause = 0;
+    SetShowingDefaults();
     soundOn = false;
     pictures.Reset();
     pictures.LoadBackground(*this, "JPG\\Games\\Lighthouse\\Lighthouse_background.bmp");

@@ -66,17 +66,13 @@ TSpaceFighterGameForm::TSpaceFighterGameForm() {
 }
 
 void TSpaceFighterGameForm::RunExercise(int32_t buttons, int16_t keys, const std::string& page) {
-    threshold = 10;
-    controlTime = 6;
-    pause = 0;
+    SetShowingDefaults();
     pictures.Reset();
     pictures.LoadBackground(*this, "JPG\\Games\\SpaceFighter\\SpaceFighter_background.bmp");
-    if (!shownBefore) {
-        // The explosion pictures are large: a window never shown loads none.
+    if (FirstShowing()) {
         loudness::LoadFormImages(*this, kFormClass,
                                  {ImgShip, ImgShipMask, ImgShot, ImgShotMask, ImgCounters,
                                   ImgBoom[0], ImgBoom[1], ImgBoom[2], ImgBoom[3]});
-        shownBefore = true;
     }
     shots = 0;
     hits = 0;

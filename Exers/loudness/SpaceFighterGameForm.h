@@ -61,6 +61,5 @@ private:
     void FlyShot();
     void WriteCounter(int value, int designX);
 
-    bool shownBefore = false;
     loudness::PictureGuard pictures;
 };

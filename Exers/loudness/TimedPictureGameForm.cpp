@@ -16,16 +16,11 @@ TTimedPictureGameForm::TTimedPictureGameForm(const Scheme& s) : scheme(s) {
 }
 
 void TTimedPictureGameForm::RunExercise(int32_t buttons, int16_t keys, const std::string& page) {
-    threshold = 10;
-    controlTime = 6;
-    pause = 0;
+    SetShowingDefaults();
     gameState = 0;
     pictures.Reset();
     pictures.LoadBackground(*this, scheme.startPicture);
-    if (!shownBefore) {
-        PrepareFirstShowing();
-        shownBefore = true;
-    }
+    if (FirstShowing()) PrepareFirstShowing();
     stepCount = 0;
     // Measuring starts with the first attempt (Space).
     ShowExercise(buttons, keys, page);

@@ -68,5 +68,4 @@ private:
 
     Scheme scheme;
     loudness::PictureGuard pictures;
-    bool shownBefore = false;
 };

@@ -4,7 +4,6 @@
 
 #include "support/LoudnessFixture.h"
 
-#include <QImage>
 #include <algorithm>
 
 namespace {
@@ -20,20 +19,9 @@ protected:
     void SetUp() override {
         LoudnessFixture::SetUp();
         MakePictures({kMeadow});
-        // Each look a colour of its own on a white ground, masks white.
-        MakeSeries("forms\\TButterflyGameForm\\ImgButterfly_%1.bmp", 0, 3, QSize(40, 30));
-        std::vector<std::string> masks;
-        for (int k = 0; k < 4; ++k) masks.push_back("forms\\TButterflyGameForm\\ImgButterflyMask_" + std::to_string(k) + ".bmp");
-        MakeWhite(masks, QSize(40, 30));
-    }
-    void MakeWhite(const std::vector<std::string>& paths, QSize size) {
-        for (const std::string& path : paths) {
-            QImage image(size, QImage::Format_RGB888);
-            image.fill(Qt::white);
-            std::string file = path;
-            std::replace(file.begin(), file.end(), '\\', '/');
-            ASSERT_TRUE(image.save(QString::fromStdString(file), "BMP"));
-        }
+        // Each look a colour of its own, masks white.
+        MakeSprites("forms\\TButterflyGameForm\\ImgButterfly_%1.bmp",
+                    "forms\\TButterflyGameForm\\ImgButterflyMask_%1.bmp", 4, QSize(40, 30));
     }
     static std::string Look(int k) { return "forms\\TButterflyGameForm\\ImgButterfly_" + std::to_string(k) + ".bmp"; }
     static constexpr const char* kMeadow = "JPG\\Games\\Butterfly\\Butterfly_background.bmp";

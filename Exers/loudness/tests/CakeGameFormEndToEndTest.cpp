@@ -7,7 +7,6 @@
 
 #include "platform/forms/VirtualKeys.h"
 
-#include <QImage>
 #include <regex>
 
 namespace {
@@ -18,12 +17,8 @@ class CakeEndToEndTest : public LoudnessLesson {
 protected:
     void MakeFlames() {
         MakePictures({kCake});
-        MakeSeries("forms\\TCakeGameForm\\ImgFire_%1.bmp", 0, 2, QSize(16, 24));
-        for (int k = 0; k < 3; ++k) {
-            QImage white(16, 24, QImage::Format_RGB888);
-            white.fill(Qt::white);
-            ASSERT_TRUE(white.save(QStringLiteral("forms/TCakeGameForm/ImgFireMask_%1.bmp").arg(k), "BMP"));
-        }
+        MakeSprites("forms\\TCakeGameForm\\ImgFire_%1.bmp", "forms\\TCakeGameForm\\ImgFireMask_%1.bmp", 3,
+                    QSize(16, 24));
     }
 };
 

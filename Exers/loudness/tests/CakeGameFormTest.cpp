@@ -6,7 +6,6 @@
 
 #include "platform/system/Clock.h"
 
-#include <QImage>
 #include <QLocale>
 #include <algorithm>
 
@@ -111,12 +110,8 @@ TEST_F(CakeTest, TheLevelFollowsTheSoundOnlyDuringAnAttempt) {
 
 TEST_F(CakeTest, CandlesGoOutFromTheLastToTheFirst) {
     MakePictures({kCake});
-    MakeSeries("forms\\TCakeGameForm\\ImgFire_%1.bmp", 0, 2, QSize(16, 24));
-    for (int k = 0; k < 3; ++k) {
-        QImage white(16, 24, QImage::Format_RGB888);
-        white.fill(Qt::white);
-        ASSERT_TRUE(white.save(QStringLiteral("forms/TCakeGameForm/ImgFireMask_%1.bmp").arg(k), "BMP"));
-    }
+    MakeSprites("forms\\TCakeGameForm\\ImgFire_%1.bmp", "forms\\TCakeGameForm\\ImgFireMask_%1.bmp", 3,
+                QSize(16, 24));
     Cake* form = Make<Cake>(1600, 1200);  // scale 2 both ways
     Run(form);
     const QPoint tops[] = {{464, 30}, {410, 30}, {352, 30}, {519, 158}, {464, 176}, {397, 182}, {339, 176}, {286, 149}};

@@ -1,20 +1,17 @@
 // The campfire in a lesson: the virtual unit blows a scripted breath, the
 // driver measures it, the polling thread feeds the window that the launcher
 // opened by type number, and closing stores the record of the lesson.
-#include "support/TimedFixture.h"
+#include "support/LoudnessLesson.h"
 
 #include "host/ExerciseWindows.h"
-#include "host/StatisticsStore.h"
 #include "host/VoxSound.h"
 #include "loudness/FireGameForm.h"
 #include "platform/forms/FormRegistry.h"
-#include "platform/system/Clock.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
 
 #include <algorithm>
-#include <stdlib.h>
 #include <vector>
 
 namespace {
@@ -52,42 +49,22 @@ public:
     QElapsedTimer clock;
 };
 
-class FireEndToEndTest : public TimedFixture {
-protected:
-    void SetUp() override {
-        TimedFixture::SetUp();
-        platform::ResetTestClock();  // the unit streams in real time
-        // Quiet; a steady breath between the limits, a strong blow (full
-        // fire, one win), quiet (it goes out); a steady breath too short
-        // (flames that go out, one loss).
-        setenv("ORVENA_UNIT",
-               "script:silence 1 s; noise -45 dB 2 s; noise -10 dB 1 s; silence 1 s;"
-               " noise -45 dB 1.5 s; silence",
-               1);
-        setenv("ORVENA_AUDIO", "null", 1);
-        vox::ExerciseWindows::Instance().SetCreator([this](const std::string& name) -> QWidget* {
-            if (name != "TFireGameForm") return nullptr;
-            watch = TGameForm::Create<TFireWatch>();
-            return watch;
-        });
-    }
-    void TearDown() override {
-        ProcessorClose();
-        vox::ExerciseWindows::Instance().SetCreator({});
-        TimedFixture::TearDown();
-    }
-    TFireWatch* watch = nullptr;
-};
+using FireEndToEndTest = LoudnessLesson;
 
 TEST_F(FireEndToEndTest, AScriptedBreathBuildsOneFireAndLosesAnother) {
-    EnableStatistics();
-    vox::CloseActiveStore();  // the lesson opens its own
-    SetStatSettings(true);
-    ASSERT_EQ(ProcessorOpen(), 1);
-    InitExers();
+    // Quiet; a steady breath between the limits, a strong blow (full fire,
+    // one win), quiet (it goes out); a steady breath too short (flames that
+    // go out, one loss).
+    TFireWatch* watch = nullptr;
+    ASSERT_TRUE(Open("silence 1 s; noise -45 dB 2 s; noise -10 dB 1 s; silence 1 s; noise -45 dB 1.5 s; silence",
+                     [&watch](const std::string& name) -> QWidget* {
+                         if (name != "TFireGameForm") return nullptr;
+                         watch = TGameForm::Create<TFireWatch>();
+                         return watch;
+                     }));
     ASSERT_NE(watch, nullptr);
 
-    QTimer::singleShot(8000, watch, [this] { watch->SpeedButtonExitClick(); });
+    QTimer::singleShot(8000, watch, [watch] { watch->SpeedButtonExitClick(); });
     EXPECT_EQ(ProcessorCreateTest(kFireType), 1);
 
     EXPECT_EQ(watch->Sizes(0.0, 0.9), std::make_pair(0, 0)) << "embers before the breath";
@@ -110,27 +87,7 @@ TEST_F(FireEndToEndTest, AScriptedBreathBuildsOneFireAndLosesAnother) {
 
 // The windows of the family, created from the form registry by class name,
 // open by their type numbers and close again.
-class FamilyLaunchTest : public TimedFixture {
-protected:
-    void SetUp() override {
-        TimedFixture::SetUp();
-        platform::ResetTestClock();
-        setenv("ORVENA_UNIT", "script:silence 1 s; silence", 1);
-        setenv("ORVENA_AUDIO", "null", 1);
-        vox::ExerciseWindows::Instance().SetCreator([](const std::string& name) -> QWidget* {
-            for (const char* own : {"TFireGameForm", "TChristmasTreeGameForm", "TRepkaGameForm",
-                                    "TRostokGameForm", "TSpaceFighterGameForm",
-                                    "TLighthouseGameForm"})
-                if (name == own) return forms::FormRegistry::Instance().Create(name);
-            return nullptr;
-        });
-    }
-    void TearDown() override {
-        ProcessorClose();
-        vox::ExerciseWindows::Instance().SetCreator({});
-        TimedFixture::TearDown();
-    }
-};
+using FamilyLaunchTest = LoudnessLesson;
 
 TEST_F(FamilyLaunchTest, EachWindowOpensByItsTypeNumber) {
     struct Row {
@@ -138,8 +95,12 @@ TEST_F(FamilyLaunchTest, EachWindowOpensByItsTypeNumber) {
         const char* caption;
     } rows[] = {{4, "Костёр"}, {5, "Елочка"}, {6, "Репка"}, {7, "Росток"},
                 {9, "Космический стрелок"}, {19, "Маяк"}};
-    ASSERT_EQ(ProcessorOpen(), 1);
-    InitExers();
+    ASSERT_TRUE(OpenUnit("silence 1 s; silence", [](const std::string& name) -> QWidget* {
+        for (const char* own : {"TFireGameForm", "TChristmasTreeGameForm", "TRepkaGameForm",
+                                "TRostokGameForm", "TSpaceFighterGameForm", "TLighthouseGameForm"})
+            if (name == own) return forms::FormRegistry::Instance().Create(name);
+        return nullptr;
+    }));
     for (const Row& row : rows) {
         TGameForm* window = vox::ExerciseWindows::Instance().ExerciseWindow(row.type);
         ASSERT_NE(window, nullptr) << row.caption;

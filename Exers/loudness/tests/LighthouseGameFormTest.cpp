@@ -171,7 +171,7 @@ TEST_F(LighthouseTest, AMissingPictureIsReportedOnceWhileTheVoiceSwitchesTheLigh
         Ticks(form, 1, kQuiet);
     }
     EXPECT_EQ(form->goodCount[0], 5);
-    EXPECT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages().size(), 1u);
 }
 
 TEST_F(LighthouseTest, NothingIsStoredWhenNoModeWasUsed) {

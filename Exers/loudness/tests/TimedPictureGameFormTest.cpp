@@ -223,7 +223,7 @@ TEST_F(TimedRulesTest, AMissingPictureIsReportedOncePerShowing) {
         form->Timer1Timer();
         for (int step = 0; step < 6; ++step) form->GameTimerTimer();
         EXPECT_EQ(form->Cell(0, 6).good, showing) << "the rules go on without pictures";
-        EXPECT_EQ(messages_.Messages().size(), size_t(showing));
+        EXPECT_EQ(messages.Messages().size(), size_t(showing));
         form->Close();
     }
 }

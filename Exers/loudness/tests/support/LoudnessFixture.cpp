@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -18,6 +19,21 @@ std::string Slashed(std::string path) {
     for (char& c : path)
         if (c == '\\') c = '/';
     return path;
+}
+
+// The lesson database's own tables.
+std::string Schema() {
+    // Exers/loudness/tests/support/LoudnessFixture.cpp -> report/schema.sql
+    const std::filesystem::path root = std::filesystem::path(__FILE__)
+                                           .parent_path()
+                                           .parent_path()
+                                           .parent_path()
+                                           .parent_path()
+                                           .parent_path();
+    std::ifstream in(root / "report" / "schema.sql");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 }  // namespace
@@ -65,16 +81,34 @@ void LoudnessFixture::MakePictures(const std::vector<std::string>& paths, QSize 
         colours_[path] = colour;
         QImage image(size, QImage::Format_RGB888);
         image.fill(colour);
-        const std::filesystem::path file = Slashed(path);
-        std::filesystem::create_directories(file.parent_path());
-        ASSERT_TRUE(image.save(QString::fromStdString(file.string()), "BMP")) << path;
+        Save(image, path);
     }
+}
+
+void LoudnessFixture::MakePicture(const std::string& windowsPath, int width, int height,
+                                  forms::TColor colour) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(forms::ToQColor(colour));
+    Save(image, windowsPath);
+}
+
+void LoudnessFixture::Save(const QImage& image, const std::string& windowsPath) {
+    const std::filesystem::path file = Slashed(windowsPath);
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_TRUE(image.save(QString::fromStdString(file.string()), "BMP")) << windowsPath;
 }
 
 void LoudnessFixture::MakeSeries(const char* pattern, int first, int last, QSize size) {
     std::vector<std::string> paths;
     for (int n = first; n <= last; ++n) paths.push_back(QString::fromLatin1(pattern).arg(n).toStdString());
     MakePictures(paths, size);
+}
+
+void LoudnessFixture::MakeSprites(const char* figures, const char* masks, int count, QSize size) {
+    MakeSeries(figures, 0, count - 1, size);
+    QImage white(size, QImage::Format_RGB888);
+    white.fill(Qt::white);
+    for (int k = 0; k < count; ++k) Save(white, QString::fromLatin1(masks).arg(k).toStdString());
 }
 
 std::string LoudnessFixture::PictureAt(const forms::TImage* image, int x, int y) const {
@@ -89,10 +123,7 @@ void LoudnessFixture::InstallReportProgram() {
     std::ofstream("sessreport/sessreport") << "#!/bin/sh\nexit 0\n";
     std::filesystem::permissions("sessreport/sessreport", std::filesystem::perms::owner_all);
     SQLite::Database db("sessreport/user_data", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    db.exec(
-        "CREATE TABLE min_stats (id INTEGER PRIMARY KEY, exercise_int INTEGER,"
-        " exercise_text VARCHAR(255), timer VARCHAR(32), full_text TEXT, note TEXT,"
-        " is_gtest INTEGER)");
+    db.exec(Schema());
 }
 
 void LoudnessFixture::EnableStatistics() {
@@ -101,9 +132,11 @@ void LoudnessFixture::EnableStatistics() {
     ASSERT_NE(vox::OpenActiveStore(), nullptr);
 }
 
-std::vector<std::string> LoudnessFixture::StoredTexts() const {
+std::vector<std::string> LoudnessFixture::StoredTexts(const std::string& exercise) const {
     SQLite::Database db("sessreport/user_data", SQLite::OPEN_READONLY);
-    SQLite::Statement query(db, "SELECT full_text FROM min_stats ORDER BY id");
+    SQLite::Statement query(
+        db, "SELECT full_text FROM min_stats WHERE ?1 = '' OR exercise_text = ?1 ORDER BY id");
+    query.bind(1, exercise);
     std::vector<std::string> texts;
     while (query.executeStep()) texts.push_back(query.getColumn(0).getString());
     return texts;

@@ -5,10 +5,12 @@
 // statistics store that records what the windows save.
 #include "framework/GameForm.h"
 
+#include "platform/forms/Color.h"
 #include "platform/forms/Image.h"
 #include "platform/system/MessageService.h"
 
 #include <QColor>
+#include <QImage>
 #include <QSize>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -41,6 +43,10 @@ public:
 };
 
 class LoudnessFixture : public testing::Test {
+public:
+    // A picture of one colour at a path written the Windows way.
+    void MakePicture(const std::string& windowsPath, int width, int height, forms::TColor colour);
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -50,6 +56,11 @@ protected:
     template <class T>
     T* Make(int width = 800, int height = 600) {
         SetScreen(width, height);
+        return MakeOnScreen<T>();
+    }
+    // The same for the screen size in force.
+    template <class T>
+    T* MakeOnScreen() {
         T* form = TGameForm::Create<T>();
         form->SetPreviewShowing(true);
         forms_.emplace_back(form);
@@ -62,21 +73,26 @@ protected:
     void MakePictures(const std::vector<std::string>& paths, QSize size = QSize(800, 600));
     // A numbered series: pattern with %1 for first..last.
     void MakeSeries(const char* pattern, int first, int last, QSize size = QSize(800, 600));
+    // Sprites 0..count-1: each figure a colour of its own (MakeSeries), its
+    // mask all white.
+    void MakeSprites(const char* figures, const char* masks, int count, QSize size);
     // The path whose colour the pixel shows, or "" for none of them.
     std::string PictureAt(const forms::TImage* image, int x, int y) const;
     QColor ColourOf(const std::string& path) const { return colours_.at(path); }
 
-    // A stand-in report program and an empty statistics database.
+    // A stand-in report program and an empty lesson database.
     void InstallReportProgram();
     // The report program installed, statistics on and a store open.
     void EnableStatistics();
-    // full_text of the stored min_stats rows, in order.
-    std::vector<std::string> StoredTexts() const;
+    // full_text of the stored min_stats rows, in order; of one exercise only
+    // when it is named.
+    std::vector<std::string> StoredTexts(const std::string& exercise = {}) const;
 
     platform::MessageRecorder messages;
 
 private:
     void SetScreen(int width, int height);
+    static void Save(const QImage& image, const std::string& windowsPath);
 
     QTemporaryDir folder_;
     std::string previousFolder_;

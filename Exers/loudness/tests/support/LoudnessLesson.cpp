@@ -21,21 +21,31 @@ void LoudnessLesson::TearDown() {
 }
 
 bool LoudnessLesson::Open(const std::string& script, const std::string& className) {
+    // Only this exercise's window: the lesson needs no other.
+    return Open(script,
+                [this, className](const std::string& name) -> QWidget* {
+                    if (name != className) return nullptr;
+                    window_ = forms::FormRegistry::Instance().Create(name);
+                    return window_;
+                }) &&
+           window_ != nullptr;
+}
+
+bool LoudnessLesson::Open(const std::string& script, Creator creator) {
+    InstallReportProgram();
+    SetStatSettings(true);
+    return OpenUnit(script, std::move(creator));
+}
+
+bool LoudnessLesson::OpenUnit(const std::string& script, Creator creator) {
     setenv("ORVENA_UNIT", ("script:" + script).c_str(), 1);
     setenv("ORVENA_AUDIO", "null", 1);
-    InstallReportProgram();
     forms::SetScreenSizeOverride(800, 600);  // the design grid: positions as written
-    // Only this exercise's window: the lesson needs no other.
-    vox::ExerciseWindows::Instance().SetCreator([this, className](const std::string& name) -> QWidget* {
-        if (name != className) return nullptr;
-        window_ = forms::FormRegistry::Instance().Create(name);
-        return window_;
-    });
-    SetStatSettings(true);
+    vox::ExerciseWindows::Instance().SetCreator(std::move(creator));
     if (ProcessorOpen() != 1) return false;
     messages.Clear();  // the sound card's own message, if any
     InitExers();
-    return window_ != nullptr;
+    return true;
 }
 
 void LoudnessLesson::RunType(int32_t type, std::function<void(double)> sample, std::vector<Action> actions) {

@@ -12,9 +12,16 @@ class LoudnessLesson : public LoudnessFixture {
 protected:
     void TearDown() override;
 
+    // Makes an exercise window by class name; nullptr for the others.
+    using Creator = std::function<QWidget*(const std::string& className)>;
+
     // Opens the unit with the script and creates the window of className
     // only, with statistics on. False when the unit did not open.
     bool Open(const std::string& script, const std::string& className);
+    // The same with the windows creator makes.
+    bool Open(const std::string& script, Creator creator);
+    // Without statistics: the unit with the script, the windows creator makes.
+    bool OpenUnit(const std::string& script, Creator creator);
     QWidget* Window() const { return window_; }
 
     // Runs the exercise type; every 20 ms of the showing sample(seconds) is

@@ -58,4 +58,19 @@ int16_t KeysWord(const ExerciseRow& row, bool onScreen) {
     return static_cast<int16_t>(row.keys | (onScreen ? kKeysOnScreen : 0));
 }
 
+void ShowWindowsWithCatalogueWords() {
+    TGameForm::SetPreviewWords([](const std::string& className, int32_t& buttons, int16_t& keys,
+                                  std::string& helpPage) {
+        for (const ExerciseRow& row : kCatalogue) {
+            if (row.className == className) {
+                buttons = row.buttons;
+                keys = row.keys;
+                helpPage = row.helpPage;
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
 }  // namespace vox

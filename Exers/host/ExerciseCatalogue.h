@@ -45,4 +45,8 @@ std::span<const std::string_view> CreationOrder();
 // use, bit 15 is added to the row's key images.
 int16_t KeysWord(const ExerciseRow& row, bool onScreen);
 
+// Tools (the screenshot program, benchmarks) show each window with the words
+// of its catalogue row instead of every bar control.
+void ShowWindowsWithCatalogueWords();
+
 }  // namespace vox

@@ -2,6 +2,7 @@
 // timer ticks and a loudness level, so that people can look at the windows.
 #include "ScreenshotOptions.h"
 
+#include "host/ExerciseCatalogue.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/Screen.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     EnterStageFolder();
+    vox::ShowWindowsWithCatalogueWords();
     forms::SetScreenSizeOverride(options->width, options->height);
 
     forms::FormRegistry& registry = forms::FormRegistry::Instance();

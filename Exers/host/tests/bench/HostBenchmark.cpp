@@ -133,24 +133,9 @@ BENCHMARK(BM_MemoryWithEveryWindow)->Unit(benchmark::kMillisecond)->Iterations(1
 
 }  // namespace
 
-// Tools show a window with the words of its catalogue row.
-bool CatalogueWords(const std::string& className, int32_t& buttons, int16_t& keys,
-                    std::string& helpPage) {
-    for (int32_t type = 0; type < vox::kExerciseCount; ++type) {
-        const vox::ExerciseRow& row = *vox::ExerciseOfType(type);
-        if (row.className == className) {
-            buttons = row.buttons;
-            keys = row.keys;
-            helpPage = row.helpPage;
-            return true;
-        }
-    }
-    return false;
-}
-
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    TGameForm::SetPreviewWords(CatalogueWords);
+    vox::ShowWindowsWithCatalogueWords();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

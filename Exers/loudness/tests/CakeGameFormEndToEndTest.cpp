@@ -25,7 +25,9 @@ protected:
 TEST_F(CakeEndToEndTest, ABreathAfterSpaceBlowsOutTheCandles) {
     constexpr int32_t kCakeType = 3;
     MakeFlames();
-    ASSERT_TRUE(Open("silence 0.5 s; noise -20 dB 2.6 s; silence 1 s; noise -20 dB 0.6 s; silence",
+    // The second breath comes well after the second Space: the unit's stream
+    // and the samples' clock start a little apart.
+    ASSERT_TRUE(Open("silence 0.5 s; noise -20 dB 2.6 s; silence 1.4 s; noise -20 dB 0.6 s; silence",
                      "TCakeGameForm"));
     auto* form = dynamic_cast<TCakeGameForm*>(Window());
     ASSERT_NE(form, nullptr);
@@ -41,7 +43,7 @@ TEST_F(CakeEndToEndTest, ABreathAfterSpaceBlowsOutTheCandles) {
     auto space = [form] { forms::SendVirtualKey(forms::kVkSpace, false, form); };
     RunType(
         kCakeType, [&](double seconds) { samples.push_back({seconds, lit(first), lit(last)}); },
-        {{0.3, space}, {3.7, space}, {5.2, [form] { form->SpeedButtonExitClick(); }}});
+        {{0.3, space}, {3.7, space}, {5.6, [form] { form->SpeedButtonExitClick(); }}});
 
     auto all = [&](double from, double to, bool Sample::*field, bool value) {
         int seen = 0;

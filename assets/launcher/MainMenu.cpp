@@ -10,8 +10,13 @@
 #include "kit/Palette.h"
 #include "kit/Scenery.h"
 #include "kit/Shapes.h"
+#include "launcher/LauncherBoards.h"
 
 namespace {
+
+using launcher::DrawBoard;
+using launcher::DrawPaperStrip;
+using launcher::kBoard;
 
 const QSize kScreen{800, 600};
 const QSize kChevronSize{97, 121};
@@ -22,25 +27,6 @@ const QPoint kScrollDownAt{568, 264};
 constexpr int kFirstLineY = 176;
 constexpr int kLineStep = 42;
 constexpr int kLineHeight = 22;
-const QColor kPaper{255, 250, 235};
-const QColor kBoard{250, 232, 190};
-const QColor kBoardEdge{150, 96, 60};
-
-void DrawBoard(QPainter& p, const QRectF& rect) {
-  // A little drop shadow lifts the board off the landscape.
-  p.save();
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 0, 40));
-  p.drawRoundedRect(rect.translated(5, 6), 22, 22);
-  p.restore();
-  QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
-  gradient.setColorAt(0.0, kit::Shade(kBoard, 1.25));
-  gradient.setColorAt(1.0, kBoard);
-  kit::DrawRoundedBox(p, rect, 22, gradient, 3.0, kBoardEdge);
-  kit::DrawRoundedBox(p, rect.adjusted(7, 7, -7, -7), 16, Qt::NoBrush, 1.5,
-                      kit::Shade(kBoard, 0.8));
-}
-
 void DrawScrollHint(QPainter& p, const QPointF& centre, bool up) {
   // The launcher scrolls when these small marks are pressed.
   QPainterPath mark;
@@ -81,22 +67,19 @@ void DrawMenu(QPainter& p, const QSize& size) {
   DrawBoard(p, QRectF(352, 90, 332, 352));
   for (int line = 0; line < 5; ++line) {
     const qreal y = kFirstLineY + line * kLineStep;
-    kit::DrawRoundedBox(p, QRectF(370, y - 7, 196, kLineHeight + 14), 12, kPaper, 2.0,
-                        kit::Shade(kBoard, 0.7));
+    DrawPaperStrip(p, QRectF(370, y - 7, 196, kLineHeight + 14), 12);
   }
   DrawScrollHint(p, QPointF(510, 110), true);
   DrawScrollHint(p, QPointF(510, 420), false);
 
   // Exit, "РАС" and the three switches on the left board.
   DrawBoard(p, QRectF(34, 338, 300, 238));
-  kit::DrawRoundedBox(p, QRectF(100, 388, 106, 38), 12, kPaper, 2.0, kit::Shade(kBoard, 0.7));
+  DrawPaperStrip(p, QRectF(100, 388, 106, 38), 12);
   p.save();
   kit::MapIconGrid(p, QRectF(62, 390, 32, 34));
   kit::icons::Door(p);
   p.restore();
-  for (const int y : {434, 477, 521}) {
-    kit::DrawRoundedBox(p, QRectF(90, y + 2, 232, 32), 10, kPaper, 1.5, kit::Shade(kBoard, 0.7));
-  }
+  launcher::DrawSwitchStrips(p);
 }
 
 // The arrows stand on the menu, so each carries the piece of the menu behind it.

@@ -1,6 +1,7 @@
 // The launcher's splash picture: the program's name over a sunny meadow where a
-// windmill turns and a bird sings. The bottom edge stays calm for the two labels
-// the launcher writes there (version at 90,565 and year at 740,570).
+// windmill turns and a bird sings. The three switches are shown on the splash
+// too, so they get the menu's board at the lower left; the bottom edge stays
+// calm for the version (90,565) and the year (740,570).
 #include <QPainterPath>
 #include <cmath>
 #include <numbers>
@@ -9,6 +10,7 @@
 #include "kit/Palette.h"
 #include "kit/Scenery.h"
 #include "kit/Shapes.h"
+#include "launcher/LauncherBoards.h"
 
 namespace {
 
@@ -101,14 +103,16 @@ void DrawSplash(QPainter& p, const QSize& size) {
   DrawBalloon(p, QPointF(60, 320), 26, kit::kBlue);
   kit::DrawGrass(p, all, 400, 3);
   DrawWindmill(p, QPointF(690, 520), 180);
-  kit::DrawTree(p, QPointF(140, 500), 150);
-  kit::DrawSongbird(p, QPointF(300, 455), 80, kit::kBlue);
-  kit::DrawNote(p, QPointF(370, 400), 34, kit::kViolet, 10);
-  kit::DrawNote(p, QPointF(410, 360), 28, kit::kRed, -8);
+  kit::DrawTree(p, QPointF(405, 520), 140);
+  kit::DrawSongbird(p, QPointF(505, 478), 72, kit::kBlue);
+  kit::DrawNote(p, QPointF(565, 420), 32, kit::kViolet, 10);
+  kit::DrawNote(p, QPointF(600, 382), 26, kit::kRed, -8);
   const QColor petals[] = {kit::kPink, kit::kYellow, kit::kViolet, kit::kRed, kit::kOrange};
   for (int i = 0; i < 5; ++i) {
-    kit::DrawFlower(p, QPointF(430 + i * 42, 548 - (i % 2) * 12), 40, petals[i]);
+    kit::DrawFlower(p, QPointF(372 + i * 46, 590 - (i % 2) * 10), 38, petals[i]);
   }
+  launcher::DrawBoard(p, QRectF(40, 422, 294, 136));
+  launcher::DrawSwitchStrips(p);
   DrawTitle(p, QRectF(0, 150, size.width(), 130));
 }
 

@@ -25,9 +25,9 @@ protected:
 TEST_F(CakeEndToEndTest, ABreathAfterSpaceBlowsOutTheCandles) {
     constexpr int32_t kCakeType = 3;
     MakeFlames();
-    // The second breath comes well after the second Space: the unit's stream
-    // and the samples' clock start a little apart.
-    ASSERT_TRUE(Open("silence 0.5 s; noise -20 dB 2.6 s; silence 1.4 s; noise -20 dB 0.6 s; silence",
+    // Each Space and check keeps more than half a second from the breaths, so a
+    // busy machine that delays the window's ticks cannot move a candle across.
+    ASSERT_TRUE(Open("silence 0.5 s; noise -20 dB 2.6 s; silence 2.0 s; noise -20 dB 0.6 s; silence",
                      "TCakeGameForm"));
     auto* form = dynamic_cast<TCakeGameForm*>(Window());
     ASSERT_NE(form, nullptr);
@@ -43,7 +43,7 @@ TEST_F(CakeEndToEndTest, ABreathAfterSpaceBlowsOutTheCandles) {
     auto space = [form] { forms::SendVirtualKey(forms::kVkSpace, false, form); };
     RunType(
         kCakeType, [&](double seconds) { samples.push_back({seconds, lit(first), lit(last)}); },
-        {{0.3, space}, {3.7, space}, {5.6, [form] { form->SpeedButtonExitClick(); }}});
+        {{0.3, space}, {3.9, space}, {6.2, [form] { form->SpeedButtonExitClick(); }}});
 
     auto all = [&](double from, double to, bool Sample::*field, bool value) {
         int seen = 0;
@@ -57,8 +57,8 @@ TEST_F(CakeEndToEndTest, ABreathAfterSpaceBlowsOutTheCandles) {
     EXPECT_TRUE(all(0.3, 0.5, &Sample::lastLit, true)) << "all burn before the breath";
     EXPECT_TRUE(all(1.4, 2.0, &Sample::lastLit, false)) << "the last candle is out first";
     EXPECT_TRUE(all(1.4, 2.0, &Sample::firstLit, true)) << "while the first still burns";
-    EXPECT_TRUE(all(3.2, 3.6, &Sample::firstLit, false)) << "all out: the attempt is won";
-    EXPECT_TRUE(all(4.0, 4.2, &Sample::lastLit, true)) << "a new attempt lights them again";
+    EXPECT_TRUE(all(3.4, 3.8, &Sample::firstLit, false)) << "all out: the attempt is won";
+    EXPECT_TRUE(all(4.4, 4.9, &Sample::lastLit, true)) << "a new attempt lights them again";
 
     const std::vector<std::string> rows = Rows();
     ASSERT_EQ(rows.size(), 1u);

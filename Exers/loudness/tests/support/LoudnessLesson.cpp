@@ -49,16 +49,27 @@ bool LoudnessLesson::OpenUnit(const std::string& script, Creator creator) {
 }
 
 void LoudnessLesson::RunType(int32_t type, std::function<void(double)> sample, std::vector<Action> actions) {
+    // The script plays from the unit's first scan, so the lesson's clock starts
+    // when the window starts measuring: a slow first showing on a busy machine
+    // then cannot shift the breaths against the actions.
     QElapsedTimer clock;
     QTimer sampler;
     sampler.setInterval(20);
     QObject::connect(&sampler, &QTimer::timeout, [&] { sample(clock.elapsed() / 1000.0); });
-    for (Action& action : actions)
-        QTimer::singleShot(static_cast<int>(action.seconds * 1000), window_, action.run);
-    clock.start();
-    sampler.start();
+    QTimer starter;
+    starter.setInterval(1);
+    QObject::connect(&starter, &QTimer::timeout, [&] {
+        if (!vox::measuring) return;
+        starter.stop();
+        clock.start();
+        sampler.start();
+        for (Action& action : actions)
+            QTimer::singleShot(static_cast<int>(action.seconds * 1000), window_, action.run);
+    });
+    starter.start();
     EXPECT_EQ(ProcessorCreateTest(type), 1);  // returns once the window has closed
     sampler.stop();
+    starter.stop();
 }
 
 std::vector<std::string> LoudnessLesson::Rows() const {

@@ -24,8 +24,9 @@ protected:
     bool OpenUnit(const std::string& script, Creator creator);
     QWidget* Window() const { return window_; }
 
-    // Runs the exercise type; every 20 ms of the showing sample(seconds) is
-    // called, and at the moments of actions the action (the last closes).
+    // Runs the exercise type. Seconds count from the moment the window starts
+    // measuring (when the script starts playing): every 20 ms sample(seconds)
+    // is called, and at the moments of actions the action (the last closes).
     struct Action {
         double seconds;
         std::function<void()> run;

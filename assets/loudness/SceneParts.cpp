@@ -1,9 +1,7 @@
 #include "SceneParts.h"
 
 #include <QPainterPath>
-#include <QRadialGradient>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 #include "kit/Scenery.h"
@@ -12,27 +10,26 @@
 
 namespace loudness {
 
-std::string Numbered(const char* pattern, int number) {
-    char name[256];
-    std::snprintf(name, sizeof name, pattern, number);
-    return name;
+namespace {
+
+// The loudness scenes draw at the picture's size; the kit's take the state only.
+kit::Scene ForKit(const SceneFunction& scene) {
+    return [scene](QPainter& p, int state) { scene(p, kScreen, state); };
 }
 
-QImage DrawScene(const SceneFunction& scene, int state) {
-    return kit::DrawPicture(kScreen, [&](QPainter& p, const QSize& s) { scene(p, s, state); });
-}
+}  // namespace
+
+QImage DrawScene(const SceneFunction& scene, int state) { return kit::DrawScene(ForKit(scene), state); }
 
 void AddScene(kit::AssetRegistry& registry, const std::string& path, const SceneFunction& scene,
               int state) {
-    registry.AddImage(path, kScreen, [scene, state] { return DrawScene(scene, state); });
+    kit::AddScene(registry, path, ForKit(scene), state);
 }
 
 void AddSceneCrops(kit::AssetRegistry& registry, const char* pattern, int count, const QRect& rect,
                    const SceneFunction& scene) {
-    for (int state = 0; state < count; ++state) {
-        registry.AddImage(Numbered(pattern, state), rect.size(),
-                          [scene, state, rect] { return DrawScene(scene, state).copy(rect); });
-    }
+    for (int state = 0; state < count; ++state)
+        kit::AddCrop(registry, Numbered(pattern, state), rect, ForKit(scene), state);
 }
 
 void DrawNightSky(QPainter& painter, const QRectF& rect, unsigned seed, bool lit) {
@@ -52,19 +49,6 @@ void DrawTwinkle(QPainter& painter, const QPointF& centre, qreal radius, const Q
     DrawGlow(painter, centre, radius * 1.1,
              QColor(colour.red(), colour.green(), colour.blue(), 110));
     kit::DrawSparkle(painter, centre, radius, colour);
-}
-
-void DrawGlow(QPainter& painter, const QPointF& centre, qreal radius, const QColor& colour) {
-    QRadialGradient gradient(centre, radius);
-    gradient.setColorAt(0.0, colour);
-    QColor edge = colour;
-    edge.setAlpha(0);
-    gradient.setColorAt(1.0, edge);
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(gradient);
-    painter.drawEllipse(centre, radius, radius);
-    painter.restore();
 }
 
 qreal Wave(qreal phase) { return 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * phase); }

@@ -9,19 +9,17 @@
 #include <string>
 
 #include "kit/AssetRegistry.h"
+#include "kit/SceneStates.h"
 
 namespace loudness {
 
-// Backgrounds and frames cover the whole window; the exercises show 0..545 as
-// the picture and the rest behind the button bar.
-inline const QSize kScreen{800, 600};
-constexpr int kPictureBottom = 545;
+using kit::DrawGlow;
+using kit::kPictureBottom;
+using kit::kScreen;
+using kit::Numbered;
 
 // A scene in one of its states (a face's expression, a frame of steam).
 using SceneFunction = std::function<void(QPainter&, const QSize&, int state)>;
-
-// pattern with one %d, e.g. "JPG\\Games\\Windmill\\Windmill_%d.bmp".
-std::string Numbered(const char* pattern, int number);
 
 // The whole scene in one state, as an 800x600 picture.
 QImage DrawScene(const SceneFunction& scene, int state);
@@ -42,9 +40,6 @@ void DrawNightSky(QPainter& painter, const QRectF& rect, unsigned seed, bool lit
 
 // The kit's four-pointed sparkle with a soft glow behind it.
 void DrawTwinkle(QPainter& painter, const QPointF& centre, qreal radius, const QColor& colour);
-
-// Soft round glow fading to transparent.
-void DrawGlow(QPainter& painter, const QPointF& centre, qreal radius, const QColor& colour);
 
 // Value of a smooth loop: 0..1 over one turn, phase in turns.
 qreal Wave(qreal phase);

@@ -59,7 +59,8 @@ AmplifierDriver::PassResult AmplifierDriver::ReadPass() {
         return PassResult::QueueEmpty;
     }
     uint32_t read = 0;
-    if (usblink::Read(handle, state_.decoder.ReadTarget(), StreamDecoder::kReadSize, &read) != usblink::kSuccess) {
+    if (usblink::Read(handle, state_.decoder.ReadTarget(), StreamDecoder::kReadSize, &read) !=
+        usblink::kSuccess) {
         return PassResult::ReadFailed;
     }
     state_.decoder.Accept(read);

@@ -32,7 +32,9 @@ void CommandLink::CloseDevice() {
     }
 }
 
-bool CommandLink::Flush() { return usblink::FlushBuffers(handle_, true, true) == usblink::kSuccess; }
+bool CommandLink::Flush() {
+    return usblink::FlushBuffers(handle_, true, true) == usblink::kSuccess;
+}
 
 bool CommandLink::SendCommand(uint8_t code, uint8_t* reply, uint32_t replyLength) {
     if (!opened_.load()) {
@@ -46,7 +48,8 @@ bool CommandLink::SendCommand(uint8_t code, uint8_t* reply, uint32_t replyLength
     if (replyLength != 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(kReplyWaitMs));
         uint32_t read = 0;
-        if (usblink::Read(handle_, reply, replyLength, &read) != usblink::kSuccess || read != replyLength) {
+        if (usblink::Read(handle_, reply, replyLength, &read) != usblink::kSuccess ||
+            read != replyLength) {
             return false;
         }
     }

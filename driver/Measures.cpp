@@ -53,7 +53,8 @@ void Measures::ComputeMeasures() {
     }
 
     outputs_.amplitudeRing.Push(0.1 * levelSum);
-    outputs_.freqRing.Push(weightSum > kMinSpectralWeight ? kBinHz * weightedBins / weightSum : 0.0);
+    outputs_.freqRing.Push(weightSum > kMinSpectralWeight ? kBinHz * weightedBins / weightSum
+                                                          : 0.0);
 }
 
 double Measures::AnalyseBlock(double* magnitudes) {
@@ -90,7 +91,8 @@ double Measures::AnalyseBlock(double* magnitudes) {
     transform_.Execute();
     const fftw_complex* output = transform_.output();
     for (int k = 0; k < kBins; ++k) {
-        magnitudes[k] = std::sqrt(output[k][0] * output[k][0] + output[k][1] * output[k][1]) / kBlock;
+        magnitudes[k] =
+            std::sqrt(output[k][0] * output[k][0] + output[k][1] * output[k][1]) / kBlock;
     }
     return Decibels(absSum / kBlock / kFullScale, kLevelFloor);
 }

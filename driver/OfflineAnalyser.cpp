@@ -3,7 +3,8 @@
 namespace driver {
 
 OfflineAnalyser::OfflineAnalyser()
-    : measures_(adcRing_, transform_, MeasureOutputs{amplitudeRing_, freqRing_, f0Ring_, spectrum_}) {
+    : measures_(adcRing_, transform_,
+                MeasureOutputs{amplitudeRing_, freqRing_, f0Ring_, spectrum_}) {
     spectrum_.Fill(Spectrum::kFloorDb);
     transform_.Create();
 }

@@ -20,12 +20,18 @@ int32_t GetP2(int32_t* value) { return Driver().GetP2(value); }
 int32_t StartScan() { return Driver().StartScan(); }
 int32_t StopScan() { return Driver().StopScan(); }
 
-int32_t ReadADCData(int16_t* buffer, uint32_t max, uint32_t* count) { return Driver().ReadADCData(buffer, max, count); }
+int32_t ReadADCData(int16_t* buffer, uint32_t max, uint32_t* count) {
+    return Driver().ReadADCData(buffer, max, count);
+}
 int32_t ReadAmplitudeData(double* buffer, uint32_t max, uint32_t* count) {
     return Driver().ReadAmplitudeData(buffer, max, count);
 }
-int32_t ReadFreqData(double* buffer, uint32_t max, uint32_t* count) { return Driver().ReadFreqData(buffer, max, count); }
-int32_t ReadF0Data(double* buffer, uint32_t max, uint32_t* count) { return Driver().ReadF0Data(buffer, max, count); }
+int32_t ReadFreqData(double* buffer, uint32_t max, uint32_t* count) {
+    return Driver().ReadFreqData(buffer, max, count);
+}
+int32_t ReadF0Data(double* buffer, uint32_t max, uint32_t* count) {
+    return Driver().ReadF0Data(buffer, max, count);
+}
 int32_t ReadSpectre(double* buffer) { return Driver().ReadSpectre(buffer); }
 int32_t ReadFreq() { return Driver().ReadFreq(); }
 }

@@ -64,7 +64,8 @@ int64_t DotProduct(const int16_t* a, const int16_t* b, int n) {
     return dot(a, b, n);
 }
 
-double PearsonFromSums(double n, double sumA, double sumB, double sumAA, double sumBB, double sumAB) {
+double PearsonFromSums(double n, double sumA, double sumB, double sumAA, double sumBB,
+                       double sumAB) {
     const double denominator = std::sqrt((n * sumAA - sumA * sumA) * (n * sumBB - sumB * sumB));
     if (denominator == 0.0) {
         return 0.0;
@@ -100,9 +101,9 @@ void CorrelationSweep(const int16_t* window, double* r) {
     for (int i = 0; i < kLags; ++i) {
         const int16_t* b = window + kMinLag + i;
         const int64_t sumAB = DotProduct(window, b, kCorrelationSpan);
-        r[i] = PearsonFromSums(kCorrelationSpan, static_cast<double>(sumA), static_cast<double>(sumB),
-                               static_cast<double>(sumAA), static_cast<double>(sumBB),
-                               static_cast<double>(sumAB));
+        r[i] = PearsonFromSums(kCorrelationSpan, static_cast<double>(sumA),
+                               static_cast<double>(sumB), static_cast<double>(sumAA),
+                               static_cast<double>(sumBB), static_cast<double>(sumAB));
         // Slide the second segment one sample on.
         const int64_t leaving = b[0];
         const int64_t entering = b[kCorrelationSpan];

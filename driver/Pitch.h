@@ -4,10 +4,10 @@
 
 namespace driver {
 
-constexpr int kPitchWindow = 2560;    // samples per pitch value
-constexpr int kCorrelationSpan = 480; // samples compared at each lag
+constexpr int kPitchWindow = 2560;     // samples per pitch value
+constexpr int kCorrelationSpan = 480;  // samples compared at each lag
 constexpr int kMinLag = 24;
-constexpr int kLags = 456;            // lags 24..479
+constexpr int kLags = 456;  // lags 24..479
 constexpr double kPeakThreshold = 0.9;
 
 // Pearson's coefficient of a[0..n) and b[0..n): sample products as 32-bit
@@ -15,7 +15,8 @@ constexpr double kPeakThreshold = 0.9;
 double Correlation(const int16_t* a, const int16_t* b, int n);
 
 // Pearson's coefficient from the five sums of n pairs, all exact integers.
-double PearsonFromSums(double n, double sumA, double sumB, double sumAA, double sumBB, double sumAB);
+double PearsonFromSums(double n, double sumA, double sumB, double sumAA, double sumBB,
+                       double sumAB);
 
 // r[i] for lags 24 + i, i = 0..455: the window's first 480 samples against
 // the 480 from the lag on. Every sum is formed exactly in integers, so each

@@ -8,7 +8,8 @@ void SampleRing::Push(int16_t sample) {
     const uint32_t write = adcWrite_.load(std::memory_order_relaxed);
     samples_[write].store(sample, std::memory_order_relaxed);
     adcWrite_.store(Next(write), std::memory_order_release);
-    pendingSamples_.store(pendingSamples_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    pendingSamples_.store(pendingSamples_.load(std::memory_order_relaxed) + 1,
+                          std::memory_order_relaxed);
 }
 
 void SampleRing::TakeForAnalysis(int16_t* out, uint32_t count) {
@@ -18,7 +19,8 @@ void SampleRing::TakeForAnalysis(int16_t* out, uint32_t count) {
         read = Next(read);
     }
     dspRead_.store(read, std::memory_order_relaxed);
-    pendingSamples_.store(pendingSamples_.load(std::memory_order_relaxed) - count, std::memory_order_relaxed);
+    pendingSamples_.store(pendingSamples_.load(std::memory_order_relaxed) - count,
+                          std::memory_order_relaxed);
 }
 
 void SampleRing::DropUnread() {

@@ -34,7 +34,9 @@ public:
     void Reset();
 
     static uint32_t Next(uint32_t position) { return position + 1 == kSize ? 0 : position + 1; }
-    static uint32_t Distance(uint32_t from, uint32_t to) { return to >= from ? to - from : to + kSize - from; }
+    static uint32_t Distance(uint32_t from, uint32_t to) {
+        return to >= from ? to - from : to + kSize - from;
+    }
 
 private:
     std::array<std::atomic<int16_t>, kSize> samples_{};

@@ -22,7 +22,9 @@ enum Command : uint8_t {
 constexpr int32_t kDllVersion = 257;
 constexpr int kPortBits = 4;
 
-void Wait(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+void Wait(int milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
 
 }  // namespace
 

@@ -11,7 +11,8 @@ uint32_t StreamDecoder::DecodeFrames(const uint8_t* buffer, uint32_t length, Sam
     uint32_t position = 0;
     while (position + 2 < length) {
         if (buffer[position] == kSync) {
-            const auto sample = static_cast<int16_t>(buffer[position + 1] | (buffer[position + 2] << 8));
+            const auto sample =
+                static_cast<int16_t>(buffer[position + 1] | (buffer[position + 2] << 8));
             adcRing.Push(sample);
             position += 3;
         } else {

@@ -24,7 +24,9 @@ public:
     void Reset();
 
 private:
-    static uint16_t Next(uint16_t position) { return static_cast<uint16_t>((position + 1) % kSize); }
+    static uint16_t Next(uint16_t position) {
+        return static_cast<uint16_t>((position + 1) % kSize);
+    }
 
     std::array<std::atomic<double>, kSize> values_{};
     std::atomic<uint16_t> read_{0};

@@ -1,5 +1,10 @@
 #include "Form1.h"
 
+#include <QApplication>
+#include <QWheelEvent>
+#include <cstdio>
+#include <cstdlib>
+
 #include "BackgroundWait.h"
 #include "ClickLabel.h"
 #include "MenuTitles.h"
@@ -11,11 +16,6 @@
 #include "platform/system/MessageService.h"
 #include "platform/system/Process.h"
 #include "platform/system/SystemInfo.h"
-
-#include <QApplication>
-#include <QWheelEvent>
-#include <cstdio>
-#include <cstdlib>
 
 namespace voxmenu {
 namespace {
@@ -53,8 +53,7 @@ forms::TImage* MakeImage(QWidget* parent, const QRect& place) {
 // A missing picture leaves the place empty rather than showing a stale one.
 void LoadPicture(forms::TImage* image, std::string_view path) {
     forms::TBitmap bitmap;
-    if (!bitmap.LoadFromFile(path))
-        bitmap = forms::TBitmap();
+    if (!bitmap.LoadFromFile(path)) bitmap = forms::TBitmap();
     image->SetPicture(bitmap);
 }
 
@@ -65,8 +64,7 @@ forms::TSpeedButton* MakeSwitch(QWidget* parent, int x, int y, int group, const 
     button->SetAllowAllUp(true);
     button->SetDown(true);
     forms::TBitmap bitmap;
-    if (bitmap.LoadFromFile(glyph))
-        button->SetGlyph(bitmap);
+    if (bitmap.LoadFromFile(glyph)) button->SetGlyph(bitmap);
     return button;
 }
 
@@ -75,10 +73,10 @@ forms::TSpeedButton* MakeSwitch(QWidget* parent, int x, int y, int group, const 
 void WidenChildren(QWidget* parent, double ratio) {
     for (QObject* child : parent->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
-        if (!widget || widget->isWindow())
-            continue;
+        if (!widget || widget->isWindow()) continue;
         QRect g = widget->geometry();
-        const int width = dynamic_cast<forms::TSpeedButton*>(widget) ? g.width() : Truncated(g.width() * ratio);
+        const int width =
+            dynamic_cast<forms::TSpeedButton*>(widget) ? g.width() : Truncated(g.width() * ratio);
         widget->setGeometry(Truncated(g.x() * ratio), g.y(), width, g.height());
         WidenChildren(widget, ratio);
     }
@@ -96,8 +94,7 @@ TForm1::TForm1(VoxHost& host, ProcessEnder endProcess)
     CreateControls();
     ConnectHandlers();
     FillMenuLines();
-    if (!OpenUnit())
-        return;
+    if (!OpenUnit()) return;
     // The Russian keyboard layout is the desktop's business here.
     ReadSettings();
     host_.InitExers();
@@ -106,8 +103,7 @@ TForm1::TForm1(VoxHost& host, ProcessEnder endProcess)
 
 TForm1::~TForm1() {
     qApp->removeEventFilter(this);
-    if (unitAccepted_)
-        host_.ProcessorClose();
+    if (unitAccepted_) host_.ProcessorClose();
 }
 
 void TForm1::CreateControls() {
@@ -155,8 +151,9 @@ void TForm1::CreateControls() {
     LRas->hide();
     LModif = MakeLabel(PanelMain, 90, 565, "Модификация 1.4", forms::MakeFont("Arial", 14, true));
     LYear = MakeLabel(PanelMain, 740, 570, "2022", forms::MakeFont("Arial", 14, true));
-    for (QWidget* clickable : {static_cast<QWidget*>(LabelExit), static_cast<QWidget*>(LRas),
-                               static_cast<QWidget*>(IScrollTop), static_cast<QWidget*>(IScrollDown)})
+    for (QWidget* clickable :
+         {static_cast<QWidget*>(LabelExit), static_cast<QWidget*>(LRas),
+          static_cast<QWidget*>(IScrollTop), static_cast<QWidget*>(IScrollDown)})
         forms::SetHandCursor(clickable);
 }
 
@@ -164,7 +161,9 @@ void TForm1::ConnectHandlers() {
     ImageBackground->OnMouseDown = [this](Qt::MouseButton, forms::TShiftState, int x, int y) {
         ImageBackgroundMouseDown(x, y);
     };
-    ImageBackground->OnMouseMove = [this](forms::TShiftState, int x, int y) { ImageBackgroundMouseMove(x, y); };
+    ImageBackground->OnMouseMove = [this](forms::TShiftState, int x, int y) {
+        ImageBackgroundMouseMove(x, y);
+    };
     ImageBackground->OnMouseUp = [this](Qt::MouseButton, forms::TShiftState, int, int) {
         ImageBackgroundMouseUp();
     };
@@ -172,14 +171,15 @@ void TForm1::ConnectHandlers() {
 
     for (int n = 0; n < kMenuLines; ++n) {
         TClickLabel* line = MenuLines[n];
-        line->OnMouseDown = [this](Qt::MouseButton, forms::TShiftState, int, int y) { MenuLineMouseDown(y); };
+        line->OnMouseDown = [this](Qt::MouseButton, forms::TShiftState, int, int y) {
+            MenuLineMouseDown(y);
+        };
         line->OnMouseMove = [this, n](forms::TShiftState, int, int y) { MenuLineMouseMove(n, y); };
         line->OnMouseUp = [this](Qt::MouseButton, forms::TShiftState, int, int) { drag_.End(); };
         line->OnClick = [this, n] { MenuLineClick(n); };
     }
     LabelExit->OnMouseMove = [this](forms::TShiftState, int, int) {
-        if (!drag_.Active())
-            forms::SetFontColor(LabelExit, forms::kClRed);
+        if (!drag_.Active()) forms::SetFontColor(LabelExit, forms::kClRed);
     };
     LabelExit->OnClick = [this] { Close(); };
     IScrollTop->OnClick = [this] { ScrollUp(); };
@@ -198,7 +198,8 @@ void TForm1::ConnectHandlers() {
 }
 
 // The label toggles its button; either way the button's new state is saved.
-void TForm1::ConnectSwitch(forms::TSpeedButton* button, TClickLabel* label, std::function<void(bool)> changed) {
+void TForm1::ConnectSwitch(forms::TSpeedButton* button, TClickLabel* label,
+                           std::function<void(bool)> changed) {
     button->OnClick = [button, changed] { changed(button->Down()); };
     label->OnClick = [button] { button->Click(); };
 }
@@ -230,8 +231,7 @@ void TForm1::ReadSettings() {
 }
 
 void TForm1::HandleShow() {
-    if (!firstShowingDone_)
-        FirstShowing();
+    if (!firstShowingDone_) FirstShowing();
 }
 
 void TForm1::FirstShowing() {
@@ -239,7 +239,8 @@ void TForm1::FirstShowing() {
     const QRect screen = forms::ScreenGeometry();
     if (screen.width() < screen.height()) {
         platform::ShowMessage(kPortraitMessage);
-        QMetaObject::invokeMethod(this, [this] { Close(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { Close(); }, Qt::QueuedConnection);
         return;
     }
     scaleY_ = screen.height() / static_cast<double>(kDesignHeight);
@@ -258,8 +259,7 @@ void TForm1::ScaleForScreen() {
     StretchArrow(IScrollDown);
     for (forms::TSpeedButton* button : {SbDontShowSplash, SbUseStatistics, SbShowVirtKb}) {
         forms::TBitmap glyph = button->Glyph();
-        if (glyph.Empty())
-            continue;
+        if (glyph.Empty()) continue;
         glyph.Resize(Truncated(glyph.Width() * scaleY_), Truncated(glyph.Height() * scaleY_));
         button->SetGlyph(glyph);
     }
@@ -276,8 +276,7 @@ void TForm1::ShowMenu() {
     LYear->hide();
     LoadPicture(ImageBackground, kMenuPicture);
     LRas->setVisible(RasProgramExists());
-    for (TClickLabel* line : MenuLines)
-        line->show();
+    for (TClickLabel* line : MenuLines) line->show();
     LabelExit->show();
     IScrollTop->show();
     IScrollDown->show();
@@ -288,8 +287,9 @@ void TForm1::FillMenuLines() {
     const auto& titles = MenuTitles();
     for (int n = 0; n < kMenuLines; ++n) {
         forms::SetFontColor(MenuLines[n], forms::kClMaroon);
-        MenuLines[n]->setText(QString::fromUtf8(titles[scroll_.First() + n].data(),
-                                                static_cast<int>(titles[scroll_.First() + n].size())));
+        MenuLines[n]->setText(
+            QString::fromUtf8(titles[scroll_.First() + n].data(),
+                              static_cast<int>(titles[scroll_.First() + n].size())));
     }
 }
 
@@ -305,12 +305,9 @@ void TForm1::Scroll(ScrollDirection direction) {
 }
 
 void TForm1::ApplyScrollStep(const ScrollStep& step) {
-    if (!step.moved)
-        return;
-    if (!step.topPicture.empty())
-        LoadArrow(IScrollTop, step.topPicture);
-    if (!step.downPicture.empty())
-        LoadArrow(IScrollDown, step.downPicture);
+    if (!step.moved) return;
+    if (!step.topPicture.empty()) LoadArrow(IScrollTop, step.topPicture);
+    if (!step.downPicture.empty()) LoadArrow(IScrollDown, step.downPicture);
     FillMenuLines();
 }
 
@@ -322,8 +319,7 @@ void TForm1::LoadArrow(forms::TImage* image, std::string_view path) {
 
 void TForm1::StretchArrow(forms::TImage* arrow) {
     forms::TBitmap picture = arrow->Picture();
-    if (picture.Empty() || (scaleX_ == 1.0 && scaleY_ == 1.0))
-        return;
+    if (picture.Empty() || (scaleX_ == 1.0 && scaleY_ == 1.0)) return;
     picture.Resize(Truncated(picture.Width() * scaleX_), Truncated(picture.Height() * scaleY_));
     arrow->SetPicture(picture);
 }
@@ -332,8 +328,7 @@ void TForm1::MouseWheel(int delta) { Scroll(WheelDirection(delta)); }
 
 bool TForm1::eventFilter(QObject*, QEvent* event) {
     // The wheel works over any part of the menu, not only the control under it.
-    if (event->type() != QEvent::Wheel || !isVisible() || !isEnabled())
-        return false;
+    if (event->type() != QEvent::Wheel || !isVisible() || !isEnabled()) return false;
     MouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
     return true;
 }
@@ -382,8 +377,7 @@ void TForm1::MenuLineMouseMove(int line, int y) {
 }
 
 void TForm1::ResetHover() {
-    for (TClickLabel* line : MenuLines)
-        forms::SetFontColor(line, forms::kClMaroon);
+    for (TClickLabel* line : MenuLines) forms::SetFontColor(line, forms::kClMaroon);
     forms::SetFontColor(LabelExit, forms::kClMaroon);
 }
 
@@ -415,8 +409,7 @@ void TForm1::HandleKeyDown(int& key, forms::TShiftState) {
 }
 
 void TForm1::ShowHelp() {
-    if (!platform::ShowHelp(kHelpFile, ""))
-        platform::ShowMessage("ShellExecuteEx");
+    if (!platform::ShowHelp(kHelpFile, "")) platform::ShowMessage("ShellExecuteEx");
 }
 
 void TForm1::LRasClick() {
@@ -434,8 +427,7 @@ void TForm1::LRasClick() {
         ShowAgain();
         handingOver_ = false;
     }
-    if (host_.BlockOpen() != 1)
-        platform::ShowMessage("Ошибка открытия блока!");
+    if (host_.BlockOpen() != 1) platform::ShowMessage("Ошибка открытия блока!");
 }
 
 void TForm1::HandleClose(forms::TCloseAction& action) {
@@ -447,8 +439,7 @@ void TForm1::HandleClose(forms::TCloseAction& action) {
 }
 
 void TForm1::EndProcess() {
-    if (endProcess_)
-        endProcess_();
+    if (endProcess_) endProcess_();
 }
 
 }  // namespace voxmenu

@@ -80,7 +80,8 @@ protected:
 private:
     void CreateControls();
     void ConnectHandlers();
-    void ConnectSwitch(forms::TSpeedButton* button, TClickLabel* label, std::function<void(bool)> changed);
+    void ConnectSwitch(forms::TSpeedButton* button, TClickLabel* label,
+                       std::function<void(bool)> changed);
     bool OpenUnit();
     void ReadSettings();
     void FirstShowing();

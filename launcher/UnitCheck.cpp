@@ -4,8 +4,7 @@ namespace voxmenu {
 namespace {
 
 std::optional<std::string> CheckVersion(VoxHost& host) {
-    if (!IsAcceptedVersion(host.ProcessorVersion()))
-        return kWrongVersion;
+    if (!IsAcceptedVersion(host.ProcessorVersion())) return kWrongVersion;
     return std::nullopt;
 }
 
@@ -15,8 +14,7 @@ bool IsAcceptedVersion(int32_t version) { return version == 4 || version == 7; }
 
 std::optional<std::string> OpenAndCheckUnit(VoxHost& host) {
     try {
-        if (host.ProcessorOpen() == 0)
-            return kNoUnit;
+        if (host.ProcessorOpen() == 0) return kNoUnit;
         return CheckVersion(host);
     } catch (...) {
         return kUnitErrorAtStart;

@@ -1,13 +1,13 @@
 // VoxMenu: the program the teacher starts, from the installation folder.
+#include <QApplication>
+#include <cstdlib>
+#include <cstring>
+
 #include "Form1.h"
 #include "VoxSoundHost.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/QtMessagePresenter.h"
 #include "platform/system/NamedSync.h"
-
-#include <QApplication>
-#include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -23,15 +23,13 @@ bool MessagesToStandardError() {
 int main(int argc, char** argv) {
     // One launcher at a time: a second one ends at once.
     platform::NamedMutex mutex("Orvenaaaaaa");
-    if (!mutex.TryLock())
-        return 0;
+    if (!mutex.TryLock()) return 0;
 
     QApplication app(argc, argv);
     // The window hides during exercises; the program ends when it is destroyed.
     QApplication::setQuitOnLastWindowClosed(false);
     forms::InstallFontSubstitutions();
-    if (!MessagesToStandardError())
-        forms::InstallQtMessagePresenter();
+    if (!MessagesToStandardError()) forms::InstallQtMessagePresenter();
 
     voxmenu::VoxSoundHost host;
     auto* form = new voxmenu::TForm1(host);

@@ -1,13 +1,6 @@
 #include "Form1.h"
 
-#include "Form2.h"
-#include "GridLayout.h"
-#include "ReportCellDelegate.h"
-#include "ReportDatabase.h"
-#include "ReportRtf.h"
-
-#include "platform/system/Clock.h"
-#include "platform/system/MessageService.h"
+#include <SQLiteCpp/Exception.h>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -29,10 +22,15 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <SQLiteCpp/Exception.h>
-
 #include <cmath>
+
+#include "Form2.h"
+#include "GridLayout.h"
+#include "ReportCellDelegate.h"
+#include "ReportDatabase.h"
+#include "ReportRtf.h"
+#include "platform/system/Clock.h"
+#include "platform/system/MessageService.h"
 
 namespace report {
 namespace {
@@ -76,7 +74,9 @@ QString ChooseWithDialog(QWidget* parent, const QString& proposedName) {
 // The dialog's filter names RTF files; a name typed without the ending
 // would leave a file that no word processor opens by name.
 QString WithRtfEnding(const QString& path) {
-    return path.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".rtf");
+    return path.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive)
+               ? path
+               : path + QStringLiteral(".rtf");
 }
 
 bool IsNarrowScreen() {
@@ -93,8 +93,9 @@ QTableWidgetItem* NewCell(const QString& text) {
 }  // namespace
 
 TForm1::TForm1(const QString& programDir, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
       programDir_(programDir),
       chooseFile_([this](const QString& proposed) { return ChooseWithDialog(this, proposed); }) {
     setObjectName(QStringLiteral("Form1"));
@@ -136,11 +137,12 @@ TForm1::TForm1(const QString& programDir, QWidget* parent)
     LoadHeaderFields();
     Label_datatime->setText(Today().toString(QStringLiteral("dd.MM.yyyy")));
 
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state == Qt::ApplicationActive) {
-            ApplicationProperties1Activate();
-        }
-    });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive) {
+                    ApplicationProperties1Activate();
+                }
+            });
 }
 
 TForm1::~TForm1() {
@@ -150,7 +152,8 @@ TForm1::~TForm1() {
 
 void TForm1::CreateTopBar() {
     Panel1 = new QWidget(this);
-    BitBtn_SaveAndExit = new QPushButton(QStringLiteral("Сохранить отчет и завершить занятие"), Panel1);
+    BitBtn_SaveAndExit =
+        new QPushButton(QStringLiteral("Сохранить отчет и завершить занятие"), Panel1);
     BitBtn_Edit2 = new QPushButton(QStringLiteral("Сохранить результаты"), Panel1);
     BitBtn_EditHeader = new QPushButton(QStringLiteral("Редактировать общие поля"), Panel1);
     BitBtn_New = new QPushButton(QStringLiteral("Новый отчёт"), Panel1);
@@ -212,7 +215,8 @@ void TForm1::CreateGrid(int fontPixels) {
     sg->setFont(font);
     sg->horizontalHeader()->setFont(font);
     sg->setHorizontalHeaderLabels({QStringLiteral(" Упражнение "), QStringLiteral(" Время (мин.)"),
-                                   QStringLiteral(" Результаты "), QStringLiteral(" Примечания "), QString()});
+                                   QStringLiteral(" Результаты "), QStringLiteral(" Примечания "),
+                                   QString()});
     sg->verticalHeader()->hide();
     sg->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + kRowPadding);
     sg->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -234,9 +238,7 @@ void TForm1::ShowFullScreen() {
     showFullScreen();
 }
 
-void TForm1::SetFileChooser(FileChooser chooser) {
-    chooseFile_ = std::move(chooser);
-}
+void TForm1::SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
 QString TForm1::InProgramFolder(const QString& name) const {
     return QDir(programDir_).filePath(name);
@@ -250,7 +252,8 @@ void TForm1::LoadGrid() {
     }
     const QString databasePath = InProgramFolder(QString::fromLatin1(ReportDatabase::kFileName));
     if (!QFileInfo::exists(databasePath)) {
-        ShowMessage(QStringLiteral("Файл времменной БД не найден:\r\n") + QDir::toNativeSeparators(databasePath));
+        ShowMessage(QStringLiteral("Файл времменной БД не найден:\r\n") +
+                    QDir::toNativeSeparators(databasePath));
         close();
         return;
     }
@@ -311,7 +314,9 @@ void TForm1::AppendRecord(int index, const StatRecord& record) {
     const int row = sg->rowCount();
     sg->insertRow(row);
     rowIds[index] = record.id;
-    sg->setItem(row, kTitleColumn, NewCell(TitleCellText(QString::fromStdString(record.exerciseText), record.control)));
+    sg->setItem(
+        row, kTitleColumn,
+        NewCell(TitleCellText(QString::fromStdString(record.exerciseText), record.control)));
     sg->setItem(row, kTimeColumn, NewCell(QString::fromStdString(record.timer)));
     sg->setItem(row, kResultsColumn, NewCell(QString::fromStdString(record.fullText)));
     sg->setItem(row, kNoteColumn, NewCell(QString::fromStdString(record.note)));
@@ -327,17 +332,13 @@ void TForm1::LayoutColumns(int buttonWidth) {
     AutoRowHeights();
 }
 
-void TForm1::AutoRowHeights() {
-    report::AutoRowHeights(*sg);
-}
+void TForm1::AutoRowHeights() { report::AutoRowHeights(*sg); }
 
 void TForm1::StretchColumns(const std::vector<int>& fixedColumns) {
     report::StretchColumns(*sg, fixedColumns);
 }
 
-void TForm1::FormResize() {
-    LayoutColumns(buttonColumnWidth);
-}
+void TForm1::FormResize() { LayoutColumns(buttonColumnWidth); }
 
 void TForm1::LoadHeaderFields() {
     for (QLineEdit* edit : {Edit_obuch, Edit_groop, Edit_teacher}) {
@@ -347,7 +348,8 @@ void TForm1::LoadHeaderFields() {
     QStringList lines;
     if (file.exists()) {
         if (!file.open(QIODevice::ReadOnly)) {
-            ShowMessage(QStringLiteral("Не удалось прочитать файл ") + QDir::toNativeSeparators(file.fileName()));
+            ShowMessage(QStringLiteral("Не удалось прочитать файл ") +
+                        QDir::toNativeSeparators(file.fileName()));
             return;
         }
         lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
@@ -368,9 +370,11 @@ void TForm1::LoadHeaderFields() {
 
 void TForm1::SaveHeaderFields() {
     QFile file(InProgramFolder(QString::fromLatin1(kHeaderFileName)));
-    const QString text = Edit_obuch->text() + '\n' + Edit_groop->text() + '\n' + Edit_teacher->text() + '\n';
+    const QString text =
+        Edit_obuch->text() + '\n' + Edit_groop->text() + '\n' + Edit_teacher->text() + '\n';
     const QByteArray bytes = text.toUtf8();
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    const bool written =
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
     // Saved on every key: one message is enough.
     if (!written && !headerWriteFailed_) {
         headerWriteFailed_ = true;
@@ -393,14 +397,16 @@ void TForm1::SaveNote() {
     const int row = noteRow - 1;
     // The grid may have been rebuilt while the editor was open (ids start
     // again at 1 in an emptied table): the note then belongs to no row.
-    if (!noteRowShown_ || row < 0 || row >= sg->rowCount() || row >= static_cast<int>(rowIds.size())) {
+    if (!noteRowShown_ || row < 0 || row >= sg->rowCount() ||
+        row >= static_cast<int>(rowIds.size())) {
         ShowMessage(QStringLiteral("Запись этого примечания уже удалена из отчёта"));
         return;
     }
     const QString note = Form2->Note();
     sg->item(row, kNoteColumn)->setText(note);
     try {
-        ReportDatabase(InProgramFolder(QString::fromLatin1(ReportDatabase::kFileName)).toStdString())
+        ReportDatabase(
+            InProgramFolder(QString::fromLatin1(ReportDatabase::kFileName)).toStdString())
             .UpdateNote(rowIds[row], note.toStdString());
     } catch (const SQLite::Exception&) {
         ShowMessage(kDatabaseError);
@@ -410,7 +416,8 @@ void TForm1::SaveNote() {
 
 void TForm1::BitBtn_NewClick() {
     try {
-        ReportDatabase(InProgramFolder(QString::fromLatin1(ReportDatabase::kFileName)).toStdString())
+        ReportDatabase(
+            InProgramFolder(QString::fromLatin1(ReportDatabase::kFileName)).toStdString())
             .DeleteAllRecords();
     } catch (const SQLite::Exception&) {
         ShowMessage(kDatabaseError);
@@ -427,51 +434,45 @@ void TForm1::BitBtn_SaveAndExitClick() {
     }
     std::vector<StatRecord> records;
     try {
-        records = ReportDatabase(InProgramFolder(QString::fromLatin1(ReportDatabase::kFileName)).toStdString())
+        records = ReportDatabase(
+                      InProgramFolder(QString::fromLatin1(ReportDatabase::kFileName)).toStdString())
                       .ReadAllRecords();
     } catch (const SQLite::Exception&) {
         ShowMessage(kDatabaseError);
         return;
     }
-    std::string text = BuildReportHeader({ShortDate(Today()).toStdString(), Edit_obuch->text().toStdString(),
-                                          Edit_groop->text().toStdString(), Edit_teacher->text().toStdString()});
+    std::string text =
+        BuildReportHeader({ShortDate(Today()).toStdString(), Edit_obuch->text().toStdString(),
+                           Edit_groop->text().toStdString(), Edit_teacher->text().toStdString()});
     for (const StatRecord& record : records) {
-        text += BuildReportRow(record.exerciseText, record.timer, record.fullText, record.note, record.control, false);
+        text += BuildReportRow(record.exerciseText, record.timer, record.fullText, record.note,
+                               record.control, false);
         QCoreApplication::processEvents();
     }
     text += ReportEnd();
     const QString path = WithRtfEnding(chosen);
     if (!WriteReportFile(QFile::encodeName(path).toStdString(), text)) {
-        ShowMessage(QStringLiteral("Не удалось записать файл отчёта:\r\n") + QDir::toNativeSeparators(path));
+        ShowMessage(QStringLiteral("Не удалось записать файл отчёта:\r\n") +
+                    QDir::toNativeSeparators(path));
         return;
     }
     close();
 }
 
-void TForm1::BitBtn_Edit2Click() {
-    close();
-}
+void TForm1::BitBtn_Edit2Click() { close(); }
 
-void TForm1::BitBtn_EditHeaderClick() {
-    Panel3->setVisible(!Panel3->isVisible());
-}
+void TForm1::BitBtn_EditHeaderClick() { Panel3->setVisible(!Panel3->isVisible()); }
 
-void TForm1::ApplicationProperties1Activate() {
-    LoadGrid();
-}
+void TForm1::ApplicationProperties1Activate() { LoadGrid(); }
 
 void TForm1::TimerOpenKeyBoardTimer() {
     TimerOpenKeyBoard->stop();
     ShowTouchKeyboard();
 }
 
-void TForm1::ShowTouchKeyboard() {
-    keyboard_.ShowTouchKeyboard();
-}
+void TForm1::ShowTouchKeyboard() { keyboard_.ShowTouchKeyboard(); }
 
-void TForm1::HideTouchKeyboard() {
-    keyboard_.HideTouchKeyboard();
-}
+void TForm1::HideTouchKeyboard() { keyboard_.HideTouchKeyboard(); }
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

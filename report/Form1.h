@@ -2,14 +2,13 @@
 // The report window: the lesson's statistics records in a grid, the three
 // header fields, the teacher's notes and the RTF report. Files live in the
 // program folder: "user_data", "temp_data.txt". UI thread only.
-#include "TouchKeyboard.h"
-
 #include <QString>
 #include <QWidget>
-
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+#include "TouchKeyboard.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,15 +1,15 @@
 #include "Form2.h"
 
-#include "TouchKeyboard.h"
-
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
-#include <QTextCursor>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTextCursor>
 #include <QVBoxLayout>
+
+#include "TouchKeyboard.h"
 
 namespace report {
 namespace {

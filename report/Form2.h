@@ -2,7 +2,6 @@
 // The note editor: one note of the report grid, saved with "Сохранить" or
 // Ctrl+S. Shown without modality, above every other window.
 #include <QWidget>
-
 #include <string>
 
 class QPlainTextEdit;

@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableWidget>
-
 #include <algorithm>
 
 namespace report {
@@ -29,8 +28,9 @@ QString DisplayLines(const QString& text) {
     return lines;
 }
 
-std::vector<int> StretchedWidths(const std::vector<int>& widths, const std::vector<int>& fixedColumns,
-                                 int clientWidth, int gridLineWidth) {
+std::vector<int> StretchedWidths(const std::vector<int>& widths,
+                                 const std::vector<int>& fixedColumns, int clientWidth,
+                                 int gridLineWidth) {
     std::vector<int> result = widths;
     int fixedSum = 0;
     int unlisted = 0;
@@ -77,7 +77,8 @@ void AutoRowHeights(QTableWidget& grid) {
                 continue;
             }
             const QRect room(0, 0, std::max(1, grid.columnWidth(column) - kCellPadding), 1 << 20);
-            const int height = metrics.boundingRect(room, Qt::TextWordWrap, DisplayLines(item->text())).height();
+            const int height =
+                metrics.boundingRect(room, Qt::TextWordWrap, DisplayLines(item->text())).height();
             tallest = std::max(tallest, height);
         }
         grid.setRowHeight(row, tallest + kCellPadding);

@@ -11,8 +11,9 @@ namespace report {
 QString DisplayLines(const QString& text);
 
 // The unlisted columns share what the listed ones leave of the client width.
-std::vector<int> StretchedWidths(const std::vector<int>& widths, const std::vector<int>& fixedColumns,
-                                 int clientWidth, int gridLineWidth);
+std::vector<int> StretchedWidths(const std::vector<int>& widths,
+                                 const std::vector<int>& fixedColumns, int clientWidth,
+                                 int gridLineWidth);
 
 void StretchColumns(QTableWidget& grid, const std::vector<int>& fixedColumns);
 

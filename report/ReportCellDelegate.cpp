@@ -1,10 +1,10 @@
 #include "ReportCellDelegate.h"
 
-#include "GridLayout.h"
-
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
+
+#include "GridLayout.h"
 
 namespace report {
 namespace {
@@ -27,9 +27,7 @@ QColor TextColor(const QStyleOptionViewItem& option) {
     return option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
 }
 
-QString CellText(const QModelIndex& index) {
-    return index.data(Qt::DisplayRole).toString();
-}
+QString CellText(const QModelIndex& index) { return index.data(Qt::DisplayRole).toString(); }
 
 QRect TextRect(const QStyleOptionViewItem& option) {
     return option.rect.adjusted(kTextInset, kTextInset, -kTextInset, 0);
@@ -76,17 +74,17 @@ void ReportCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->setFont(background.font);
     painter->setPen(TextColor(option));
     switch (index.column()) {
-    case kTitleColumn:
-        PaintTitle(painter, background, text);
-        break;
-    case kButtonColumn:
-        PaintButton(painter, background, text);
-        break;
-    default: {
-        const int alignment = index.column() == kTimeColumn ? Qt::AlignHCenter : Qt::AlignLeft;
-        painter->drawText(TextRect(option), kWrapFlags | alignment, DisplayLines(text));
-        break;
-    }
+        case kTitleColumn:
+            PaintTitle(painter, background, text);
+            break;
+        case kButtonColumn:
+            PaintButton(painter, background, text);
+            break;
+        default: {
+            const int alignment = index.column() == kTimeColumn ? Qt::AlignHCenter : Qt::AlignLeft;
+            painter->drawText(TextRect(option), kWrapFlags | alignment, DisplayLines(text));
+            break;
+        }
     }
     painter->restore();
 }
@@ -100,8 +98,8 @@ void ReportCellDelegate::PaintTitle(QPainter* painter, const QStyleOptionViewIte
         small.setPointSize(kControlWordPoints);
         painter->save();
         painter->setFont(small);
-        painter->drawText(option.rect.adjusted(kControlWordLeft, kTextInset, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                          kControlWord);
+        painter->drawText(option.rect.adjusted(kControlWordLeft, kTextInset, 0, 0),
+                          Qt::AlignLeft | Qt::AlignTop, kControlWord);
         painter->restore();
         titleRect.setTop(titleRect.top() + QFontMetrics(painter->font()).lineSpacing());
     }
@@ -110,7 +108,8 @@ void ReportCellDelegate::PaintTitle(QPainter* painter, const QStyleOptionViewIte
 
 void ReportCellDelegate::PaintButton(QPainter* painter, const QStyleOptionViewItem& option,
                                      const QString& text) const {
-    const QRect face = option.rect.adjusted(kButtonInset, kButtonInset, -kButtonInset, -kButtonInset);
+    const QRect face =
+        option.rect.adjusted(kButtonInset, kButtonInset, -kButtonInset, -kButtonInset);
     painter->fillRect(face, kButtonFace);
     painter->setPen(Qt::white);
     painter->drawLine(face.topLeft(), face.topRight());
@@ -119,15 +118,17 @@ void ReportCellDelegate::PaintButton(QPainter* painter, const QStyleOptionViewIt
     painter->drawLine(face.bottomLeft(), face.bottomRight());
     painter->drawLine(face.topRight(), face.bottomRight());
     painter->setPen(Qt::black);
-    painter->drawText(option.rect.adjusted(kButtonTextLeft, kButtonTextTop, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                      text);
+    painter->drawText(option.rect.adjusted(kButtonTextLeft, kButtonTextTop, 0, 0),
+                      Qt::AlignLeft | Qt::AlignTop, text);
 }
 
-QSize ReportCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+QSize ReportCellDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) const {
     QStyleOptionViewItem measured = option;
     initStyleOption(&measured, index);
     const QString lines = DisplayLines(CellText(index));
-    const QSize text = QFontMetrics(measured.font).boundingRect(QRect(), Qt::AlignLeft, lines).size();
+    const QSize text =
+        QFontMetrics(measured.font).boundingRect(QRect(), Qt::AlignLeft, lines).size();
     const int left = index.column() == kTitleColumn ? kTitleLeft : kTextInset;
     return QSize(text.width() + left + 2 * kTextInset, text.height() + 2 * kTextInset);
 }

@@ -33,8 +33,10 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    void PaintTitle(QPainter* painter, const QStyleOptionViewItem& option, const QString& text) const;
-    void PaintButton(QPainter* painter, const QStyleOptionViewItem& option, const QString& text) const;
+    void PaintTitle(QPainter* painter, const QStyleOptionViewItem& option,
+                    const QString& text) const;
+    void PaintButton(QPainter* painter, const QStyleOptionViewItem& option,
+                     const QString& text) const;
 };
 
 }  // namespace report

@@ -35,12 +35,8 @@ void ReportDatabase::UpdateNote(int32_t id, const std::string& note) {
     update.exec();
 }
 
-void ReportDatabase::DeleteAllRecords() {
-    db_.exec("DELETE FROM min_stats");
-}
+void ReportDatabase::DeleteAllRecords() { db_.exec("DELETE FROM min_stats"); }
 
-int ReportDatabase::Execute(const std::string& sql) {
-    return db_.exec(sql);
-}
+int ReportDatabase::Execute(const std::string& sql) { return db_.exec(sql); }
 
 }  // namespace report

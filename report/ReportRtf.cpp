@@ -1,11 +1,11 @@
 #include "ReportRtf.h"
 
-#include "platform/system/CodePage.h"
-
 #include <array>
 #include <cstdint>
 #include <fstream>
 #include <optional>
+
+#include "platform/system/CodePage.h"
 
 namespace report {
 namespace {
@@ -87,7 +87,8 @@ std::string EscapeText(std::string_view text) {
 }
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size())) {
+    for (size_t pos = text.find(from); pos != std::string::npos;
+         pos = text.find(from, pos + to.size())) {
         text.replace(pos, from.size(), to);
     }
 }
@@ -144,15 +145,17 @@ std::string BuildReportHeader(const ReportHeaderFields& fields) {
     text += "\\par";
     text += kBreak;
     text += kBreak;
-    text += "\\pard\\qc\\f0\\sb232\\sa232 {\\b Статистика по работе с Логопедическим тренажером «Орвена-7»}\\par";
+    text +=
+        "\\pard\\qc\\f0\\sb232\\sa232 {\\b Статистика по работе с Логопедическим тренажером "
+        "«Орвена-7»}\\par";
     text += kBreak;
     text += BuildReportRow("Упражнение", "Время (мин.)", "Результаты", "Примечания", false, true);
     return text;
 }
 
 std::string BuildReportRow(std::string_view exercise, std::string_view time,
-                           std::string_view results, std::string_view note,
-                           bool control, bool header) {
+                           std::string_view results, std::string_view note, bool control,
+                           bool header) {
     std::string row = "\\trowd\\trgaph100";
     row += kBreak;
     row += "\\trpaddt200 \\trpaddr200 \\trpaddl200 \\trpaddb200";
@@ -167,7 +170,8 @@ std::string BuildReportRow(std::string_view exercise, std::string_view time,
             row += Cell("\\qc{\\b " + RtfText(text) + "}");
         }
     } else {
-        row += Cell((control ? std::string("контрольная\\line ") : std::string()) + RtfText(exercise));
+        row +=
+            Cell((control ? std::string("контрольная\\line ") : std::string()) + RtfText(exercise));
         row += Cell("\\qc " + RtfText(time));
         row += Cell(RtfText(results));
         row += Cell(RtfText(note));
@@ -178,9 +182,7 @@ std::string BuildReportRow(std::string_view exercise, std::string_view time,
     return row;
 }
 
-std::string ReportEnd() {
-    return "\n\r\\pard}\n\r";
-}
+std::string ReportEnd() { return "\n\r\\pard}\n\r"; }
 
 bool WriteReportFile(const std::string& path, std::string_view text) {
     const std::string bytes = platform::Utf8ToCp1251(text);

@@ -24,8 +24,8 @@ std::string BuildReportHeader(const ReportHeaderFields& fields);
 
 // One table row; the heading form prints the four texts bold and centred.
 std::string BuildReportRow(std::string_view exercise, std::string_view time,
-                           std::string_view results, std::string_view note,
-                           bool control, bool header);
+                           std::string_view results, std::string_view note, bool control,
+                           bool header);
 
 // Closes the paragraph and the document opened by BuildReportHeader.
 std::string ReportEnd();

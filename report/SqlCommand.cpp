@@ -1,11 +1,11 @@
 #include "SqlCommand.h"
 
-#include "ReportDatabase.h"
-
 #include <SQLiteCpp/Exception.h>
 
 #include <filesystem>
 #include <fstream>
+
+#include "ReportDatabase.h"
 
 namespace report {
 namespace {
@@ -32,7 +32,8 @@ int RunSqlCommand(const std::string& programDir, const std::optional<std::string
         ReportDatabase db(InFolder(programDir, ReportDatabase::kFileName));
         db.Execute(*statement);
     } catch (const SQLite::Exception& e) {
-        WriteSqlLog(programDir, std::string("SQLite::Exception: ") + e.what() + "\r\n" + *statement);
+        WriteSqlLog(programDir,
+                    std::string("SQLite::Exception: ") + e.what() + "\r\n" + *statement);
         return kExitFailed;
     }
     WriteSqlLog(programDir, *statement);

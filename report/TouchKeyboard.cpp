@@ -1,11 +1,10 @@
 #include "TouchKeyboard.h"
 
-#include "platform/system/SystemInfo.h"
-
 #include <QStandardPaths>
 #include <QString>
-
 #include <csignal>
+
+#include "platform/system/SystemInfo.h"
 
 namespace report {
 namespace {

@@ -1,27 +1,25 @@
 // sessreport: the lesson report, or "-sql <statement>" run against the
 // lesson database.
-#include "Form1.h"
-#include "ProgramFolder.h"
-#include "SqlCommand.h"
-
-#include "platform/system/MessageService.h"
-
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "Form1.h"
+#include "ProgramFolder.h"
+#include "SqlCommand.h"
+#include "platform/system/MessageService.h"
 
 namespace {
 
 // Message boxes stay above the full-screen, always-on-top report window.
 void ShowBox(const std::string& caption, const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text),
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption),
+                    QString::fromStdString(text), QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
 }
@@ -40,7 +38,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const std::string programDir = report::ProgramFolder();
     if (report::IsSqlCommandLine(args)) {
-        return report::RunSqlCommand(programDir, args.size() > 1 ? std::optional(args[1]) : std::nullopt);
+        return report::RunSqlCommand(programDir,
+                                     args.size() > 1 ? std::optional(args[1]) : std::nullopt);
     }
 
     QApplication app(argc, argv);
@@ -51,7 +50,8 @@ int main(int argc, char** argv) {
     platform::SetMessagePresenter(ShowBox);
 
     report::TForm1 form(QString::fromStdString(programDir));
-    QObject::connect(&form, &report::TForm1::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&form, &report::TForm1::closed, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     form.ShowFullScreen();
     return app.exec();
 }

@@ -1,12 +1,17 @@
 #include "GameForm.h"
 
+#include <QLabel>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <optional>
+
 #include "ControlSliceDialog.h"
 #include "StatisticsText.h"
 #include "VirtKbdForm.h"
+#include "driver/OrvenaSoundProcessor.h"
 #include "host/HostState.h"
 #include "host/StatisticsStore.h"
-
-#include "driver/OrvenaSoundProcessor.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/Memo.h"
@@ -18,12 +23,6 @@
 #include "platform/system/Paths.h"
 #include "platform/system/Process.h"
 #include "platform/system/SystemInfo.h"
-
-#include <QLabel>
-#include <QThread>
-#include <QTimer>
-#include <algorithm>
-#include <optional>
 
 #ifndef ORVENA_DEBUG_NAME_PREFIX
 // Computers whose name starts with this show the debug log.
@@ -148,17 +147,26 @@ void TGameForm::CreateControls() {
         if (!hint.isEmpty()) forms::SetHint(b, hint);
         return b;
     };
-    SpeedButtonPlay = button(PanelMain, "SpeedButtonPlay", 510, kBarY, QStringLiteral("Прослушивание образца (F8)"));
+    SpeedButtonPlay = button(PanelMain, "SpeedButtonPlay", 510, kBarY,
+                             QStringLiteral("Прослушивание образца (F8)"));
     SpeedButtonPlay->hide();
-    SpeedButtonTextField = button(PanelMain, "SpeedButtonTextField", 444, kBarY, QStringLiteral("Текстовое поле (F5)"));
-    SpeedButtonExit = button(PanelMain, "SpeedButtonExit", 732, kBarY, QStringLiteral("Выход (F10)"));
-    SpeedButtonHelp = button(PanelMain, "SpeedButtonHelp", 700, kBarY, QStringLiteral("Помощь (F1)"));
-    SpeedButtonMode = button(PanelMain, "SpeedButtonMode", 478, kBarY, QStringLiteral("Режим работы (F6)"));
+    SpeedButtonTextField = button(PanelMain, "SpeedButtonTextField", 444, kBarY,
+                                  QStringLiteral("Текстовое поле (F5)"));
+    SpeedButtonExit =
+        button(PanelMain, "SpeedButtonExit", 732, kBarY, QStringLiteral("Выход (F10)"));
+    SpeedButtonHelp =
+        button(PanelMain, "SpeedButtonHelp", 700, kBarY, QStringLiteral("Помощь (F1)"));
+    SpeedButtonMode =
+        button(PanelMain, "SpeedButtonMode", 478, kBarY, QStringLiteral("Режим работы (F6)"));
     SpeedButtonMode->hide();
-    SpeedButtonControlSound = button(PanelMain, "SpeedButtonControlSound", 572, kBarY, QStringLiteral("Контрольный звук (F11)"));
-    SpeedButtonVoiceLevel = button(PanelMain, "SpeedButtonVoiceLevel", 604, kBarY, QStringLiteral("Диапазон голоса (F12)"));
-    SpeedButtonViewMode = button(PanelMain, "SpeedButtonViewMode", 540, kBarY, QStringLiteral("Вид изображения (F9)"));
-    SpeedButtonStatistics = button(PanelMain, "SpeedButtonStatistics", 636, kBarY, QStringLiteral("Статистика (F7)"));
+    SpeedButtonControlSound = button(PanelMain, "SpeedButtonControlSound", 572, kBarY,
+                                     QStringLiteral("Контрольный звук (F11)"));
+    SpeedButtonVoiceLevel = button(PanelMain, "SpeedButtonVoiceLevel", 604, kBarY,
+                                   QStringLiteral("Диапазон голоса (F12)"));
+    SpeedButtonViewMode = button(PanelMain, "SpeedButtonViewMode", 540, kBarY,
+                                 QStringLiteral("Вид изображения (F9)"));
+    SpeedButtonStatistics =
+        button(PanelMain, "SpeedButtonStatistics", 636, kBarY, QStringLiteral("Статистика (F7)"));
     SbContr = button(PanelMain, "SbContr", 668, kBarY, QStringLiteral("Статистика (F7)"));
     SbContr->SetAllowAllUp(true);
     SbContr->SetGroupIndex(111);
@@ -198,19 +206,23 @@ void TGameForm::CreateControls() {
         return image;
     };
 
-    PanelMic = settingPanel(PanelMain, "PanelMic", 35, QStringLiteral("Порог чувствительности (F2)"));
+    PanelMic =
+        settingPanel(PanelMain, "PanelMic", 35, QStringLiteral("Порог чувствительности (F2)"));
     Image2 = panelPicture(PanelMic, "Image2");
     SpeedButtonMicMinus = button(PanelMic, "SpeedButtonMicMinus", 25, -1, {});
     LabelMicVolume = MakeLabel(PanelMic, "LabelMicVolume", 67, 3, QStringLiteral("10"));
     SpeedButtonMicPlus = button(PanelMic, "SpeedButtonMicPlus", 100, -1, {});
 
-    PanelControlTime = settingPanel(PanelMain, "PanelControlTime", 171, QStringLiteral("Контрольное время (F3)"));
+    PanelControlTime =
+        settingPanel(PanelMain, "PanelControlTime", 171, QStringLiteral("Контрольное время (F3)"));
     Image3 = panelPicture(PanelControlTime, "Image3");
-    SpeedButtonControlTimeMinus = button(PanelControlTime, "SpeedButtonControlTimeMinus", 24, -1, {});
+    SpeedButtonControlTimeMinus =
+        button(PanelControlTime, "SpeedButtonControlTimeMinus", 24, -1, {});
     LabelControlTime = MakeLabel(PanelControlTime, "LabelControlTime", 66, 3, QStringLiteral("6"));
     LabelControlTime->setAlignment(Qt::AlignCenter);
     LabelControlTime->resize(34, LabelControlTime->height());  // centred between the buttons
-    SpeedButtonControlTimePlus = button(PanelControlTime, "SpeedButtonControlTimePlus", 100, -1, {});
+    SpeedButtonControlTimePlus =
+        button(PanelControlTime, "SpeedButtonControlTimePlus", 100, -1, {});
     IInfinity = Make<TImage>(PanelControlTime, "IInfinity", 59, 1, 40, 32);
     LoadEmbedded(IInfinity, true);
     IInfinity->hide();
@@ -245,7 +257,9 @@ void TGameForm::CreateControls() {
     MemoText->OnClick = [this] { MemoTextClick(); };
     MemoText->OnEnter = [this] { MemoTextEnter(); };
     MemoText->OnExit = [this] { MemoTextExit(); };
-    MemoText->OnKeyDown = [this](int& key, forms::TShiftState shift) { MemoTextKeyDown(key, shift); };
+    MemoText->OnKeyDown = [this](int& key, forms::TShiftState shift) {
+        MemoTextKeyDown(key, shift);
+    };
 
     MLog = Make<forms::TMemo>(PanelMain, "MLog", 16, 16, 297, 225);
     MLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -290,9 +304,12 @@ void TGameForm::CreateControls() {
         {SpeedButtonExit, "jpg\\buttons\\ExitDown.bmp", "jpg\\buttons\\ExitUp.bmp"},
         {SpeedButtonTextField, "jpg\\buttons\\TextFieldDown.bmp", "jpg\\buttons\\TextFieldUp.bmp"},
         {SpeedButtonHelp, "jpg\\buttons\\HelpDown.bmp", "jpg\\buttons\\HelpUp.bmp"},
-        {SpeedButtonControlSound, "jpg\\buttons\\ControlSoundDown.bmp", "jpg\\buttons\\ControlSoundUp.bmp"},
-        {SpeedButtonVoiceLevel, "jpg\\buttons\\VoiceLevelDown.bmp", "jpg\\buttons\\VoiceLevelUp.bmp"},
-        {SpeedButtonStatistics, "jpg\\buttons\\StatisticsDown.bmp", "jpg\\buttons\\StatisticsUp.bmp"},
+        {SpeedButtonControlSound, "jpg\\buttons\\ControlSoundDown.bmp",
+         "jpg\\buttons\\ControlSoundUp.bmp"},
+        {SpeedButtonVoiceLevel, "jpg\\buttons\\VoiceLevelDown.bmp",
+         "jpg\\buttons\\VoiceLevelUp.bmp"},
+        {SpeedButtonStatistics, "jpg\\buttons\\StatisticsDown.bmp",
+         "jpg\\buttons\\StatisticsUp.bmp"},
     };
     for (const PressedLook& look : looks) {
         TSpeedButton* b = look.button;
@@ -312,7 +329,9 @@ bool TGameForm::IsDebugComputerName(const QString& name) {
     return name.size() > prefix.size() && name.startsWith(prefix, Qt::CaseInsensitive);
 }
 
-void TGameForm::SetControlSoundDialog(DialogOpener opener) { controlSoundDialog = std::move(opener); }
+void TGameForm::SetControlSoundDialog(DialogOpener opener) {
+    controlSoundDialog = std::move(opener);
+}
 void TGameForm::SetVoiceLevelDialog(DialogOpener opener) { voiceLevelDialog = std::move(opener); }
 void TGameForm::SetHelpViewer(HelpViewer viewer) {
     helpViewer = viewer ? std::move(viewer) : HelpViewer(platform::ShowHelp);
@@ -380,21 +399,24 @@ void TGameForm::ScaleChildrenOf(QWidget* parent) {
 
 void TGameForm::ScaleControl(QWidget* control, bool withWidth) const {
     const int left = static_cast<int>(control->x() * scaleX / scaleY);
-    const int width = withWidth ? static_cast<int>(control->width() * scaleX / scaleY) : control->width();
+    const int width =
+        withWidth ? static_cast<int>(control->width() * scaleX / scaleY) : control->width();
     control->setGeometry(left, control->y(), width, control->height());
 }
 
 void TGameForm::ScaleImagePicture(forms::TImage* image) const {
     forms::TBitmap& picture = image->Picture();
     if (picture.Empty()) return;
-    picture.Resize(static_cast<int>(picture.Width() * scaleX), static_cast<int>(picture.Height() * scaleY));
+    picture.Resize(static_cast<int>(picture.Width() * scaleX),
+                   static_cast<int>(picture.Height() * scaleY));
     image->update();
 }
 
 void TGameForm::ScaleButtonGlyph(forms::TSpeedButton* button) const {
     forms::TBitmap glyph = button->Glyph();
     if (glyph.Empty()) return;
-    glyph.Resize(static_cast<int>(glyph.Width() * scaleY), static_cast<int>(glyph.Height() * scaleY));
+    glyph.Resize(static_cast<int>(glyph.Width() * scaleY),
+                 static_cast<int>(glyph.Height() * scaleY));
     button->SetGlyph(glyph);
 }
 
@@ -433,7 +455,8 @@ bool TGameForm::DrawPicture(const std::string& path) {
     EnsureSurfaces();
     forms::TCanvas& canvas = ImagePrimaryTop->Canvas();
     canvas.SetCopyMode(forms::TCopyMode::SrcCopy);
-    canvas.StretchDraw(forms::Bounds(0, 0, ImageBackGround->width(), ImageBackGround->height()), bitmap);
+    canvas.StretchDraw(forms::Bounds(0, 0, ImageBackGround->width(), ImageBackGround->height()),
+                       bitmap);
     ImagePrimaryTop->update();
     return true;
 }
@@ -553,10 +576,19 @@ void TGameForm::ApplyButtonWord(int32_t buttons, int16_t keys) {
 }
 
 void TGameForm::LayOutBottomBar() {
-    QWidget* const bar[] = {PanelMic, PanelControlTime, PanelTimeDelay, SpeedButtonTextField,
-                            SpeedButtonMode, SpeedButtonPlay, SpeedButtonViewMode,
-                            SpeedButtonControlSound, SpeedButtonVoiceLevel,
-                            SpeedButtonStatistics, SbContr, SpeedButtonHelp, SpeedButtonExit};
+    QWidget* const bar[] = {PanelMic,
+                            PanelControlTime,
+                            PanelTimeDelay,
+                            SpeedButtonTextField,
+                            SpeedButtonMode,
+                            SpeedButtonPlay,
+                            SpeedButtonViewMode,
+                            SpeedButtonControlSound,
+                            SpeedButtonVoiceLevel,
+                            SpeedButtonStatistics,
+                            SbContr,
+                            SpeedButtonHelp,
+                            SpeedButtonExit};
     int sum = 0;
     for (QWidget* control : bar)
         if (!control->isHidden()) sum += control->width();
@@ -567,10 +599,9 @@ void TGameForm::LayOutBottomBar() {
         control->raise();  // above the pictures an exercise adds
         x += control->width();
     }
-    QWidget* const overlays[] = {PanelTime, IVkSpace, IVkCtrlC, IVkCtrlX, IVkEnter,
-                                 IVkDelete, IVkEsc, PanelText, MLog};
-    for (QWidget* control : overlays)
-        control->raise();
+    QWidget* const overlays[] = {PanelTime, IVkSpace, IVkCtrlC,  IVkCtrlX, IVkEnter,
+                                 IVkDelete, IVkEsc,   PanelText, MLog};
+    for (QWidget* control : overlays) control->raise();
 }
 
 void TGameForm::HandleShow() { FormShow(); }
@@ -612,14 +643,20 @@ void TGameForm::FormKeyDown(int& key, forms::TShiftState) {
     // The base handlers, not an exercise's own, in key order F1..F10.
     static const FunctionKey keys[] = {
         {forms::kVkF1 + 0, kBtnHelp, [](TGameForm& f) { f.TGameForm::SpeedButtonHelpClick(); }},
-        {forms::kVkF1 + 1, kBtnThreshold, [](TGameForm& f) { f.TGameForm::SpeedButtonMicPlusClick(); }},
-        {forms::kVkF1 + 2, kBtnControlTime, [](TGameForm& f) { f.TGameForm::SpeedButtonControlTimePlusClick(); }},
-        {forms::kVkF1 + 3, kBtnPause, [](TGameForm& f) { f.TGameForm::SpeedButtonTimeDelayPlusClick(); }},
-        {forms::kVkF1 + 4, kBtnTextField, [](TGameForm& f) { f.TGameForm::SpeedButtonTextFieldClick(); }},
+        {forms::kVkF1 + 1, kBtnThreshold,
+         [](TGameForm& f) { f.TGameForm::SpeedButtonMicPlusClick(); }},
+        {forms::kVkF1 + 2, kBtnControlTime,
+         [](TGameForm& f) { f.TGameForm::SpeedButtonControlTimePlusClick(); }},
+        {forms::kVkF1 + 3, kBtnPause,
+         [](TGameForm& f) { f.TGameForm::SpeedButtonTimeDelayPlusClick(); }},
+        {forms::kVkF1 + 4, kBtnTextField,
+         [](TGameForm& f) { f.TGameForm::SpeedButtonTextFieldClick(); }},
         {forms::kVkF1 + 5, kBtnMode, [](TGameForm& f) { f.TGameForm::SpeedButtonModeClick(); }},
-        {forms::kVkF1 + 6, kBtnStatistics, [](TGameForm& f) { f.TGameForm::SpeedButtonStatisticsClick(); }},
+        {forms::kVkF1 + 6, kBtnStatistics,
+         [](TGameForm& f) { f.TGameForm::SpeedButtonStatisticsClick(); }},
         {forms::kVkF1 + 7, kBtnPlay, [](TGameForm& f) { f.TGameForm::SpeedButtonPlayClick(); }},
-        {forms::kVkF1 + 8, kBtnViewMode, [](TGameForm& f) { f.TGameForm::SpeedButtonViewModeClick(); }},
+        {forms::kVkF1 + 8, kBtnViewMode,
+         [](TGameForm& f) { f.TGameForm::SpeedButtonViewModeClick(); }},
         {forms::kVkF1 + 9, kBtnExit, [](TGameForm& f) { f.Close(); }},
     };
     for (const FunctionKey& k : keys)
@@ -627,7 +664,9 @@ void TGameForm::FormKeyDown(int& key, forms::TShiftState) {
     if (key == forms::kVkSpace) LabelTrainingTime->setText(QStringLiteral("0.0"));
 }
 
-void TGameForm::SetLabelNumber(QLabel* label, int value) { SetLabelText(label, PaddedNumber(value)); }
+void TGameForm::SetLabelNumber(QLabel* label, int value) {
+    SetLabelText(label, PaddedNumber(value));
+}
 
 void TGameForm::SetLabelText(QLabel* label, const QString& text) {
     label->setText(text);
@@ -679,8 +718,8 @@ void TGameForm::SpeedButtonStatisticsClick() {}
 
 void TGameForm::SpeedButtonViewModeClick() {
     viewMode = !viewMode;
-    SetButtonGlyph(SpeedButtonViewMode, viewMode ? "jpg\\buttons\\ViewModeDown.bmp"
-                                                 : "jpg\\buttons\\ViewModeUp.bmp");
+    SetButtonGlyph(SpeedButtonViewMode,
+                   viewMode ? "jpg\\buttons\\ViewModeDown.bmp" : "jpg\\buttons\\ViewModeUp.bmp");
 }
 
 void TGameForm::SpeedButtonControlSoundClick() {
@@ -700,11 +739,17 @@ void TGameForm::SpeedButtonHelpClick() {
     }
 }
 
-void TGameForm::ImagePrimaryTopMouseDown(Qt::MouseButton, forms::TShiftState, int, int) { mouseDown = true; }
-void TGameForm::ImagePrimaryTopMouseUp(Qt::MouseButton, forms::TShiftState, int, int) { mouseDown = false; }
+void TGameForm::ImagePrimaryTopMouseDown(Qt::MouseButton, forms::TShiftState, int, int) {
+    mouseDown = true;
+}
+void TGameForm::ImagePrimaryTopMouseUp(Qt::MouseButton, forms::TShiftState, int, int) {
+    mouseDown = false;
+}
 void TGameForm::ImagePrimaryTopMouseMove(forms::TShiftState, int, int) {}
 
-void TGameForm::SendKey(int virtualKey, bool withCtrl) { forms::SendVirtualKey(virtualKey, withCtrl); }
+void TGameForm::SendKey(int virtualKey, bool withCtrl) {
+    forms::SendVirtualKey(virtualKey, withCtrl);
+}
 void TGameForm::IVkSpaceClick() { SendKey(forms::kVkSpace, false); }
 void TGameForm::IVkCtrlCClick() { SendKey('C', true); }
 void TGameForm::IVkCtrlXClick() { SendKey('X', true); }
@@ -784,7 +829,8 @@ void TGameForm::LogMessage(const QString& text) {
         ShowLogLine(text);
         return;
     }
-    QMetaObject::invokeMethod(this, [this, text] { ShowLogLine(text); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, text] { ShowLogLine(text); }, Qt::QueuedConnection);
 }
 
 void TGameForm::ShowLogLine(const QString& text) { MLog->AddLine(text); }

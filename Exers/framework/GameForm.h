@@ -16,18 +16,17 @@
 // Threads: the batch operations (AddAmplitudeData ... AddADCData) run on the
 // polling thread and only store values; LogMessage and the voice-range record
 // operations may be called from any thread; everything else is UI thread only.
-#include "ExerStat.h"
-
-#include "platform/forms/Form.h"
-#include "platform/forms/FormRegistry.h"
-#include "platform/forms/Rect.h"
-
 #include <QString>
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
+
+#include "ExerStat.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/Rect.h"
 
 class QLabel;
 class QTimer;
@@ -41,19 +40,19 @@ class TSpeedButton;
 
 // Bits of the button word: which bottom-bar controls show and which keys work.
 enum GameButton : int32_t {
-    kBtnMode = 1 << 0,          // F6
-    kBtnThreshold = 1 << 1,     // F2
-    kBtnControlTime = 1 << 2,   // F3
-    kBtnPause = 1 << 3,         // F4
-    kBtnTextField = 1 << 4,     // F5
-    kBtnPlay = 1 << 5,          // F8
-    kBtnHelp = 1 << 6,          // F1
-    kBtnExit = 1 << 7,          // F10
+    kBtnMode = 1 << 0,         // F6
+    kBtnThreshold = 1 << 1,    // F2
+    kBtnControlTime = 1 << 2,  // F3
+    kBtnPause = 1 << 3,        // F4
+    kBtnTextField = 1 << 4,    // F5
+    kBtnPlay = 1 << 5,         // F8
+    kBtnHelp = 1 << 6,         // F1
+    kBtnExit = 1 << 7,         // F10
     kBtnRunTime = 1 << 8,
-    kBtnViewMode = 1 << 9,      // F9
+    kBtnViewMode = 1 << 9,  // F9
     kBtnControlSound = 1 << 10,
     kBtnVoiceLevel = 1 << 11,
-    kBtnStatistics = 1 << 12,   // F7
+    kBtnStatistics = 1 << 12,  // F7
 };
 
 // Bits of the keys word: bit 15 turns on-screen input on; bits 0..5 then
@@ -237,8 +236,10 @@ public:
     virtual void SpeedButtonHelpClick();
     virtual void SpeedButtonTextFieldClick();
     virtual void SbContrClick();
-    virtual void ImagePrimaryTopMouseDown(Qt::MouseButton button, forms::TShiftState shift, int x, int y);
-    virtual void ImagePrimaryTopMouseUp(Qt::MouseButton button, forms::TShiftState shift, int x, int y);
+    virtual void ImagePrimaryTopMouseDown(Qt::MouseButton button, forms::TShiftState shift, int x,
+                                          int y);
+    virtual void ImagePrimaryTopMouseUp(Qt::MouseButton button, forms::TShiftState shift, int x,
+                                        int y);
     virtual void ImagePrimaryTopMouseMove(forms::TShiftState shift, int x, int y);
     void IVkSpaceClick();
     void IVkCtrlCClick();
@@ -357,7 +358,7 @@ private:
     void AppendWaveStatLocked(std::unique_ptr<WaveStatData> record);
 
     mutable std::mutex waveStatLock;
-    WaveStatList waveStat;  // guarded by waveStatLock
+    WaveStatList waveStat;                // guarded by waveStatLock
     WaveStatData* curWaveStat = nullptr;  // guarded by waveStatLock
     bool previewShowing = false;
     bool shownBefore = false;

@@ -66,10 +66,10 @@ void TImageBgButton::paintEvent(QPaintEvent*) {
     const QColor fontColor = palette().color(QPalette::ButtonText);
     painter.setPen(fontColor);
     painter.setFont(font());
-    const bool down = State() == forms::TButtonState::Down || State() == forms::TButtonState::Exclusive;
+    const bool down =
+        State() == forms::TButtonState::Down || State() == forms::TButtonState::Exclusive;
     painter.fillRect(rect(), forms::ToQColor(down ? pressedColor_ : releaseColor_));
-    if (!myGlyph_.Empty())
-        PaintGlyph(painter);
+    if (!myGlyph_.Empty()) PaintGlyph(painter);
     if (!myText_.isEmpty() && myText_ != "0") {
         const QFontMetrics metrics(font());
         const int x = (width() - metrics.horizontalAdvance(myText_)) / 2;

@@ -2,11 +2,11 @@
 // A speed button that paints itself: a flat face in the release or pressed
 // colour, an optional picture strip (equal square frames side by side) and a
 // centred caption. The keys of the on-screen keyboard are made of it.
+#include <QString>
+
 #include "platform/forms/Bitmap.h"
 #include "platform/forms/Color.h"
 #include "platform/forms/SpeedButton.h"
-
-#include <QString>
 
 class TImageBgButton : public forms::TSpeedButton {
 public:

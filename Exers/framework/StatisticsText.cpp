@@ -70,7 +70,8 @@ std::optional<QString> VoiceRangesText(const WaveStatList& waveStat) {
         text += QStringLiteral("Диапазон голоса: ") + QString::number(record->rangeLow) +
                 QStringLiteral(" - ") + QString::number(record->rangeHigh);
         if (record->slot[0].used)
-            text += QStringLiteral("\r\n    Пороги: ") + ThresholdList(record->slot[0].thresholdUsed);
+            text +=
+                QStringLiteral("\r\n    Пороги: ") + ThresholdList(record->slot[0].thresholdUsed);
     }
     return text;
 }

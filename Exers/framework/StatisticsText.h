@@ -1,10 +1,10 @@
 #pragma once
 // The Russian texts an exercise window stores as its statistics record,
 // built from its counters. Pure functions; the window adds logging and saving.
-#include "ExerStat.h"
-
 #include <QString>
 #include <optional>
+
+#include "ExerStat.h"
 
 namespace vox {
 

@@ -1,5 +1,9 @@
 #include "framework/VirtKbdForm.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
+
 #include "framework/ImageBgButton.h"
 #include "platform/forms/Bitmap.h"
 #include "platform/forms/Controls.h"
@@ -8,10 +12,6 @@
 #include "platform/forms/Rect.h"
 #include "platform/forms/Screen.h"
 #include "platform/system/CodePage.h"
-
-#include <QLabel>
-#include <algorithm>
-#include <QLineEdit>
 
 int TVirtKbdForm::shiftState = 1;
 
@@ -54,19 +54,23 @@ forms::TBitmap LoadPicture(const char* name) {
 // For pictures: scaled to the screen height as an exercise window scales it.
 bool ScaleToScreen(QWidget* widget) {
     auto* form = dynamic_cast<TVirtKbdForm*>(widget);
-    if (!form)
-        return false;
+    if (!form) return false;
     const int width = form->width();
     form->ScaleBy(forms::ScaleCoord(width, forms::ScreenHeight() / 600.0), width);
     return true;
 }
 
 const forms::FormRegistration kRegistrations[] = {
-    {"TVirtKbdForm", [] { return new TVirtKbdForm(nullptr, TVirtKbdForm::kLayoutFull, "", ""); }, ScaleToScreen},
-    {"TVirtKbdForm:1", [] { return new TVirtKbdForm(nullptr, TVirtKbdForm::kLayoutDigits, "440", "Частота"); },
+    {"TVirtKbdForm", [] { return new TVirtKbdForm(nullptr, TVirtKbdForm::kLayoutFull, "", ""); },
+     ScaleToScreen},
+    {"TVirtKbdForm:1",
+     [] { return new TVirtKbdForm(nullptr, TVirtKbdForm::kLayoutDigits, "440", "Частота"); },
      ScaleToScreen},
     {"TVirtKbdForm:2",
-     [] { return new TVirtKbdForm(nullptr, TVirtKbdForm::kLayoutDecimal, "1,5", "Отклонение по высоте (тонов)"); },
+     [] {
+         return new TVirtKbdForm(nullptr, TVirtKbdForm::kLayoutDecimal, "1,5",
+                                 "Отклонение по высоте (тонов)");
+     },
      ScaleToScreen},
 };
 }  // namespace
@@ -140,14 +144,14 @@ TImageBgButton* TVirtKbdForm::MakeKey(QWidget* parent, int left, int top, int wi
     key->SetReleaseColor(kReleaseColor);
     key->SetMyText(caption);
     key->SetStretch(true);
-    if (!picture.Empty())
-        key->SetMyGlyph(picture);
+    if (!picture.Empty()) key->SetMyGlyph(picture);
     forms::SetHandCursor(key);
     return key;
 }
 
-TImageBgButton* TVirtKbdForm::MakeCharKey(QWidget* parent, int left, int top, int width, const QString& caption,
-                                          int tag, const forms::TBitmap& picture) {
+TImageBgButton* TVirtKbdForm::MakeCharKey(QWidget* parent, int left, int top, int width,
+                                          const QString& caption, int tag,
+                                          const forms::TBitmap& picture) {
     TImageBgButton* key = MakeKey(parent, left, top, width, kKeySize, caption, picture);
     key->SetPressedColor(kPressedColor);
     forms::SetTag(key, tag);
@@ -172,14 +176,14 @@ void TVirtKbdForm::BuildDigits(const Pictures& pictures) {
 
 void TVirtKbdForm::BuildLetters(const Pictures& pictures) {
     auto letterKey = [&](int left, int top, QChar capital) {
-        MakeCharKey(PAlpha, left, top, kKeySize, capital, ToCp1251(capital.toLower()), pictures.key);
+        MakeCharKey(PAlpha, left, top, kKeySize, capital, ToCp1251(capital.toLower()),
+                    pictures.key);
     };
     letterKey(0, 3, QString("Ё").front());
     int top = 3 + kRowStep;
     for (const char* row : kLetterRows) {
         const QString letters = QString::fromUtf8(row);
-        for (int i = 0; i < letters.size(); ++i)
-            letterKey(kKeyStep * i, top, letters[i]);
+        for (int i = 0; i < letters.size(); ++i) letterKey(kKeyStep * i, top, letters[i]);
         top += kRowStep;
     }
     ShiftKey = MakeKey(PAlpha, 0, top, 81, kKeySize, "", pictures.wide);
@@ -191,7 +195,8 @@ void TVirtKbdForm::BuildLetters(const Pictures& pictures) {
     } signs[] = {{"!", '!'}, {"?", '?'}, {"-", '-'}, {"+", '+'}, {"%", '%'}, {"№", kCp1251Number}};
     int left = 406;
     for (const auto& sign : signs) {
-        MakeCharKey(PAlpha, left, top, kKeySize, QString::fromUtf8(sign.caption), sign.tag, pictures.key);
+        MakeCharKey(PAlpha, left, top, kKeySize, QString::fromUtf8(sign.caption), sign.tag,
+                    pictures.key);
         left += kKeyStep;
     }
 }
@@ -212,8 +217,7 @@ QString TVirtKbdForm::EditedText() const { return Edit1->text(); }
 
 TImageBgButton* TVirtKbdForm::KeyByTag(int tag) const {
     for (TImageBgButton* key : charKeys_) {
-        if (forms::Tag(key) == tag)
-            return key;
+        if (forms::Tag(key) == tag) return key;
     }
     return nullptr;
 }
@@ -222,8 +226,7 @@ void TVirtKbdForm::KeyClick(int tag) {
     const int cursor = Edit1->cursorPosition();
     switch (tag) {
         case kTagLeft:
-            if (cursor > 0)
-                Edit1->setCursorPosition(cursor - 1);
+            if (cursor > 0) Edit1->setCursorPosition(cursor - 1);
             return;
         case kTagRight:
             Edit1->setCursorPosition(cursor + 1);

@@ -3,10 +3,10 @@
 // screens without a physical keyboard. Layout 0 is the full Russian keyboard,
 // 1 the digits only, 2 the digits with a decimal point. The caller places,
 // scales and shows it modally, then reads EditedText.
-#include "platform/forms/Form.h"
-
 #include <QString>
 #include <vector>
+
+#include "platform/forms/Form.h"
 
 class QLabel;
 class QLineEdit;
@@ -54,10 +54,10 @@ public:
 private:
     struct Pictures;
     forms::TPanel* MakePanel(int left, int top, int width, int height);
-    TImageBgButton* MakeKey(QWidget* parent, int left, int top, int width, int height, const QString& caption,
-                            const forms::TBitmap& picture);
-    TImageBgButton* MakeCharKey(QWidget* parent, int left, int top, int width, const QString& caption, int tag,
-                                const forms::TBitmap& picture);
+    TImageBgButton* MakeKey(QWidget* parent, int left, int top, int width, int height,
+                            const QString& caption, const forms::TBitmap& picture);
+    TImageBgButton* MakeCharKey(QWidget* parent, int left, int top, int width,
+                                const QString& caption, int tag, const forms::TBitmap& picture);
     void BuildDigits(const Pictures& pictures);
     void BuildLetters(const Pictures& pictures);
     void ApplyLayout(int layout);

@@ -47,8 +47,7 @@ constexpr std::string_view kCreationOrder[] = {ORVENA_LESSON_WINDOWS(ORVENA_CLAS
 }  // namespace
 
 const ExerciseRow* ExerciseOfType(int32_t type) {
-    if (type < 0 || type >= kExerciseCount)
-        return nullptr;
+    if (type < 0 || type >= kExerciseCount) return nullptr;
     return &kCatalogue[type];
 }
 
@@ -59,18 +58,18 @@ int16_t KeysWord(const ExerciseRow& row, bool onScreen) {
 }
 
 void ShowWindowsWithCatalogueWords() {
-    TGameForm::SetPreviewWords([](const std::string& className, int32_t& buttons, int16_t& keys,
-                                  std::string& helpPage) {
-        for (const ExerciseRow& row : kCatalogue) {
-            if (row.className == className) {
-                buttons = row.buttons;
-                keys = row.keys;
-                helpPage = row.helpPage;
-                return true;
+    TGameForm::SetPreviewWords(
+        [](const std::string& className, int32_t& buttons, int16_t& keys, std::string& helpPage) {
+            for (const ExerciseRow& row : kCatalogue) {
+                if (row.className == className) {
+                    buttons = row.buttons;
+                    keys = row.keys;
+                    helpPage = row.helpPage;
+                    return true;
+                }
             }
-        }
-        return false;
-    });
+            return false;
+        });
 }
 
 }  // namespace vox

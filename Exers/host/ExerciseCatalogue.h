@@ -11,16 +11,44 @@
 // The window classes of a lesson in creation order, each as X(its name
 // without the leading T). One list for the creation order and the global
 // window references (host/WindowReferences.h).
-#define ORVENA_LESSON_WINDOWS(X)                                                     \
-    X(TeacupGameForm) X(CakeGameForm) X(FireGameForm) X(ChristmasTreeGameForm)      \
-    X(RepkaGameForm) X(RostokGameForm) X(ButterflyGameForm) X(CastleGameForm)        \
-    X(WindmillGameForm) X(KolobokGameForm) X(HippoGameForm) X(VolcanoGameForm)       \
-    X(SaluteGameForm) X(SpaceFighterGameForm) X(RailtrainGameForm) X(KiteGameForm)   \
-    X(WaveGameForm) X(Wave2GameForm) X(SpectreGameForm) X(HelicopterGameForm)        \
-    X(SubmarineGameForm) X(BellsGameForm) X(GardenGameForm) X(BoatGameForm)          \
-    X(VoiceLevelForm) X(ControlSoundForm) X(ElevatorGameForm) X(SwingGameForm)       \
-    X(CityGameForm) X(CarsGameForm) X(ThreadsGameForm) X(IntonographGameForm)        \
-    X(LighthouseGameForm) X(MatroskaGameForm) X(MatroskaConfigForm)
+// clang-format off
+#define ORVENA_LESSON_WINDOWS(X) \
+    X(TeacupGameForm) \
+    X(CakeGameForm) \
+    X(FireGameForm) \
+    X(ChristmasTreeGameForm) \
+    X(RepkaGameForm) \
+    X(RostokGameForm) \
+    X(ButterflyGameForm) \
+    X(CastleGameForm) \
+    X(WindmillGameForm) \
+    X(KolobokGameForm) \
+    X(HippoGameForm) \
+    X(VolcanoGameForm) \
+    X(SaluteGameForm) \
+    X(SpaceFighterGameForm) \
+    X(RailtrainGameForm) \
+    X(KiteGameForm) \
+    X(WaveGameForm) \
+    X(Wave2GameForm) \
+    X(SpectreGameForm) \
+    X(HelicopterGameForm) \
+    X(SubmarineGameForm) \
+    X(BellsGameForm) \
+    X(GardenGameForm) \
+    X(BoatGameForm) \
+    X(VoiceLevelForm) \
+    X(ControlSoundForm) \
+    X(ElevatorGameForm) \
+    X(SwingGameForm) \
+    X(CityGameForm) \
+    X(CarsGameForm) \
+    X(ThreadsGameForm) \
+    X(IntonographGameForm) \
+    X(LighthouseGameForm) \
+    X(MatroskaGameForm) \
+    X(MatroskaConfigForm)
+// clang-format on
 
 namespace vox {
 

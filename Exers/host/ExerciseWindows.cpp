@@ -26,8 +26,7 @@ void ExerciseWindows::SetCreator(Creator creator) {
 
 void ExerciseWindows::CreateAll() {
     for (std::string_view name : CreationOrder()) {
-        if (Find(name))
-            continue;
+        if (Find(name)) continue;
         if (QWidget* window = creator_(std::string(name))) {
             windows_.emplace_back(std::string(name), window);
             SetWindowReference(name, window);
@@ -38,24 +37,20 @@ void ExerciseWindows::CreateAll() {
 }
 
 void ExerciseWindows::DestroyAll() {
-    for (auto& slot : byType_)
-        slot.store(nullptr);
+    for (auto& slot : byType_) slot.store(nullptr);
     ClearWindowReferences();
-    for (auto& [name, window] : windows_)
-        delete window;
+    for (auto& [name, window] : windows_) delete window;
     windows_.clear();
 }
 
 QWidget* ExerciseWindows::Find(std::string_view className) const {
     for (const auto& [name, window] : windows_)
-        if (name == className)
-            return window;
+        if (name == className) return window;
     return nullptr;
 }
 
 TGameForm* ExerciseWindows::ExerciseWindow(int32_t type) const {
-    if (type < 0 || type >= kExerciseCount)
-        return nullptr;
+    if (type < 0 || type >= kExerciseCount) return nullptr;
     return byType_[type].load();
 }
 

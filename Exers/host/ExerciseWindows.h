@@ -9,10 +9,7 @@
 // Find looks the same table up by class name, e.g.
 //   ExerciseWindows::Instance().FindAs<TVoiceLevelForm>("TVoiceLevelForm")
 // for VoiceLevelForm.
-#include "host/ExerciseCatalogue.h"
-
 #include <QWidget>
-
 #include <array>
 #include <atomic>
 #include <functional>
@@ -20,6 +17,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "host/ExerciseCatalogue.h"
 
 class TGameForm;
 

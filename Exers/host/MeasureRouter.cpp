@@ -1,10 +1,10 @@
 #include "host/MeasureRouter.h"
 
+#include <array>
+
 #include "framework/GameForm.h"
 #include "host/ExerciseCatalogue.h"
 #include "host/MeasureSource.h"
-
-#include <array>
 
 namespace vox {
 namespace {
@@ -66,8 +66,7 @@ template <class T>
 void Relay(MeasureSource& source, uint32_t (MeasureSource::*read)(T*, uint32_t), TGameForm& window,
            void (TGameForm::*deliver)(const T*, int32_t), std::vector<T>& buffer, bool always) {
     const uint32_t n = (source.*read)(buffer.data(), static_cast<uint32_t>(buffer.size()));
-    if (always || n > 0)
-        (window.*deliver)(buffer.data(), static_cast<int32_t>(n));
+    if (always || n > 0) (window.*deliver)(buffer.data(), static_cast<int32_t>(n));
 }
 
 }  // namespace
@@ -80,37 +79,37 @@ MeasureRouter::MeasureRouter()
       samples_(kSampleBufferSize) {}
 
 std::span<const RouteStep> MeasureRouter::RouteOfType(int32_t type) {
-    if (type < 0 || type >= kExerciseCount)
-        return {};
+    if (type < 0 || type >= kExerciseCount) return {};
     return kRoutes[type];
 }
 
 void MeasureRouter::Pass(int32_t type, MeasureSource& source, TGameForm& window) {
-    for (const RouteStep& step : RouteOfType(type))
-        Step(step, source, window);
+    for (const RouteStep& step : RouteOfType(type)) Step(step, source, window);
 }
 
 void MeasureRouter::Step(const RouteStep& step, MeasureSource& source, TGameForm& window) {
     const bool always = step.delivery == Delivery::Always;
     switch (step.measure) {
-    case Measure::RawSamples:
-        Relay(source, &MeasureSource::ReadADCData, window, &TGameForm::AddADCData, samples_, always);
-        break;
-    case Measure::Amplitude:
-        Relay(source, &MeasureSource::ReadAmplitudeData, window, &TGameForm::AddAmplitudeData,
-              amplitude_, always);
-        break;
-    case Measure::Frequency:
-        Relay(source, &MeasureSource::ReadFreqData, window, &TGameForm::AddFreqData, frequency_,
-              always);
-        break;
-    case Measure::Pitch:
-        Relay(source, &MeasureSource::ReadF0Data, window, &TGameForm::AddF0Data, pitch_, always);
-        break;
-    case Measure::Spectrum:
-        source.ReadSpectre(spectrum_.data());
-        window.AddSpectre(spectrum_.data(), kSpectrumBands);
-        break;
+        case Measure::RawSamples:
+            Relay(source, &MeasureSource::ReadADCData, window, &TGameForm::AddADCData, samples_,
+                  always);
+            break;
+        case Measure::Amplitude:
+            Relay(source, &MeasureSource::ReadAmplitudeData, window, &TGameForm::AddAmplitudeData,
+                  amplitude_, always);
+            break;
+        case Measure::Frequency:
+            Relay(source, &MeasureSource::ReadFreqData, window, &TGameForm::AddFreqData, frequency_,
+                  always);
+            break;
+        case Measure::Pitch:
+            Relay(source, &MeasureSource::ReadF0Data, window, &TGameForm::AddF0Data, pitch_,
+                  always);
+            break;
+        case Measure::Spectrum:
+            source.ReadSpectre(spectrum_.data());
+            window.AddSpectre(spectrum_.data(), kSpectrumBands);
+            break;
     }
 }
 

@@ -1,14 +1,14 @@
 #include "host/StatisticsStore.h"
 
-#include "platform/system/CodePage.h"
-#include "platform/system/MessageService.h"
-#include "platform/system/Paths.h"
-#include "platform/system/Process.h"
-
 #include <SQLiteCpp/Statement.h>
 
 #include <algorithm>
 #include <cstring>
+
+#include "platform/system/CodePage.h"
+#include "platform/system/MessageService.h"
+#include "platform/system/Paths.h"
+#include "platform/system/Process.h"
 
 namespace vox {
 namespace {
@@ -94,18 +94,15 @@ std::vector<char> StatisticsStore::Records(const char* countSql, const char* sel
     SQLite::Statement counter(db_, countSql);
     counter.executeStep();
     count = counter.getColumn(0).getInt();
-    if (count <= 0)
-        return {};
+    if (count <= 0) return {};
 
     int recordSize = kKeyWidth;
-    for (int width : textWidths)
-        recordSize += width;
+    for (int width : textWidths) recordSize += width;
     std::vector<char> records(static_cast<size_t>(count) * recordSize, 0);
 
     SQLite::Statement rows(db_, selectSql);
     for (int32_t i = 0; i < count; ++i) {
-        if (!rows.executeStep())
-            return {};  // the table shrank meanwhile; count keeps its value
+        if (!rows.executeStep()) return {};  // the table shrank meanwhile; count keeps its value
         char* record = records.data() + static_cast<size_t>(i) * recordSize;
         const int32_t key = rows.getColumn(0).getInt();
         std::memcpy(record, &key, kKeyWidth);

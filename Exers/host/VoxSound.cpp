@@ -1,6 +1,10 @@
 // The exercise library's exports. All run on the launcher's UI thread.
 #include "host/VoxSound.h"
 
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
 #include "driver/OrvenaSoundProcessor.h"
 #include "framework/GameForm.h"
 #include "host/ExerciseCatalogue.h"
@@ -10,10 +14,6 @@
 #include "host/StatisticsStore.h"
 #include "host/VoxThread.h"
 #include "platform/system/MessageService.h"
-
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 
 using namespace vox;
 
@@ -54,11 +54,9 @@ void CloseUnit() {
 
 // A caller-owned copy of records (released with free()), or null.
 void* Handover(const std::vector<char>& records) {
-    if (records.empty())
-        return nullptr;
+    if (records.empty()) return nullptr;
     void* copy = std::malloc(records.size());
-    if (copy)
-        std::memcpy(copy, records.data(), records.size());
+    if (copy) std::memcpy(copy, records.data(), records.size());
     return copy;
 }
 
@@ -69,8 +67,7 @@ void* AllRecords(RecordReader read, int32_t* count) {
     int32_t& n = count ? *count : ignored;
     n = 0;
     StatisticsStore* store = ActiveStore();
-    if (!store)
-        return nullptr;
+    if (!store) return nullptr;
     try {
         return Handover((store->*read)(n));
     } catch (const std::exception& e) {
@@ -84,8 +81,7 @@ void* AllRecords(RecordReader read, int32_t* count) {
 extern "C" {
 
 int32_t BlockOpen() {
-    if (!OpenUnit())
-        return 0;
+    if (!OpenUnit()) return 0;
     StartPolling();
     return 1;
 }
@@ -97,8 +93,7 @@ int32_t BlockClose() {
 }
 
 int32_t ProcessorOpen() {
-    if (!OpenUnit())
-        return 0;
+    if (!OpenUnit()) return 0;
     soundReady = OpenSound();
     if (!soundReady)
         platform::ShowMessageBox(
@@ -114,24 +109,20 @@ int32_t ProcessorClose() {
     CloseSound();
     soundReady = false;
     EndPolling();
-    if (StatisticsStore* store = ActiveStore())
-        store->ClearStatistics();
+    if (StatisticsStore* store = ActiveStore()) store->ClearStatistics();
     ExerciseWindows::Instance().DestroyAll();
     return 1;
 }
 
 void InitExers() {
-    if (!unitOpen.load())
-        return;
+    if (!unitOpen.load()) return;
     ExerciseWindows::Instance().CreateAll();
     // Without its database the lesson runs without statistics.
-    if (statsEnabled && !OpenActiveStore())
-        statsEnabled = false;
+    if (statsEnabled && !OpenActiveStore()) statsEnabled = false;
 }
 
 int32_t ProcessorCreateTest(int32_t type) {
-    if (!unitOpen.load())
-        return 0;
+    if (!unitOpen.load()) return 0;
     currentType.store(type);
     const ExerciseRow* row = ExerciseOfType(type);
     TGameForm* window = ExerciseWindows::Instance().ExerciseWindow(type);
@@ -156,11 +147,9 @@ void SetStatSettings(bool statisticsOn) { statsEnabled = statisticsOn; }
 int32_t ChangeBT(bool on) { return on ? ::ClrP2Bit(0) : ::SetP2Bit(0); }
 
 bool OnClosing() {
-    if (!statsEnabled || !statsPending)
-        return true;
+    if (!statsEnabled || !statsPending) return true;
     StatisticsStore* store = ActiveStore();
-    if (!store || store->IsStatisticsEmpty())
-        return true;
+    if (!store || store->IsStatisticsEmpty()) return true;
     platform::ShowMessage("Не забудьте сохранить отчёт");
     StartReportProgram();
     statsPending = false;

@@ -1,9 +1,9 @@
 #include "host/VoxThread.h"
 
+#include <chrono>
+
 #include "host/ExerciseWindows.h"
 #include "host/HostState.h"
-
-#include <chrono>
 
 namespace vox {
 
@@ -19,8 +19,7 @@ VoxThread::~VoxThread() {
 void VoxThread::Terminate() { terminated_.store(true); }
 
 void VoxThread::WaitFor() {
-    if (thread_.joinable())
-        thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 void VoxThread::Execute() {

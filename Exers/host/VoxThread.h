@@ -3,12 +3,12 @@
 // drains the driver's measure rings for the current type and hands each
 // batch to that exercise's window, pass after pass without a pause; otherwise
 // it idles in 20 ms sleeps. Created and ended on the UI thread.
-#include "host/MeasureRouter.h"
-#include "host/MeasureSource.h"
-
 #include <atomic>
 #include <memory>
 #include <thread>
+
+#include "host/MeasureRouter.h"
+#include "host/MeasureSource.h"
 
 namespace vox {
 

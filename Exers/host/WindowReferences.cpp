@@ -1,7 +1,6 @@
 #include "host/WindowReferences.h"
 
 #include <QWidget>
-
 #include <string>
 #include <typeinfo>
 
@@ -40,8 +39,7 @@ bool IsExactly(const QWidget& window, std::string_view className) {
 
 bool SetWindowReference(std::string_view className, QWidget* window) {
     for (const Reference& reference : kReferences) {
-        if (reference.className != className)
-            continue;
+        if (reference.className != className) continue;
         const bool ofClass = window && IsExactly(*window, className);
         reference.set(ofClass ? dynamic_cast<void*>(window) : nullptr);
         return true;
@@ -50,8 +48,7 @@ bool SetWindowReference(std::string_view className, QWidget* window) {
 }
 
 void ClearWindowReferences() {
-    for (const Reference& reference : kReferences)
-        reference.set(nullptr);
+    for (const Reference& reference : kReferences) reference.set(nullptr);
 }
 
 }  // namespace vox

@@ -6,9 +6,9 @@
 // null otherwise, also while its class is not registered. They change only
 // while no exercise measures, so window operations on the polling thread may
 // read them too. ExerciseWindows::Find is the same table by class name.
-#include "host/ExerciseCatalogue.h"
-
 #include <string_view>
+
+#include "host/ExerciseCatalogue.h"
 
 class QWidget;
 class TVirtKbdForm;

@@ -1,7 +1,6 @@
 #include "BandFaceGameForm.h"
 
 #include "LoudnessBandRule.h"
-
 #include "framework/StatisticsText.h"
 #include "platform/forms/Canvas.h"
 #include "platform/forms/Image.h"
@@ -47,7 +46,8 @@ void TBandFaceGameForm::GameTimerTimer() {
     forms::TImage* const faces[kBands] = {ImgSmile_0, ImgSmile_1, ImgSmile_2, ImgSmile_3};
     forms::TImage* face = faces[band];
     if (face->Picture().Empty()) return;  // its picture could not be read
-    const forms::TRect whole = forms::Bounds(0, 0, face->Picture().Width(), face->Picture().Height());
+    const forms::TRect whole =
+        forms::Bounds(0, 0, face->Picture().Width(), face->Picture().Height());
     forms::TCanvas& canvas = ImagePrimaryTop->Canvas();
     canvas.SetCopyMode(forms::TCopyMode::SrcCopy);
     canvas.CopyRect(faceRect_, face->Canvas(), whole);

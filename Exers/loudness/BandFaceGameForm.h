@@ -3,7 +3,6 @@
 // by the loudness band (see LoudnessBandRule); it is redrawn only when the
 // band changes.
 #include "BreathGameForm.h"
-
 #include "platform/forms/Rect.h"
 
 class TBandFaceGameForm : public TBreathGameForm {

@@ -1,10 +1,9 @@
 #include "BreathGameForm.h"
 
-#include "ExerciseSprites.h"
-
-#include "platform/forms/Image.h"
-
 #include <QTimer>
+
+#include "ExerciseSprites.h"
+#include "platform/forms/Image.h"
 
 TBreathGameForm::TBreathGameForm(const QString& caption, int8_t kind, const char* formClass,
                                  int timerMs)
@@ -52,7 +51,8 @@ void TBreathGameForm::LoadFormImages(std::initializer_list<forms::TImage*> image
     loudness::LoadFormImages(*this, formClass_.c_str(), images);
 }
 
-void TBreathGameForm::DrawSprite(const forms::TImage* figure, const forms::TImage* mask, int x, int y) {
+void TBreathGameForm::DrawSprite(const forms::TImage* figure, const forms::TImage* mask, int x,
+                                 int y) {
     if (figure->Picture().Empty() || mask->Picture().Empty()) return;  // not read
     loudness::DrawSprite(ImagePrimaryTop->Canvas(), x, y, mask->Picture(), figure->Picture());
     ImagePrimaryTop->update();

@@ -6,13 +6,12 @@
 //
 // Threads: AddAmplitudeData runs on the polling thread (base: stores level);
 // everything declared here is UI thread only.
-#include "ExerciseSprites.h"
-#include "LoudnessLimits.h"
-
-#include "framework/GameForm.h"
-
 #include <QString>
 #include <string>
+
+#include "ExerciseSprites.h"
+#include "LoudnessLimits.h"
+#include "framework/GameForm.h"
 
 class QTimer;
 

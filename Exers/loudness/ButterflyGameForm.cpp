@@ -29,7 +29,8 @@ void TButterflyGameForm::PrepareShowing() {
     LoadFrame(kMeadow);
     if (FirstShowing()) {
         LoadFormImages({ImgButterfly_0, ImgButterfly_1, ImgButterfly_2, ImgButterfly_3,
-                        ImgButterflyMask_0, ImgButterflyMask_1, ImgButterflyMask_2, ImgButterflyMask_3});
+                        ImgButterflyMask_0, ImgButterflyMask_1, ImgButterflyMask_2,
+                        ImgButterflyMask_3});
     }
     flapStep = 0;
     ResetLevel();
@@ -53,10 +54,12 @@ void TButterflyGameForm::PutAtRest() {
 }
 
 void TButterflyGameForm::DrawButterfly(int look) {
-    forms::TImage* const figures[kLooks] = {ImgButterfly_0, ImgButterfly_1, ImgButterfly_2, ImgButterfly_3};
-    forms::TImage* const masks[kLooks] = {ImgButterflyMask_0, ImgButterflyMask_1, ImgButterflyMask_2,
-                                          ImgButterflyMask_3};
-    DrawSprite(figures[look], masks[look], ScaledX(kRestX), static_cast<int>(kRestY * scaleY - rise));
+    forms::TImage* const figures[kLooks] = {ImgButterfly_0, ImgButterfly_1, ImgButterfly_2,
+                                            ImgButterfly_3};
+    forms::TImage* const masks[kLooks] = {ImgButterflyMask_0, ImgButterflyMask_1,
+                                          ImgButterflyMask_2, ImgButterflyMask_3};
+    DrawSprite(figures[look], masks[look], ScaledX(kRestX),
+               static_cast<int>(kRestY * scaleY - rise));
 }
 
 ORVENA_REGISTER_GAME_FORM(TButterflyGameForm);

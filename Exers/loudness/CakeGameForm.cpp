@@ -1,10 +1,10 @@
 #include "CakeGameForm.h"
 
+#include <algorithm>
+
 #include "framework/StatisticsText.h"
 #include "platform/forms/Image.h"
 #include "platform/system/Clock.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -26,7 +26,8 @@ QString TimeText(double days) {
 }  // namespace
 
 TCakeGameForm::TCakeGameForm()
-    : TBreathGameForm(QStringLiteral("Праздничный пирог"), vox::kStatExhaleAttempts, "TCakeGameForm", 250) {
+    : TBreathGameForm(QStringLiteral("Праздничный пирог"), vox::kStatExhaleAttempts,
+                      "TCakeGameForm", 250) {
     ImgFire_0 = MakeFormImage(QStringLiteral("ImgFire_0"));
     ImgFire_1 = MakeFormImage(QStringLiteral("ImgFire_1"));
     ImgFire_2 = MakeFormImage(QStringLiteral("ImgFire_2"));
@@ -40,7 +41,8 @@ void TCakeGameForm::PrepareShowing() {
     if (FirstShowing()) {
         for (int k = 0; k < kCandles; ++k)
             candleTops_[k] = QPoint(ScaledX(kCandleTops[k].x()), ScaledY(kCandleTops[k].y()));
-        LoadFormImages({ImgFire_0, ImgFire_1, ImgFire_2, ImgFireMask_0, ImgFireMask_1, ImgFireMask_2});
+        LoadFormImages(
+            {ImgFire_0, ImgFire_1, ImgFire_2, ImgFireMask_0, ImgFireMask_1, ImgFireMask_2});
     }
     blownOut = 0;
     flameStep = 0;
@@ -83,7 +85,8 @@ void TCakeGameForm::DrawFlames() {
     forms::TImage* const masks[] = {ImgFireMask_0, ImgFireMask_1, ImgFireMask_2, ImgFireMask_1};
     const int look = flameStep % 4;
     const int lit = kCandles - blownOut;
-    for (int k = 0; k < lit; ++k) DrawSprite(figures[look], masks[look], candleTops_[k].x(), candleTops_[k].y());
+    for (int k = 0; k < lit; ++k)
+        DrawSprite(figures[look], masks[look], candleTops_[k].x(), candleTops_[k].y());
 }
 
 void TCakeGameForm::FormKeyDown(int& key, forms::TShiftState shift) {

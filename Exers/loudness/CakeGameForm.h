@@ -3,11 +3,11 @@
 // one per tick above the threshold. Eight such ticks win the attempt; an
 // attempt begun and ended short of eight (Space again, a setting button, a
 // threshold change, closing, the control slice) is a failed one.
-#include "BreathGameForm.h"
-
 #include <QPoint>
 #include <array>
 #include <atomic>
+
+#include "BreathGameForm.h"
 
 class TCakeGameForm : public TBreathGameForm {
 public:

@@ -14,6 +14,8 @@ void TCastleGameForm::PrepareShowing() { LoadFrame(kDarkCastle); }
 
 void TCastleGameForm::HoldRanOut() { DrawFrame(kDarkCastle); }
 
-void TCastleGameForm::MovePicture() { TurnFrames(frameIndex, kFrames, "JPG\\Games\\Castle\\Castle_%1.bmp"); }
+void TCastleGameForm::MovePicture() {
+    TurnFrames(frameIndex, kFrames, "JPG\\Games\\Castle\\Castle_%1.bmp");
+}
 
 ORVENA_REGISTER_GAME_FORM(TCastleGameForm);

@@ -1,7 +1,6 @@
 #include "ChristmasTreeGameForm.h"
 
 #include "ExerciseSprites.h"
-
 #include "platform/forms/Image.h"
 
 namespace {

@@ -1,11 +1,10 @@
 #pragma once
 // "Елочка": thirteen lights come on one by one while the learner keeps the
 // sound up, then the star on top blinks.
-#include "TimedPictureGameForm.h"
-
 #include <QPoint>
-
 #include <array>
+
+#include "TimedPictureGameForm.h"
 
 namespace forms {
 class TImage;

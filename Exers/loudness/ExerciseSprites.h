@@ -1,13 +1,12 @@
 #pragma once
 // Pictures an exercise form carries with it (sprites, frames, panels) and
 // the sprite drawing rule the exercises share. UI thread only.
-#include "platform/forms/Rect.h"
-
 #include <QString>
-
 #include <functional>
 #include <initializer_list>
 #include <string>
+
+#include "platform/forms/Rect.h"
 
 class QWidget;
 class TGameForm;

@@ -1,12 +1,11 @@
 #include "FireGameForm.h"
 
-#include "ExerciseSprites.h"
-
-#include "framework/StatisticsText.h"
-#include "platform/forms/Image.h"
-
 #include <QTimer>
 #include <algorithm>
+
+#include "ExerciseSprites.h"
+#include "framework/StatisticsText.h"
+#include "platform/forms/Image.h"
 
 namespace {
 
@@ -40,9 +39,9 @@ void TFireGameForm::RunExercise(int32_t buttons, int16_t keys, const std::string
     if (FirstShowing()) {
         for (forms::TImage* image : ImgFire) loudness::LoadFormImages(*this, kFormClass, {image});
         const forms::TBitmap& size = ImgFire[0]->Picture();
-        firePlace = forms::Bounds(forms::ScaleCoord(kFireDesignX, scaleX),
-                                  forms::ScaleCoord(kFireDesignY, scaleY), size.Width(),
-                                  size.Height());
+        firePlace =
+            forms::Bounds(forms::ScaleCoord(kFireDesignX, scaleX),
+                          forms::ScaleCoord(kFireDesignY, scaleY), size.Width(), size.Height());
     }
     fireFrame = 0;
     growth = 0;

@@ -4,13 +4,11 @@
 // upper limit feeds it 21 times faster. The fire reaching full size is a
 // won attempt; a fire that burned and went out before is a lost one.
 // UI thread only, except AddAmplitudeData (base, stores level).
-#include "ExerciseSprites.h"
-
-#include "framework/GameForm.h"
-
-#include "platform/forms/Rect.h"
-
 #include <array>
+
+#include "ExerciseSprites.h"
+#include "framework/GameForm.h"
+#include "platform/forms/Rect.h"
 
 class QTimer;
 
@@ -22,11 +20,11 @@ public:
         double upper;
     };
     // Per threshold index (dB).
-    static constexpr Limits kLimits[kThresholdCount] = {
-        {-59.5, -40}, {-55, -35}, {-45, -25}, {-35, -15}, {-25, -5}, {-20, 0}};
+    static constexpr Limits kLimits[kThresholdCount] = {{-59.5, -40}, {-55, -35}, {-45, -25},
+                                                        {-35, -15},   {-25, -5},  {-20, 0}};
     static constexpr int kTickMs = 100;
-    static constexpr int kFullFire = 9;      // fire sizes 1..9 after the embers
-    static constexpr int kEmberLooks = 3;    // ImgFire_0..2; sizes are ImgFire_3..11
+    static constexpr int kFullFire = 9;    // fire sizes 1..9 after the embers
+    static constexpr int kEmberLooks = 3;  // ImgFire_0..2; sizes are ImgFire_3..11
     static constexpr int kStrongBlowFeed = 20;
     static constexpr int kImageCount = kEmberLooks + kFullFire;
 

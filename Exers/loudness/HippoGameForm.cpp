@@ -1,6 +1,7 @@
 #include "HippoGameForm.h"
 
 THippoGameForm::THippoGameForm()
-    : TBandFaceGameForm(QStringLiteral("Бегемотик"), "THippoGameForm", "JPG\\Games\\Hippo\\Hippo_background.bmp", 161, 71) {}
+    : TBandFaceGameForm(QStringLiteral("Бегемотик"), "THippoGameForm",
+                        "JPG\\Games\\Hippo\\Hippo_background.bmp", 161, 71) {}
 
 ORVENA_REGISTER_GAME_FORM(THippoGameForm);

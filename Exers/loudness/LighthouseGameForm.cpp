@@ -1,13 +1,12 @@
 #include "LighthouseGameForm.h"
 
-#include "LoudnessLimits.h"
+#include <QTimer>
 
+#include "LoudnessLimits.h"
 #include "framework/StatisticsText.h"
 #include "host/StatisticsStore.h"
 #include "platform/forms/Panel.h"
 #include "platform/forms/VirtualKeys.h"
-
-#include <QTimer>
 
 namespace {
 
@@ -17,9 +16,11 @@ struct LightPictures {
 };
 // By mode.
 constexpr LightPictures kLight[TLighthouseGameForm::kModeCount] = {
-    {"JPG\\Games\\Lighthouse\\Lighthouse_background.bmp", "JPG\\Games\\Lighthouse\\Lighthouse_0.bmp"},
+    {"JPG\\Games\\Lighthouse\\Lighthouse_background.bmp",
+     "JPG\\Games\\Lighthouse\\Lighthouse_0.bmp"},
     {"JPG\\Games\\Lighthouse\\Lighthouse_0.bmp", "JPG\\Games\\Lighthouse\\Lighthouse_1.bmp"},
-    {"JPG\\Games\\Lighthouse\\Lighthouse_background_3.bmp", "JPG\\Games\\Lighthouse\\Lighthouse_1.bmp"},
+    {"JPG\\Games\\Lighthouse\\Lighthouse_background_3.bmp",
+     "JPG\\Games\\Lighthouse\\Lighthouse_1.bmp"},
 };
 
 }  // namespace

@@ -4,7 +4,6 @@
 // a sustained sound makes it blink once a second, a second of silence after
 // it came on switches it off. UI thread only, except AddAmplitudeData.
 #include "ExerciseSprites.h"
-
 #include "framework/GameForm.h"
 
 class QTimer;

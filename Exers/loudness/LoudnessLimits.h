@@ -2,9 +2,9 @@
 // dB limits per threshold index 0..5 of the exercises that compare the
 // loudness with one limit per threshold. Whole numbers where an exercise
 // first compared with an integer table (the conversion to double is exact).
-#include "framework/ExerStat.h"
-
 #include <array>
+
+#include "framework/ExerStat.h"
 
 using LoudnessLimits = std::array<double, kThresholdCount>;
 

@@ -1,17 +1,16 @@
 #include "SpaceFighterGameForm.h"
 
+#include <QFontMetrics>
+#include <QTimer>
+#include <algorithm>
+
 #include "ExerciseSprites.h"
 #include "LoudnessLimits.h"
-
 #include "framework/StatisticsText.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/Panel.h"
 #include "platform/forms/VirtualKeys.h"
-
-#include <QFontMetrics>
-#include <QTimer>
-#include <algorithm>
 
 namespace {
 
@@ -41,7 +40,8 @@ constexpr int kDigitsHeight = 40;
 QFont FontOfCellHeight(const QString& family, int cellHeight) {
     QFont font = forms::MakeFont(family, std::max(1, cellHeight));
     const int lineHeight = QFontMetrics(font).height();
-    if (lineHeight > cellHeight) font.setPixelSize(std::max(1, cellHeight * cellHeight / lineHeight));
+    if (lineHeight > cellHeight)
+        font.setPixelSize(std::max(1, cellHeight * cellHeight / lineHeight));
     return font;
 }
 
@@ -148,23 +148,23 @@ void TSpaceFighterGameForm::EraseMovingParts() {
     const forms::TCanvas& background = ImageBackGround->Canvas();
     top.SetCopyMode(forms::TCopyMode::SrcCopy);
     const int shipLeft = forms::ScaleCoord(kShipX, scaleX);
-    const forms::TRect column = forms::Rect(shipLeft, forms::ScaleCoord(kShipColumnTop, scaleY),
-                                            shipLeft + ImgShip->Picture().Width(),
-                                            ImagePrimaryTop->height());
+    const forms::TRect column =
+        forms::Rect(shipLeft, forms::ScaleCoord(kShipColumnTop, scaleY),
+                    shipLeft + ImgShip->Picture().Width(), ImagePrimaryTop->height());
     top.CopyRect(column, background, column);
     const int laneTop = forms::ScaleCoord(kShotLaneY, scaleY);
-    const forms::TRect lane = forms::Rect(forms::ScaleCoord(kShotStartX, scaleX), laneTop,
-                                          ImagePrimaryTop->width(),
-                                          laneTop + ImgShot->Picture().Height());
+    const forms::TRect lane =
+        forms::Rect(forms::ScaleCoord(kShotStartX, scaleX), laneTop, ImagePrimaryTop->width(),
+                    laneTop + ImgShot->Picture().Height());
     top.CopyRect(lane, background, lane);
 }
 
 void TSpaceFighterGameForm::ShowExplosion() {
     shotX += forms::ScaleCoord(kBoomShotStep, scaleX);
     GameTimer->setInterval(kBoomTickMs);
-    const forms::TRect place =
-        forms::Rect(forms::ScaleCoord(kBoomLeft, scaleX), 0, forms::ScaleCoord(kDesignWidth, scaleX),
-                    forms::ScaleCoord(kBoomHeight, scaleY));
+    const forms::TRect place = forms::Rect(forms::ScaleCoord(kBoomLeft, scaleX), 0,
+                                           forms::ScaleCoord(kDesignWidth, scaleX),
+                                           forms::ScaleCoord(kBoomHeight, scaleY));
     loudness::DrawWhole(ImagePrimaryTop->Canvas(), place, ImgBoom[kBoomOrder[boomStep]]->Picture());
     if (boomStep++ != kBoomFrames - 1) return;
     GameTimer->setInterval(kTickMs);
@@ -203,7 +203,8 @@ void TSpaceFighterGameForm::DrawCounters() {
 
 void TSpaceFighterGameForm::WriteCounter(int value, int designX) {
     forms::TCanvas& text = ImgText->Canvas();
-    text.SetFont(FontOfCellHeight(QStringLiteral("Arial"), forms::ScaleCoord(kDigitsHeight, scaleY)));
+    text.SetFont(
+        FontOfCellHeight(QStringLiteral("Arial"), forms::ScaleCoord(kDigitsHeight, scaleY)));
     text.SetFontColor(forms::kClWhite);
     text.SetBrushColor(forms::kClBlack);
     text.SetPenColor(forms::kClBlack);

@@ -3,11 +3,10 @@
 // burst of sound above the threshold fires one shot from the left, and a
 // shot that meets the ship blows it up (one success). The mode sets the
 // ship's speed. UI thread only, except AddAmplitudeData (base, stores level).
-#include "ExerciseSprites.h"
-
-#include "framework/GameForm.h"
-
 #include <array>
+
+#include "ExerciseSprites.h"
+#include "framework/GameForm.h"
 
 class QTimer;
 

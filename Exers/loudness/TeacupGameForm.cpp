@@ -1,13 +1,12 @@
 #include "TeacupGameForm.h"
 
-#include "ExerciseSprites.h"
+#include <algorithm>
+#include <iterator>
 
+#include "ExerciseSprites.h"
 #include "framework/StatisticsText.h"
 #include "host/StatisticsStore.h"
 #include "platform/forms/Image.h"
-
-#include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -65,8 +64,9 @@ void TTeacupGameForm::WriteStatistics(bool noReport) {
     if (!IsUseStatistics()) return;
     if (teaMaxExhale != 0) {
         // This text alone parts its lines with a bare line feed.
-        const QString text = QStringLiteral("Максимальный выдох (секунды): ") + vox::ExhaleTimeText(teaMaxExhale) +
-                             QStringLiteral("\nПороги чувствительности: ") + vox::ThresholdList(thresholdUsed);
+        const QString text =
+            QStringLiteral("Максимальный выдох (секунды): ") + vox::ExhaleTimeText(teaMaxExhale) +
+            QStringLiteral("\nПороги чувствительности: ") + vox::ThresholdList(thresholdUsed);
         statWritten = true;
         SaveStatistics(text);
     }

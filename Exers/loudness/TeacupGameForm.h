@@ -2,7 +2,6 @@
 // "Чашка чая": steam rises over the cup while the learner blows above the
 // threshold; the longest exhalation of the showing is what the record keeps.
 #include "BreathGameForm.h"
-
 #include "platform/forms/Rect.h"
 
 class TTeacupGameForm : public TBreathGameForm {

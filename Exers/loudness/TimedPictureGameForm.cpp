@@ -1,12 +1,11 @@
 #include "TimedPictureGameForm.h"
 
-#include "LoudnessLimits.h"
-
-#include "framework/StatisticsText.h"
-#include "platform/forms/VirtualKeys.h"
-
 #include <QLabel>
 #include <QTimer>
+
+#include "LoudnessLimits.h"
+#include "framework/StatisticsText.h"
+#include "platform/forms/VirtualKeys.h"
 
 TTimedPictureGameForm::TTimedPictureGameForm(const Scheme& s) : scheme(s) {
     SetCaption(QString::fromUtf8(scheme.caption));

@@ -9,7 +9,6 @@
 // A derived exercise gives its step count, start picture and the drawing of
 // its steps. UI thread only, except AddAmplitudeData (base, stores level).
 #include "ExerciseSprites.h"
-
 #include "framework/GameForm.h"
 
 class QTimer;
@@ -36,9 +35,9 @@ public:
 protected:
     struct Scheme {
         const char* caption;
-        int successStep;          // the picture's last step, reached after ct seconds
-        const char* startPicture; // drawn when an attempt is reset
-        const char* failureLog;   // logged when a lost attempt is counted; may be null
+        int successStep;           // the picture's last step, reached after ct seconds
+        const char* startPicture;  // drawn when an attempt is reset
+        const char* failureLog;    // logged when a lost attempt is counted; may be null
     };
     explicit TTimedPictureGameForm(const Scheme& scheme);
 

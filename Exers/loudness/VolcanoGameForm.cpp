@@ -1,7 +1,6 @@
 #include "VolcanoGameForm.h"
 
 #include "LoudnessBandRule.h"
-
 #include "framework/StatisticsText.h"
 #include "platform/forms/VirtualKeys.h"
 
@@ -27,7 +26,8 @@ constexpr const char* kFramePictures[] = {
 }  // namespace
 
 TVolcanoGameForm::TVolcanoGameForm()
-    : TBreathGameForm(QStringLiteral("Извержение вулкана"), vox::kStatThresholdList, "TVolcanoGameForm", 100) {}
+    : TBreathGameForm(QStringLiteral("Извержение вулкана"), vox::kStatThresholdList,
+                      "TVolcanoGameForm", 100) {}
 
 void TVolcanoGameForm::PrepareShowing() {
     ResetLevel();
@@ -41,11 +41,16 @@ int TVolcanoGameForm::FrameOf(int band, int repeat) {
     static constexpr int kFire[] = {6, 7};
     static constexpr int kErupt[] = {8, 9, 10, 9};
     switch (band) {
-        case 0: return 0;
-        case 1: return kSmoke[repeat % 4];
-        case 2: return kGlow[repeat % 4];
-        case 3: return kFire[repeat % 2];
-        default: return kErupt[repeat % 4];
+        case 0:
+            return 0;
+        case 1:
+            return kSmoke[repeat % 4];
+        case 2:
+            return kGlow[repeat % 4];
+        case 3:
+            return kFire[repeat % 2];
+        default:
+            return kErupt[repeat % 4];
     }
 }
 

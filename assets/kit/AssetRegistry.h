@@ -25,48 +25,48 @@
 namespace kit {
 
 struct Asset {
-  enum class Kind { Picture, Sound, Text };
-  Kind kind = Kind::Picture;
-  std::string path;    // as the programs write it, e.g. "jpg\\buttons\\ExitUp.bmp"
-  std::string family;  // the registering family, for messages and filtering
-  QSize size;          // pictures: the size the file must have
-  std::function<QImage()> picture;
-  std::function<std::vector<std::uint8_t>()> bytes;  // sounds and texts
+    enum class Kind { Picture, Sound, Text };
+    Kind kind = Kind::Picture;
+    std::string path;    // as the programs write it, e.g. "jpg\\buttons\\ExitUp.bmp"
+    std::string family;  // the registering family, for messages and filtering
+    QSize size;          // pictures: the size the file must have
+    std::function<QImage()> picture;
+    std::function<std::vector<std::uint8_t>()> bytes;  // sounds and texts
 };
 
 class AssetRegistry {
- public:
-  static AssetRegistry& Instance();
+public:
+    static AssetRegistry& Instance();
 
-  // Opaque picture of exactly size, drawn on a white RGB canvas.
-  void AddPicture(const std::string& path, const QSize& size, const DrawFunction& draw);
-  // Picture made by the caller (a sprite half, a copy of another picture); it
-  // must come back with exactly size, otherwise generation fails.
-  void AddImage(const std::string& path, const QSize& size, std::function<QImage()> make);
-  // Both halves of a sprite from one drawing (see DrawSprite).
-  void AddSprite(const std::string& figurePath, const std::string& maskPath, const QSize& size,
-                 const DrawFunction& draw);
-  // 16-bit mono WAV from a synthesised signal.
-  void AddSound(const std::string& path, std::function<Signal()> make, int rate = kSoundRate);
-  // Text file written as given (UTF-8).
-  void AddText(const std::string& path, std::function<std::string()> make);
+    // Opaque picture of exactly size, drawn on a white RGB canvas.
+    void AddPicture(const std::string& path, const QSize& size, const DrawFunction& draw);
+    // Picture made by the caller (a sprite half, a copy of another picture); it
+    // must come back with exactly size, otherwise generation fails.
+    void AddImage(const std::string& path, const QSize& size, std::function<QImage()> make);
+    // Both halves of a sprite from one drawing (see DrawSprite).
+    void AddSprite(const std::string& figurePath, const std::string& maskPath, const QSize& size,
+                   const DrawFunction& draw);
+    // 16-bit mono WAV from a synthesised signal.
+    void AddSound(const std::string& path, std::function<Signal()> make, int rate = kSoundRate);
+    // Text file written as given (UTF-8).
+    void AddText(const std::string& path, std::function<std::string()> make);
 
-  const std::vector<Asset>& Assets() const { return assets_; }
-  // Registration mistakes (a path registered twice); the generator refuses to run with any.
-  const std::vector<std::string>& Errors() const { return errors_; }
-  // Family named in messages for the following registrations.
-  void SetFamily(const std::string& family) { family_ = family; }
+    const std::vector<Asset>& Assets() const { return assets_; }
+    // Registration mistakes (a path registered twice); the generator refuses to run with any.
+    const std::vector<std::string>& Errors() const { return errors_; }
+    // Family named in messages for the following registrations.
+    void SetFamily(const std::string& family) { family_ = family; }
 
- private:
-  void Add(Asset asset);
-  std::vector<Asset> assets_;
-  std::vector<std::string> errors_;
-  std::string family_;
+private:
+    void Add(Asset asset);
+    std::vector<Asset> assets_;
+    std::vector<std::string> errors_;
+    std::string family_;
 };
 
 // Runs a family's registration function at start-up (static initialisation).
 struct AssetFamily {
-  AssetFamily(const char* family, void (*registerAll)(AssetRegistry&));
+    AssetFamily(const char* family, void (*registerAll)(AssetRegistry&));
 };
 
 }  // namespace kit
@@ -74,8 +74,8 @@ struct AssetFamily {
 #define ORVENA_ASSETS_CAT2(a, b) a##b
 #define ORVENA_ASSETS_CAT(a, b) ORVENA_ASSETS_CAT2(a, b)
 // Registration body of a family source; `registry` is the AssetRegistry.
-#define ORVENA_ASSETS(name)                                                              \
-  static void ORVENA_ASSETS_CAT(RegisterAssets_, name)(::kit::AssetRegistry & registry); \
-  static const ::kit::AssetFamily ORVENA_ASSETS_CAT(assetFamily_, name)(                 \
-      #name, &ORVENA_ASSETS_CAT(RegisterAssets_, name));                                 \
-  static void ORVENA_ASSETS_CAT(RegisterAssets_, name)(::kit::AssetRegistry & registry)
+#define ORVENA_ASSETS(name)                                                                \
+    static void ORVENA_ASSETS_CAT(RegisterAssets_, name)(::kit::AssetRegistry & registry); \
+    static const ::kit::AssetFamily ORVENA_ASSETS_CAT(assetFamily_, name)(                 \
+        #name, &ORVENA_ASSETS_CAT(RegisterAssets_, name));                                 \
+    static void ORVENA_ASSETS_CAT(RegisterAssets_, name)(::kit::AssetRegistry & registry)

@@ -15,9 +15,9 @@ namespace kit {
 using IconFunction = std::function<void(QPainter&)>;  // draws on the 100x100 grid
 
 struct GlyphStyle {
-  QColor face = kButtonFace;
-  QColor ground = QColor(40, 40, 48);  // corners outside the rounded face
-  qreal radius = 7.0;                  // corner radius in pixels
+    QColor face = kButtonFace;
+    QColor ground = QColor(40, 40, 48);  // corners outside the rounded face
+    qreal radius = 7.0;                  // corner radius in pixels
 };
 
 // Up: raised face; down: darker, sunken face with the icon one pixel lower and

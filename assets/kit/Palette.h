@@ -4,7 +4,7 @@
 
 namespace kit {
 
-inline const QColor kOutline{52, 40, 64};        // dark plum: outlines read softer than black
+inline const QColor kOutline{52, 40, 64};  // dark plum: outlines read softer than black
 inline const QColor kSkyTop{120, 196, 240};
 inline const QColor kSkyHorizon{206, 238, 252};
 inline const QColor kGrassLight{150, 214, 96};
@@ -24,7 +24,7 @@ inline const QColor kBlue{86, 150, 230};
 inline const QColor kViolet{160, 118, 214};
 inline const QColor kPink{248, 150, 190};
 inline const QColor kCream{255, 246, 222};
-inline const QColor kMaroon{128, 0, 0};          // the labels' colour on the forms
+inline const QColor kMaroon{128, 0, 0};  // the labels' colour on the forms
 // Button faces of the bottom bar.
 inline const QColor kButtonFace{250, 226, 150};
 inline const QColor kButtonFacePressed{226, 188, 100};

@@ -27,8 +27,8 @@ void DrawFlower(QPainter& painter, const QPointF& baseCentre, qreal height,
                 const QColor& petals = kPink);
 
 // Round little songbird facing right, beak open when singing; `size` is its body height.
-void DrawSongbird(QPainter& painter, const QPointF& centre, qreal size, const QColor& body = kOrange,
-                  bool singing = true);
+void DrawSongbird(QPainter& painter, const QPointF& centre, qreal size,
+                  const QColor& body = kOrange, bool singing = true);
 // A floating musical note (for singing, sounds), about `size` tall.
 void DrawNote(QPainter& painter, const QPointF& centre, qreal size, const QColor& colour,
               qreal tiltDegrees = 0.0);

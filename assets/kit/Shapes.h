@@ -51,8 +51,8 @@ QPainterPath ArrowPath(const QPointF& centre, qreal length, qreal bodyWidth, qre
 // Text centred (or aligned) in rect; outlined text has a halo for busy grounds.
 void DrawText(QPainter& painter, const QRectF& rect, const QString& text, int pixelSize,
               const QColor& colour, bool bold = true, int alignment = Qt::AlignCenter);
-void DrawOutlinedText(QPainter& painter, const QRectF& rect, const QString& text,
-                      int pixelSize, const QColor& fill, const QColor& halo, qreal haloWidth = 3.0,
+void DrawOutlinedText(QPainter& painter, const QRectF& rect, const QString& text, int pixelSize,
+                      const QColor& fill, const QColor& halo, qreal haloWidth = 3.0,
                       bool bold = true);
 
 }  // namespace kit

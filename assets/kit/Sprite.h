@@ -14,8 +14,8 @@ namespace kit {
 using DrawFunction = std::function<void(QPainter&, const QSize&)>;
 
 struct SpritePair {
-  QImage figure;  // the figure on white
-  QImage mask;    // white figure, black ground
+    QImage figure;  // the figure on white
+    QImage mask;    // white figure, black ground
 };
 
 // Opaque RGB32 canvas filled with ground; draw runs with an anti-aliased painter.

@@ -19,7 +19,9 @@ kit::Scene ForKit(const SceneFunction& scene) {
 
 }  // namespace
 
-QImage DrawScene(const SceneFunction& scene, int state) { return kit::DrawScene(ForKit(scene), state); }
+QImage DrawScene(const SceneFunction& scene, int state) {
+    return kit::DrawScene(ForKit(scene), state);
+}
 
 void AddScene(kit::AssetRegistry& registry, const std::string& path, const SceneFunction& scene,
               int state) {

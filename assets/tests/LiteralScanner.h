@@ -8,8 +8,8 @@
 namespace manifest {
 
 struct Literal {
-  std::string text;
-  int line = 0;  // where the (first part of the) literal starts
+    std::string text;
+    int line = 0;  // where the (first part of the) literal starts
 };
 
 std::vector<Literal> ScanLiterals(std::string_view source);

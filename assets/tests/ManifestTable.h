@@ -25,22 +25,22 @@
 namespace manifest {
 
 struct Size {
-  int width = 0;
-  int height = 0;
-  bool operator==(const Size&) const = default;
+    int width = 0;
+    int height = 0;
+    bool operator==(const Size&) const = default;
 };
 
 struct Row {
-  std::string path;  // as the programs write it; a pattern when range is set
-  std::vector<std::pair<int, int>> ranges;  // one per number of a pattern
-  std::optional<Size> size;
-  std::string where;
-  bool optional = false;  // need not be staged  // file:line, for messages
+    std::string path;  // as the programs write it; a pattern when range is set
+    std::vector<std::pair<int, int>> ranges;  // one per number of a pattern
+    std::optional<Size> size;
+    std::string where;
+    bool optional = false;  // need not be staged  // file:line, for messages
 };
 
 struct Table {
-  std::vector<Row> rows;
-  std::vector<std::string> errors;  // lines that could not be read
+    std::vector<Row> rows;
+    std::vector<std::string> errors;  // lines that could not be read
 };
 
 Table ParseTable(const std::string& text, const std::string& fileName);

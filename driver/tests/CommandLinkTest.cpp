@@ -50,19 +50,40 @@ uint32_t untouched = 12345;
 
 INSTANTIATE_TEST_SUITE_P(
     Exports, ClosedDriverTest,
-    ::testing::Values(
-        ClosedCase{"GetProcessorVersion", [] { return GetProcessorVersion(); }, -1},
-        ClosedCase{"Reset", [] { return Reset(); }, 0},
-        ClosedCase{"SetP2Bit", [] { return SetP2Bit(1); }, 0},
-        ClosedCase{"ClrP2Bit", [] { return ClrP2Bit(1); }, 0},
-        ClosedCase{"GetP2", [] { int32_t v = 77; return GetP2(&v) == 0 && v == 77 ? 0 : 1; }, 0},
-        ClosedCase{"StartScan", [] { return StartScan(); }, 0},
-        ClosedCase{"StopScan", [] { return StopScan(); }, 0},
-        ClosedCase{"ReadADCData", [] { int16_t b[4]; uint32_t c = untouched; return ReadADCData(b, 4, &c) + (c != untouched); }, 0},
-        ClosedCase{"ReadAmplitudeData", [] { double b[4]; uint32_t c = untouched; return ReadAmplitudeData(b, 4, &c) + (c != untouched); }, 0},
-        ClosedCase{"ReadSpectre", [] { double b[65] = {5.0}; return ReadSpectre(b) + (b[0] != 5.0); }, 0},
-        ClosedCase{"ReadFreq", [] { return ReadFreq(); }, 0},
-        ClosedCase{"CloseAgain", [] { return Close(); }, 1}),
+    ::testing::Values(ClosedCase{"GetProcessorVersion", [] { return GetProcessorVersion(); }, -1},
+                      ClosedCase{"Reset", [] { return Reset(); }, 0},
+                      ClosedCase{"SetP2Bit", [] { return SetP2Bit(1); }, 0},
+                      ClosedCase{"ClrP2Bit", [] { return ClrP2Bit(1); }, 0},
+                      ClosedCase{"GetP2",
+                                 [] {
+                                     int32_t v = 77;
+                                     return GetP2(&v) == 0 && v == 77 ? 0 : 1;
+                                 },
+                                 0},
+                      ClosedCase{"StartScan", [] { return StartScan(); }, 0},
+                      ClosedCase{"StopScan", [] { return StopScan(); }, 0},
+                      ClosedCase{"ReadADCData",
+                                 [] {
+                                     int16_t b[4];
+                                     uint32_t c = untouched;
+                                     return ReadADCData(b, 4, &c) + (c != untouched);
+                                 },
+                                 0},
+                      ClosedCase{"ReadAmplitudeData",
+                                 [] {
+                                     double b[4];
+                                     uint32_t c = untouched;
+                                     return ReadAmplitudeData(b, 4, &c) + (c != untouched);
+                                 },
+                                 0},
+                      ClosedCase{"ReadSpectre",
+                                 [] {
+                                     double b[65] = {5.0};
+                                     return ReadSpectre(b) + (b[0] != 5.0);
+                                 },
+                                 0},
+                      ClosedCase{"ReadFreq", [] { return ReadFreq(); }, 0},
+                      ClosedCase{"CloseAgain", [] { return Close(); }, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OpenTest, FailsQuietlyWithoutAUnit) {
@@ -93,13 +114,21 @@ TEST_F(DriverLinkTest, PortBitsReadBackThroughGetP2) {
         int32_t port;
     };
     const Step steps[] = {
-        {true, 0, 1, 0x01}, {true, 3, 1, 0x09}, {true, 1, 1, 0x0B}, {false, 0, 1, 0x0A},
-        {false, 3, 1, 0x02}, {true, 2, 1, 0x06},
+        {true, 0, 1, 0x01},
+        {true, 3, 1, 0x09},
+        {true, 1, 1, 0x0B},
+        {false, 0, 1, 0x0A},
+        {false, 3, 1, 0x02},
+        {true, 2, 1, 0x06},
         // Out of range: refused, nothing sent, the port keeps its value.
-        {true, 4, 0, 0x06}, {false, -1, 0, 0x06}, {false, 4, 0, 0x06}, {true, -1, 0, 0x06},
+        {true, 4, 0, 0x06},
+        {false, -1, 0, 0x06},
+        {false, 4, 0, 0x06},
+        {true, -1, 0, 0x06},
     };
     for (const Step& step : steps) {
-        SCOPED_TRACE(::testing::Message() << (step.set ? "SetP2Bit(" : "ClrP2Bit(") << step.bit << ")");
+        SCOPED_TRACE(::testing::Message()
+                     << (step.set ? "SetP2Bit(" : "ClrP2Bit(") << step.bit << ")");
         EXPECT_EQ(step.set ? SetP2Bit(step.bit) : ClrP2Bit(step.bit), step.result);
         int32_t port = -1;
         ASSERT_EQ(GetP2(&port), 1);
@@ -185,7 +214,8 @@ TEST_P(VersionTest, AnswersTheUnitsByteSignExtended) {
 
 INSTANTIATE_TEST_SUITE_P(Units, VersionTest,
                          ::testing::Values(VersionCase{"Default", {}, 7, false},
-                                           VersionCase{"HighBitSet", {"--version", "200"}, -56, false},
+                                           VersionCase{
+                                               "HighBitSet", {"--version", "200"}, -56, false},
                                            VersionCase{"AnswersFF", {"--answer-ff"}, -1, false},
                                            VersionCase{"Silent", {"--no-version"}, -1, true}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -118,7 +118,8 @@ void BM_DecodeFrames(benchmark::State& state) {
     const auto signal = driver::testing::Vowel(683, 210.0, 9000);
     std::vector<uint8_t> bytes;
     for (int16_t v : signal) {
-        bytes.insert(bytes.end(), {StreamDecoder::kSync, static_cast<uint8_t>(v & 0xFF), static_cast<uint8_t>(v >> 8)});
+        bytes.insert(bytes.end(), {StreamDecoder::kSync, static_cast<uint8_t>(v & 0xFF),
+                                   static_cast<uint8_t>(v >> 8)});
     }
     bytes.resize(StreamDecoder::kReadSize);
     uint32_t consumed = 0;

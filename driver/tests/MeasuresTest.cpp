@@ -16,7 +16,8 @@ std::vector<MeasureRow> Analyse(const std::vector<int16_t>& samples) {
     auto analyser = std::make_unique<OfflineAnalyser>();
     EXPECT_TRUE(analyser->Ready());
     std::vector<MeasureRow> rows;
-    analyser->Feed(samples.data(), samples.size(), [&](const MeasureRow& row) { rows.push_back(row); });
+    analyser->Feed(samples.data(), samples.size(),
+                   [&](const MeasureRow& row) { rows.push_back(row); });
     return rows;
 }
 
@@ -100,10 +101,11 @@ TEST_P(CentroidTest, SingleBinToneGivesItsBinFrequency) {
 
 // Amplitude 10000 puts the bin about 68 dB above the floor; 234 about 35 dB.
 INSTANTIATE_TEST_SUITE_P(Tones, CentroidTest,
-                         ::testing::Values(ToneCase{1, 10000, 183.10546875}, ToneCase{7, 10000, 7 * 183.10546875},
+                         ::testing::Values(ToneCase{1, 10000, 183.10546875},
+                                           ToneCase{7, 10000, 7 * 183.10546875},
                                            ToneCase{16, 10000, 16 * 183.10546875},
-                                           ToneCase{63, 10000, 63 * 183.10546875}, ToneCase{7, 234, 0.0},
-                                           ToneCase{40, 234, 0.0}),
+                                           ToneCase{63, 10000, 63 * 183.10546875},
+                                           ToneCase{7, 234, 0.0}, ToneCase{40, 234, 0.0}),
                          [](const auto& info) {
                              return std::to_string(info.param.periods) + "Periods" +
                                     (info.param.hz == 0.0 ? "Quiet" : "Loud");

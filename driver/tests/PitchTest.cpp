@@ -57,7 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"FullRangeNoise", [] { return Noise(kPitchWindow, -32768, 32767, 1); }},
         WindowCase{"SmallNoise", [] { return Noise(kPitchWindow, -40, 40, 2); }},
         // Pair sums of -32768 * -32768 are where 32-bit lanes would wrap.
-        WindowCase{"ExtremesOnly", [] { return PickFrom({-32768, -32768, -32767, 32767}, 3); }},
+        WindowCase{"ExtremesOnly",
+                   [] {
+                       return PickFrom({-32768, -32768, -32767, 32767}, 3);
+                   }},
         WindowCase{"Vowel", [] { return Vowel(kPitchWindow, 180.0, 12000.0); }},
         WindowCase{"LoudClippedVowel", [] { return Vowel(kPitchWindow, 260.0, 60000.0); }},
         WindowCase{"Silence", [] { return std::vector<int16_t>(kPitchWindow, 0); }},

@@ -33,8 +33,7 @@ TEST_P(ValueRingReadTest, CopiesOldestFirstAndKeepsTheRest) {
 INSTANTIATE_TEST_SUITE_P(Reads, ValueRingReadTest,
                          ::testing::Values(ReadCase{3, 0, {}, {1, 2, 3}},
                                            ReadCase{3, 2, {1, 2}, {3}},
-                                           ReadCase{3, 5, {1, 2, 3}, {}},
-                                           ReadCase{0, 5, {}, {}}));
+                                           ReadCase{3, 5, {1, 2, 3}, {}}, ReadCase{0, 5, {}, {}}));
 
 TEST(ValueRingTest, KeepsOrderAcrossTheWrap) {
     ValueRing ring;

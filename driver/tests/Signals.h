@@ -15,7 +15,8 @@ inline int16_t Clip(double v) {
 }
 
 // A sine of the given period in samples (need not be whole).
-inline std::vector<int16_t> Sine(size_t count, double period, double amplitude, double phase = 0.0) {
+inline std::vector<int16_t> Sine(size_t count, double period, double amplitude,
+                                 double phase = 0.0) {
     std::vector<int16_t> out(count);
     for (size_t n = 0; n < count; ++n) {
         out[n] = Clip(amplitude * std::sin(2 * std::numbers::pi * n / period + phase));
@@ -26,7 +27,8 @@ inline std::vector<int16_t> Sine(size_t count, double period, double amplitude, 
 inline std::vector<int16_t> Square(size_t count, int period, int16_t amplitude) {
     std::vector<int16_t> out(count);
     for (size_t n = 0; n < count; ++n) {
-        out[n] = (n % period) < static_cast<size_t>(period / 2) ? amplitude : static_cast<int16_t>(-amplitude);
+        out[n] = (n % period) < static_cast<size_t>(period / 2) ? amplitude
+                                                                : static_cast<int16_t>(-amplitude);
     }
     return out;
 }
@@ -40,7 +42,8 @@ inline std::vector<int16_t> Vowel(size_t count, double f0, double amplitude, uns
     double peak = 0.0;
     for (int h = 1; h * f0 < 5000; ++h) {
         const double f = h * f0;
-        const double formants = 1.0 / (1 + std::pow((f - 700) / 150, 2)) + 0.6 / (1 + std::pow((f - 1200) / 200, 2));
+        const double formants =
+            1.0 / (1 + std::pow((f - 700) / 150, 2)) + 0.6 / (1 + std::pow((f - 1200) / 200, 2));
         const double weight = (1.0 / h + formants);
         for (size_t n = 0; n < count; ++n) {
             wave[n] += weight * std::sin(2 * std::numbers::pi * f * n / kRate + 0.3 * h);

@@ -1,8 +1,9 @@
 #pragma once
 // The unit simulator as a child process on a pseudo-terminal; the driver is
 // pointed at it through ORVENA_UNIT for as long as the object lives.
-#include <string>
 #include <sys/types.h>
+
+#include <string>
 #include <vector>
 
 namespace driver::testing {

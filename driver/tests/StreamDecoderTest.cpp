@@ -13,9 +13,9 @@ using Bytes = std::vector<uint8_t>;
 
 struct DecodeCase {
     const char* name;
-    std::vector<Bytes> reads;     // what successive reads deliver
-    std::vector<int16_t> samples; // what reaches the ring
-    uint32_t kept;                // bytes left for the next read
+    std::vector<Bytes> reads;      // what successive reads deliver
+    std::vector<int16_t> samples;  // what reaches the ring
+    uint32_t kept;                 // bytes left for the next read
 };
 
 class StreamDecoderTest : public ::testing::TestWithParam<DecodeCase> {};
@@ -37,21 +37,30 @@ TEST_P(StreamDecoderTest, DecodesReadsIntoSamples) {
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, StreamDecoderTest,
-    ::testing::Values(
-        DecodeCase{"StrayHighByteFirstIsSkipped", {{0x12, 0x55, 0x01, 0x02, 0x55, 0x03, 0x04}}, {0x0201, 0x0403}, 0},
-        // A stray 0x55 pairs with the next bytes; frames whose high byte is
-        // 0x55 keep it out of step, the first other frame ends it.
-        DecodeCase{"StraySyncYieldsWrongSamplesUntilStep",
-                   {{0x55, 0x55, 0x10, 0x55, 0x55, 0x20, 0x00, 0x55, 0x30, 0x00}},
-                   {0x1055, 0x2055, 0x0030},
-                   0},
-        DecodeCase{"FramesSplitAcrossReads", {{0x55, 0x01}, {0x02, 0x55}, {0x03, 0x04}}, {0x0201, 0x0403}, 0},
-        DecodeCase{"ExactlyOneFrame", {{0x55, 0x34, 0x12}}, {0x1234}, 0},
-        DecodeCase{"TwoBytesWait", {{0x55, 0x34}}, {}, 2},
-        DecodeCase{"AllSyncBytes", {{0x55, 0x55, 0x55}}, {0x5555}, 0},
-        DecodeCase{"SignedLittleEndian", {{0x55, 0xFF, 0xFF, 0x55, 0x00, 0x80, 0x55, 0xFF, 0x7F}}, {-1, -32768, 32767}, 0},
-        DecodeCase{"PartialFrameAfterWholeOnes", {{0x55, 0x01, 0x00, 0x55, 0x02}}, {1}, 2},
-        DecodeCase{"GarbageOnlyKeepsTwo", {{0x01, 0x02, 0x03, 0x04}}, {}, 2}),
+    ::testing::Values(DecodeCase{"StrayHighByteFirstIsSkipped",
+                                 {{0x12, 0x55, 0x01, 0x02, 0x55, 0x03, 0x04}},
+                                 {0x0201, 0x0403},
+                                 0},
+                      // A stray 0x55 pairs with the next bytes; frames whose high byte is
+                      // 0x55 keep it out of step, the first other frame ends it.
+                      DecodeCase{"StraySyncYieldsWrongSamplesUntilStep",
+                                 {{0x55, 0x55, 0x10, 0x55, 0x55, 0x20, 0x00, 0x55, 0x30, 0x00}},
+                                 {0x1055, 0x2055, 0x0030},
+                                 0},
+                      DecodeCase{"FramesSplitAcrossReads",
+                                 {{0x55, 0x01}, {0x02, 0x55}, {0x03, 0x04}},
+                                 {0x0201, 0x0403},
+                                 0},
+                      DecodeCase{"ExactlyOneFrame", {{0x55, 0x34, 0x12}}, {0x1234}, 0},
+                      DecodeCase{"TwoBytesWait", {{0x55, 0x34}}, {}, 2},
+                      DecodeCase{"AllSyncBytes", {{0x55, 0x55, 0x55}}, {0x5555}, 0},
+                      DecodeCase{"SignedLittleEndian",
+                                 {{0x55, 0xFF, 0xFF, 0x55, 0x00, 0x80, 0x55, 0xFF, 0x7F}},
+                                 {-1, -32768, 32767},
+                                 0},
+                      DecodeCase{
+                          "PartialFrameAfterWholeOnes", {{0x55, 0x01, 0x00, 0x55, 0x02}}, {1}, 2},
+                      DecodeCase{"GarbageOnlyKeepsTwo", {{0x01, 0x02, 0x03, 0x04}}, {}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SampleRingTest, WrapsAfterTwentySecondsAndOverwritesTheFirst) {

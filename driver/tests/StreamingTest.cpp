@@ -26,7 +26,7 @@ struct Drained {
     uint64_t samples = 0;
     std::vector<double> amplitude, amplitudeTimes, frequency, f0;
     std::vector<double> floorSpectrumTimes;  // every bin at -80.0
-    uint64_t outOfRange = 0;  // samples far louder than the simulator's tone
+    uint64_t outOfRange = 0;                 // samples far louder than the simulator's tone
     int readFailures = 0;
     bool lastSpectrumAboveFloor = false;
 };
@@ -42,10 +42,12 @@ Drained Drain(double seconds) {
     double spectrum[65];
     uint32_t count = 0;
     const auto start = Clock::now();
-    for (double t = 0; t < seconds; t = std::chrono::duration<double>(Clock::now() - start).count()) {
+    for (double t = 0; t < seconds;
+         t = std::chrono::duration<double>(Clock::now() - start).count()) {
         d.readFailures += ReadADCData(samples, 65536, &count) != 1;
         d.samples += count;
-        d.outOfRange += std::count_if(samples, samples + count, [](int16_t v) { return std::abs(v) >= 16000; });
+        d.outOfRange +=
+            std::count_if(samples, samples + count, [](int16_t v) { return std::abs(v) >= 16000; });
         d.readFailures += ReadAmplitudeData(values, 2048, &count) != 1;
         d.amplitude.insert(d.amplitude.end(), values, values + count);
         d.amplitudeTimes.insert(d.amplitudeTimes.end(), count, t);
@@ -68,7 +70,8 @@ double ShareNear(const std::vector<double>& f0, double hz) {
     const double lag = kRate / hz;
     const double low = kRate / (std::floor(lag) + 1);
     const double high = kRate / (std::ceil(lag) - 1);
-    const auto near = std::count_if(f0.begin(), f0.end(), [&](double v) { return v >= low && v <= high; });
+    const auto near =
+        std::count_if(f0.begin(), f0.end(), [&](double v) { return v >= low && v <= high; });
     return f0.empty() ? 0.0 : static_cast<double>(near) / f0.size();
 }
 
@@ -145,10 +148,11 @@ TEST_P(LineFaultTest, DecodingFallsBackIntoStep) {
     EXPECT_LT(d.outOfRange, 0.005 * d.samples);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, LineFaultTest,
-                         ::testing::Values(LineFault{"LostBytes", {"--drop-rate", "0.001", "--seed", "5"}},
-                                           LineFault{"StrayBytes", {"--insert-rate", "0.001", "--seed", "6"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Faults, LineFaultTest,
+    ::testing::Values(LineFault{"LostBytes", {"--drop-rate", "0.001", "--seed", "5"}},
+                      LineFault{"StrayBytes", {"--insert-rate", "0.001", "--seed", "6"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StreamingTest, PulledCableStopsTheDataAndCloseStaysPrompt) {
     Start({"--pull-cable-after", "1"});
@@ -178,8 +182,8 @@ TEST_F(StreamingTest, OverrunFloorsTheSpectrumAndTheRingsGoOn) {
     const Drained d = Drain(3.0);
     // StartScan floors it too, until the first computation.
     std::vector<double> afterStart;
-    std::copy_if(d.floorSpectrumTimes.begin(), d.floorSpectrumTimes.end(), std::back_inserter(afterStart),
-                 [](double t) { return t > 0.5; });
+    std::copy_if(d.floorSpectrumTimes.begin(), d.floorSpectrumTimes.end(),
+                 std::back_inserter(afterStart), [](double t) { return t > 0.5; });
     ASSERT_FALSE(afterStart.empty());
     EXPECT_GT(afterStart.front(), 0.9);
     const auto later = std::count_if(d.amplitudeTimes.begin(), d.amplitudeTimes.end(),

@@ -1,4 +1,11 @@
 // The launcher window over a recording stand-in for the exercise library.
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QWheelEvent>
+
 #include "ClickLabel.h"
 #include "MenuTitles.h"
 #include "UnitCheck.h"
@@ -9,12 +16,6 @@
 #include "platform/forms/VirtualKeys.h"
 #include "platform/system/Process.h"
 #include "support/FormFixture.h"
-
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QWheelEvent>
-#include <gmock/gmock.h>
 
 namespace voxmenu::testing {
 namespace {
@@ -32,8 +33,8 @@ QString Title(int index) {
 }
 
 void Wheel(QWidget* widget, int delta) {
-    QWheelEvent event(QPointF(5, 5), QPointF(widget->mapToGlobal(QPoint(5, 5))), QPoint(), QPoint(0, delta),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent event(QPointF(5, 5), QPointF(widget->mapToGlobal(QPoint(5, 5))), QPoint(),
+                      QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(widget, &event);
 }
 
@@ -184,8 +185,7 @@ TEST_F(Form1MenuTest, SplashGivesWayToTheMenuOnAPressOrAKey) {
         EXPECT_EQ(CentreColour(form->ImageBackground->Picture().Image()), QColor(Qt::cyan));
         EXPECT_FALSE(form->LModif->isVisible());
         EXPECT_FALSE(form->LYear->isVisible());
-        for (TClickLabel* line : form->MenuLines)
-            EXPECT_TRUE(line->isVisible());
+        for (TClickLabel* line : form->MenuLines) EXPECT_TRUE(line->isVisible());
         EXPECT_TRUE(form->LabelExit->isVisible());
         EXPECT_TRUE(form->IScrollTop->isVisible());
         EXPECT_EQ(form->First(), 0) << "the press that ends the splash does not scroll";
@@ -216,12 +216,10 @@ TEST_F(Form1MenuTest, ScrollingToTheEndsSwapsTheArrowPictures) {
     ClickOn(form->IScrollDown);
     EXPECT_EQ(form->First(), 1);
     EXPECT_EQ(topColour(), LauncherFolder::ArrowColour("ChevUp"));
-    for (int i = 0; i < 30; ++i)
-        ClickOn(form->IScrollDown);
+    for (int i = 0; i < 30; ++i) ClickOn(form->IScrollDown);
     EXPECT_EQ(form->First(), 27);
     EXPECT_EQ(downColour(), LauncherFolder::ArrowColour("ChevDownDisabled"));
-    for (int n = 0; n < kMenuLines; ++n)
-        EXPECT_EQ(form->MenuLines[n]->text(), Title(27 + n));
+    for (int n = 0; n < kMenuLines; ++n) EXPECT_EQ(form->MenuLines[n]->text(), Title(27 + n));
     // A loaded arrow is stretched like the form's own (97x121 at 1024x768).
     EXPECT_EQ(form->IScrollDown->Picture().Width(), 124);
     EXPECT_EQ(form->IScrollDown->Picture().Height(), 154);
@@ -229,8 +227,7 @@ TEST_F(Form1MenuTest, ScrollingToTheEndsSwapsTheArrowPictures) {
     ClickOn(form->IScrollTop);
     EXPECT_EQ(form->First(), 26);
     EXPECT_EQ(downColour(), LauncherFolder::ArrowColour("ChevDown"));
-    while (form->First() > 0)
-        ClickOn(form->IScrollTop);
+    while (form->First() > 0) ClickOn(form->IScrollTop);
     EXPECT_EQ(topColour(), LauncherFolder::ArrowColour("ChevUpDisabled"));
     EXPECT_EQ(form->MenuLines[0]->text(), Title(0));
 }
@@ -316,8 +313,7 @@ using Form1ExerciseTest = FormFixture;
 TEST_F(Form1ExerciseTest, LineRunsTheExerciseOfItsTitleWithTheWindowHidden) {
     folder.WriteSettings("splash=off\n");
     ShownForm();
-    for (int i = 0; i < 10; ++i)
-        form->ScrollDown();
+    for (int i = 0; i < 10; ++i) form->ScrollDown();
     std::optional<bool> visibleDuring;
     host.whileExercise = [&](int32_t) { visibleDuring = form->isVisible(); };
     ClickOn(form->MenuLines[3]);
@@ -335,7 +331,8 @@ TEST_F(Form1ExerciseTest, UnitFailingBeforeAnExerciseEndsTheProcess) {
         std::optional<int32_t> version;
         const char* message;
     };
-    const Case cases[] = {{5, kWrongVersion}, {-1, kWrongVersion}, {std::nullopt, kUnitErrorBeforeExercise}};
+    const Case cases[] = {
+        {5, kWrongVersion}, {-1, kWrongVersion}, {std::nullopt, kUnitErrorBeforeExercise}};
     folder.WriteSettings("splash=off\n");
     ShownForm();
     for (const Case& c : cases) {
@@ -420,8 +417,10 @@ TEST_F(Form1ScreenTest, PortraitScreenAsksToTurnTheTabletAndCloses) {
     forms::SetScreenSizeOverride(768, 1024);
     ShownForm();
     ProcessEvents();
-    EXPECT_THAT(MessageTexts(),
-                ElementsAre("Пожалуйста? поверните планшет в горизонтальное положение и перезапустите программу"));
+    EXPECT_THAT(
+        MessageTexts(),
+        ElementsAre(
+            "Пожалуйста? поверните планшет в горизонтальное положение и перезапустите программу"));
     EXPECT_FALSE(form);
     EXPECT_EQ(host.calls.back(), "ProcessorClose");
 }

@@ -1,17 +1,16 @@
 // The menu's scrolling and gesture rules, without a window.
+#include <gtest/gtest.h>
+
 #include "MenuGestures.h"
 #include "MenuScroll.h"
 #include "MenuTitles.h"
-
-#include <gtest/gtest.h>
 
 namespace voxmenu {
 namespace {
 
 TEST(MenuScrollTest, StopsWithTheLastTitleInTheLastLine) {
     MenuScroll scroll(kTitleCount);
-    for (int i = 0; i < 40; ++i)
-        scroll.Down();
+    for (int i = 0; i < 40; ++i) scroll.Down();
     EXPECT_EQ(scroll.First(), 27);
     EXPECT_FALSE(scroll.Down().moved);
     EXPECT_EQ(scroll.First(), 27);
@@ -30,8 +29,7 @@ TEST(MenuScrollTest, ArrowPicturesChangeOnlyAtTheEnds) {
     EXPECT_TRUE(middle.topPicture.empty());
     EXPECT_TRUE(middle.downPicture.empty());
 
-    while (scroll.First() < 26)
-        scroll.Down();
+    while (scroll.First() < 26) scroll.Down();
     ScrollStep reachBottom = scroll.Down();
     EXPECT_EQ(reachBottom.downPicture, kChevDownDisabled);
     EXPECT_TRUE(reachBottom.topPicture.empty());
@@ -40,8 +38,7 @@ TEST(MenuScrollTest, ArrowPicturesChangeOnlyAtTheEnds) {
     EXPECT_EQ(leaveBottom.downPicture, kChevDown);
     EXPECT_EQ(scroll.First(), 26);
 
-    while (scroll.First() > 1)
-        scroll.Up();
+    while (scroll.First() > 1) scroll.Up();
     ScrollStep reachTop = scroll.Up();
     EXPECT_EQ(reachTop.topPicture, kChevUpDisabled);
     EXPECT_EQ(scroll.First(), 0);
@@ -54,9 +51,9 @@ struct WheelCase {
 
 TEST(WheelDirectionTest, OneNotchOrMoreScrolls) {
     const WheelCase cases[] = {
-        {120, ScrollDirection::Up},    {240, ScrollDirection::Up},     {119, ScrollDirection::None},
-        {60, ScrollDirection::None},   {0, ScrollDirection::None},     {-60, ScrollDirection::None},
-        {-119, ScrollDirection::None}, {-120, ScrollDirection::Down},  {-360, ScrollDirection::Down},
+        {120, ScrollDirection::Up},    {240, ScrollDirection::Up},    {119, ScrollDirection::None},
+        {60, ScrollDirection::None},   {0, ScrollDirection::None},    {-60, ScrollDirection::None},
+        {-119, ScrollDirection::None}, {-120, ScrollDirection::Down}, {-360, ScrollDirection::Down},
     };
     for (const WheelCase& c : cases)
         EXPECT_EQ(WheelDirection(c.delta), c.expected) << "delta " << c.delta;

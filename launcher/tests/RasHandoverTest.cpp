@@ -1,17 +1,18 @@
 // Handing the unit to the stand-in "РАС" program (rasdemo, installed as
 // DX/Orvena) and taking it back.
-#include "ClickLabel.h"
-#include "RasHandover.h"
-#include "platform/system/NamedSync.h"
-#include "support/FormFixture.h"
-#include "support/HandoverTurn.h"
+#include <gmock/gmock.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTimer>
 #include <algorithm>
 #include <fstream>
-#include <gmock/gmock.h>
+
+#include "ClickLabel.h"
+#include "RasHandover.h"
+#include "platform/system/NamedSync.h"
+#include "support/FormFixture.h"
+#include "support/HandoverTurn.h"
 
 namespace voxmenu::testing {
 namespace {
@@ -37,8 +38,7 @@ protected:
     std::vector<std::string> Log() const {
         std::vector<std::string> lines;
         std::ifstream in(host.logPath);
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
         return lines;
     }
 
@@ -53,7 +53,8 @@ protected:
     // Runs the hand-over while watching the window from its event loop.
     void HandOver() {
         QTimer watcher;
-        QObject::connect(&watcher, &QTimer::timeout, [&] { hiddenSeen = hiddenSeen || !form->isVisible(); });
+        QObject::connect(&watcher, &QTimer::timeout,
+                         [&] { hiddenSeen = hiddenSeen || !form->isVisible(); });
         watcher.start(10);
         ClickOn(form->LRas);
         watcher.stop();
@@ -78,7 +79,8 @@ TEST_F(RasHandoverTest, UnitIsClosedWhileTheProgramRunsAndReopenedAfter) {
     ASSERT_TRUE(blockClose == 0 && blockClose < start && start < opened && opened < closed &&
                 closed < closeSignal && closeSignal < blockOpen)
         << ::testing::PrintToString(Log());
-    EXPECT_THAT(Log()[LineOf("rasdemo: loudness values")], ::testing::Not(::testing::HasSubstr("values: 0,")))
+    EXPECT_THAT(Log()[LineOf("rasdemo: loudness values")],
+                ::testing::Not(::testing::HasSubstr("values: 0,")))
         << "the program read the unit";
     EXPECT_TRUE(hiddenSeen) << "hidden while the program has the unit, with events still processed";
     EXPECT_TRUE(form->isVisible());
@@ -92,7 +94,8 @@ TEST_F(RasHandoverTest, SignalLeftFromAnEarlierRunIsNotTakenForThisOne) {
     InstallProgram("--hold 0.3");
     ShownForm();
     HandOver();
-    EXPECT_LT(LineOf("rasdemo: close signalled"), LineOf("BlockOpen")) << ::testing::PrintToString(Log());
+    EXPECT_LT(LineOf("rasdemo: close signalled"), LineOf("BlockOpen"))
+        << ::testing::PrintToString(Log());
     EXPECT_NE(LineOf("rasdemo: close signalled"), -1);
 }
 
@@ -106,7 +109,8 @@ TEST_F(RasHandoverTest, ProgramEndingWithoutSignalsDoesNotKeepTheLauncherWaiting
         host.calls.clear();
         HandOver();
         EXPECT_THAT(host.calls, ElementsAre("BlockClose", "BlockOpen"));
-        EXPECT_LT(LineOf("rasdemo: ended"), LineOf("BlockOpen")) << "taken back once the program ended";
+        EXPECT_LT(LineOf("rasdemo: ended"), LineOf("BlockOpen"))
+            << "taken back once the program ended";
         EXPECT_EQ(LineOf("rasdemo: close signalled"), -1);
         EXPECT_TRUE(form->isVisible());
         delete form.data();

@@ -1,5 +1,13 @@
 // VoxMenu as a program, and the launcher over the real exercise library on
 // the virtual unit.
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTimer>
+
 #include "ClickLabel.h"
 #include "Form1.h"
 #include "UnitCheck.h"
@@ -9,13 +17,6 @@
 #include "support/FormFixture.h"
 #include "support/HandoverTurn.h"
 #include "support/LauncherFolder.h"
-
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTimer>
-#include <gmock/gmock.h>
 
 namespace voxmenu::testing {
 namespace {
@@ -29,14 +30,14 @@ struct ProgramRun {
 };
 
 // VoxMenu in the folder, its message boxes printed to standard error.
-ProgramRun RunVoxMenu(const LauncherFolder& folder, const QString& unit, const QString& version = {}) {
+ProgramRun RunVoxMenu(const LauncherFolder& folder, const QString& unit,
+                      const QString& version = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("ORVENA_MESSAGES", "stderr");
     env.insert("ORVENA_AUDIO", "null");
     env.insert("ORVENA_UNIT", unit);
-    if (!version.isEmpty())
-        env.insert("ORVENA_UNIT_VERSION", version);
+    if (!version.isEmpty()) env.insert("ORVENA_UNIT_VERSION", version);
     env.insert("XDG_RUNTIME_DIR", QString::fromStdString(folder.Path()));
     QProcess process;
     process.setProcessEnvironment(env);
@@ -44,8 +45,7 @@ ProgramRun RunVoxMenu(const LauncherFolder& folder, const QString& unit, const Q
     process.start(VOXMENU_PATH, {});
     ProgramRun run;
     run.finished = process.waitForFinished(60000);
-    if (!run.finished)
-        process.kill();
+    if (!run.finished) process.kill();
     run.exitCode = process.exitCode();
     run.errors = process.readAllStandardError().toStdString();
     return run;
@@ -103,8 +103,7 @@ TEST_F(VoxMenuOnVirtualUnitTest, LineOpensTheExerciseAndClosingItReturnsToTheMen
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
         QWidget* exercise = QApplication::activeModalWidget();
-        if (!exercise || exercise == form)
-            return;
+        if (!exercise || exercise == form) return;
         shownTitle = exercise->windowTitle();
         launcherHidden = !form->isVisible();
         exercise->close();

@@ -20,12 +20,10 @@ PacedWaveOut::~PacedWaveOut() {
 }
 
 bool PacedWaveOut::Play(const int16_t* samples, size_t count) {
-    if (!samples || count == 0)
-        return false;
+    if (!samples || count == 0) return false;
     {
         std::lock_guard lock(mutex_);
-        if (playing_)
-            return false;
+        if (playing_) return false;
         data_ = samples;
         frames_ = count;
         played_ = 0;
@@ -61,11 +59,11 @@ void PacedWaveOut::Run() {
             wake_.wait(lock, [this] { return quit_ || playing_; });
             continue;
         }
-        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+        const double elapsed =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
         const size_t due = std::min(frames_, static_cast<size_t>(elapsed * Format().sampleRate));
         if (due > played_) {
-            if (sink_)
-                sink_(data_ + played_ * Format().channels, due - played_);
+            if (sink_) sink_(data_ + played_ * Format().channels, due - played_);
             played_ = due;
         }
         if (played_ == frames_) {

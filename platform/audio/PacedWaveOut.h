@@ -1,13 +1,13 @@
 #pragma once
 // An output without a sound card: a thread takes the samples at the format's
 // rate and hands them to a sink (nothing, or a WAV file).
-#include "WaveOut.h"
-
 #include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <thread>
+
+#include "WaveOut.h"
 
 namespace audio {
 

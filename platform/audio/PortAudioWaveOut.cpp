@@ -8,8 +8,7 @@
 namespace audio {
 namespace {
 void SetError(std::string* error, const std::string& text) {
-    if (error)
-        *error = text;
+    if (error) *error = text;
 }
 
 int Callback(const void*, void* output, unsigned long frames, const PaStreamCallbackTimeInfo*,
@@ -38,8 +37,8 @@ std::unique_ptr<WaveOut> PortAudioWaveOut::Open(const WaveFormat& format, std::s
     parameters.sampleFormat = paInt16;
     parameters.suggestedLatency = Pa_GetDeviceInfo(device)->defaultLowOutputLatency;
     PaStream* stream = nullptr;
-    PaError status = Pa_OpenStream(&stream, nullptr, &parameters, format.sampleRate, paFramesPerBufferUnspecified,
-                                   paNoFlag, &Callback, out.get());
+    PaError status = Pa_OpenStream(&stream, nullptr, &parameters, format.sampleRate,
+                                   paFramesPerBufferUnspecified, paNoFlag, &Callback, out.get());
     if (status == paNoError) {
         out->stream_ = stream;
         status = Pa_StartStream(stream);
@@ -60,11 +59,9 @@ PortAudioWaveOut::~PortAudioWaveOut() {
 }
 
 bool PortAudioWaveOut::Play(const int16_t* samples, size_t count) {
-    if (!samples || count == 0)
-        return false;
+    if (!samples || count == 0) return false;
     std::lock_guard lock(mutex_);
-    if (played_.load() < frames_.load())
-        return false;
+    if (played_.load() < frames_.load()) return false;
     data_ = samples;
     played_ = 0;
     frames_ = count;

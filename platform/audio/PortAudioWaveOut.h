@@ -1,9 +1,9 @@
 #pragma once
 // The computer's default sound output through PortAudio.
-#include "WaveOut.h"
-
 #include <atomic>
 #include <mutex>
+
+#include "WaveOut.h"
 
 namespace audio {
 

@@ -6,8 +6,7 @@
 namespace audio {
 namespace {
 void Put32(uint8_t* at, uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        at[i] = static_cast<uint8_t>(value >> (8 * i));
+    for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(value >> (8 * i));
 }
 void Put16(uint8_t* at, uint16_t value) {
     at[0] = static_cast<uint8_t>(value);
@@ -42,20 +41,18 @@ bool WavWriter::WriteHeader() {
     std::copy_n("data", 4, h.begin() + 36);
     Put32(&h[40], dataBytes_);
     const long end = std::ftell(file_);
-    bool ok = std::fseek(file_, 0, SEEK_SET) == 0 && std::fwrite(h.data(), 1, h.size(), file_) == h.size();
-    if (end > 44)
-        ok = ok && std::fseek(file_, end, SEEK_SET) == 0;
+    bool ok = std::fseek(file_, 0, SEEK_SET) == 0 &&
+              std::fwrite(h.data(), 1, h.size(), file_) == h.size();
+    if (end > 44) ok = ok && std::fseek(file_, end, SEEK_SET) == 0;
     return ok && std::fflush(file_) == 0;
 }
 
 bool WavWriter::Append(const int16_t* samples, size_t count) {
-    if (!file_)
-        return false;
+    if (!file_) return false;
     std::array<uint8_t, 2> bytes{};
     for (size_t i = 0; i < count; ++i) {
         Put16(bytes.data(), static_cast<uint16_t>(samples[i]));
-        if (std::fwrite(bytes.data(), 1, 2, file_) != 2)
-            return false;
+        if (std::fwrite(bytes.data(), 1, 2, file_) != 2) return false;
     }
     dataBytes_ += static_cast<uint32_t>(count * 2);
     return WriteHeader();

@@ -1,11 +1,11 @@
 #include "Bitmap.h"
 
+#include <QPainter>
+#include <string>
+
 #include "Canvas.h"
 #include "platform/system/MessageService.h"
 #include "platform/system/Paths.h"
-
-#include <QPainter>
-#include <string>
 
 namespace forms {
 namespace {
@@ -41,8 +41,7 @@ TBitmap& TBitmap::operator=(const TBitmap& other) {
 TBitmap::~TBitmap() = default;
 
 void TBitmap::SetSize(int width, int height) {
-    if (width == Width() && height == Height() && !image_.isNull())
-        return;
+    if (width == Width() && height == Height() && !image_.isNull()) return;
     if (width <= 0 || height <= 0) {
         image_ = QImage();
     } else {
@@ -64,15 +63,13 @@ void TBitmap::Resize(int width, int height) {
 
 bool TBitmap::LoadFromFile(std::string_view path) {
     QImage loaded;
-    if (!loaded.load(QString::fromStdString(platform::ResolvePath(path))))
-        return false;
+    if (!loaded.load(QString::fromStdString(platform::ResolvePath(path)))) return false;
     FromImage(loaded);
     return true;
 }
 
 bool TBitmap::LoadFromFileOrReport(std::string_view path) {
-    if (LoadFromFile(path))
-        return true;
+    if (LoadFromFile(path)) return true;
     platform::ShowMessage("Не удаётся открыть файл \"" + std::string(path) + "\"");
     return false;
 }
@@ -83,8 +80,7 @@ void TBitmap::FromImage(const QImage& image) {
 }
 
 TColor TBitmap::TransparentColor() const {
-    if (fixedTransparentColor_ || Empty())
-        return transparentColor_;
+    if (fixedTransparentColor_ || Empty()) return transparentColor_;
     return Pixel(0, Height() - 1);
 }
 
@@ -94,36 +90,31 @@ void TBitmap::SetTransparentColor(TColor color) {
 }
 
 TCanvas& TBitmap::Canvas() {
-    if (!canvas_)
-        canvas_ = std::make_unique<TCanvas>(*this);
+    if (!canvas_) canvas_ = std::make_unique<TCanvas>(*this);
     return *canvas_;
 }
 
 QImage TBitmap::PaintImage() const {
-    if (!transparent_ || Empty())
-        return image_;
+    if (!transparent_ || Empty()) return image_;
     QImage result = image_.convertToFormat(QImage::Format_ARGB32);
     const TColor key = TransparentColor();
     const QRgb keyRgb = qRgb(key & 0xFF, (key >> 8) & 0xFF, (key >> 16) & 0xFF) & 0x00FFFFFFu;
     for (int y = 0; y < result.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (int x = 0; x < result.width(); ++x) {
-            if ((line[x] & 0x00FFFFFFu) == keyRgb)
-                line[x] = 0;
+            if ((line[x] & 0x00FFFFFFu) == keyRgb) line[x] = 0;
         }
     }
     return result;
 }
 
 TColor TBitmap::Pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= Width() || y >= Height())
-        return 0;
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
     return FromRgb(image_.pixel(x, y));
 }
 
 void TBitmap::Changed() const {
-    if (onChange_)
-        onChange_();
+    if (onChange_) onChange_();
 }
 
 }  // namespace forms

@@ -1,11 +1,11 @@
 #pragma once
 // A device-independent 32-bit picture with a canvas.
-#include "Color.h"
-
 #include <QImage>
 #include <functional>
 #include <memory>
 #include <string_view>
+
+#include "Color.h"
 
 namespace forms {
 

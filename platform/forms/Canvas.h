@@ -1,12 +1,12 @@
 #pragma once
 // Drawing surface of a TBitmap: copy modes, stretched copies, pen, brush, font,
 // lines, rectangles and text.
-#include "Color.h"
-#include "Rect.h"
-
 #include <QFont>
 #include <QSize>
 #include <QString>
+
+#include "Color.h"
+#include "Rect.h"
 
 namespace forms {
 

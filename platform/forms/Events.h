@@ -1,8 +1,8 @@
 #pragma once
 // Handler types of the controls (plain callables the window code assigns).
-#include "VirtualKeys.h"
-
 #include <functional>
+
+#include "VirtualKeys.h"
 
 namespace forms {
 

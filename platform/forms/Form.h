@@ -3,10 +3,10 @@
 // close handling (hide by default, so it can be shown again with its state),
 // full-screen borderless placement, scaling, and key handlers that receive
 // virtual-key codes.
+#include <QWidget>
+
 #include "Color.h"
 #include "VirtualKeys.h"
-
-#include <QWidget>
 
 class QEventLoop;
 

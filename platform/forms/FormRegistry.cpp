@@ -7,7 +7,8 @@ FormRegistry& FormRegistry::Instance() {
     return registry;
 }
 
-void FormRegistry::Register(const std::string& className, FormFactory factory, FormPreparer preparer) {
+void FormRegistry::Register(const std::string& className, FormFactory factory,
+                            FormPreparer preparer) {
     for (Entry& entry : entries_) {
         if (entry.name == className) {
             entry.factory = std::move(factory);
@@ -20,13 +21,14 @@ void FormRegistry::Register(const std::string& className, FormFactory factory, F
 
 const FormRegistry::Entry* FormRegistry::Find(const std::string& className) const {
     for (const Entry& entry : entries_) {
-        if (entry.name == className)
-            return &entry;
+        if (entry.name == className) return &entry;
     }
     return nullptr;
 }
 
-bool FormRegistry::Contains(const std::string& className) const { return Find(className) != nullptr; }
+bool FormRegistry::Contains(const std::string& className) const {
+    return Find(className) != nullptr;
+}
 
 QWidget* FormRegistry::Create(const std::string& className) const {
     const Entry* entry = Find(className);
@@ -35,8 +37,7 @@ QWidget* FormRegistry::Create(const std::string& className) const {
 
 std::vector<std::string> FormRegistry::ClassNames() const {
     std::vector<std::string> names;
-    for (const Entry& entry : entries_)
-        names.push_back(entry.name);
+    for (const Entry& entry : entries_) names.push_back(entry.name);
     return names;
 }
 
@@ -46,19 +47,16 @@ void FormRegistry::AddLevelFeeder(LevelFeeder feeder) { feeders_.push_back(std::
 
 bool FormRegistry::Prepare(const std::string& className, QWidget* form) const {
     const Entry* entry = Find(className);
-    if (entry && entry->preparer && entry->preparer(form))
-        return true;
+    if (entry && entry->preparer && entry->preparer(form)) return true;
     for (const FormPreparer& preparer : preparers_) {
-        if (preparer(form))
-            return true;
+        if (preparer(form)) return true;
     }
     return false;
 }
 
 bool FormRegistry::FeedLevel(QWidget* form, double level) const {
     for (const LevelFeeder& feeder : feeders_) {
-        if (feeder(form, level))
-            return true;
+        if (feeder(form, level)) return true;
     }
     return false;
 }

@@ -13,8 +13,7 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {
 }
 
 TCanvas& TImage::Canvas() {
-    if (picture_.Empty())
-        picture_.SetSize(width(), height());
+    if (picture_.Empty()) picture_.SetSize(width(), height());
     return picture_.Canvas();
 }
 
@@ -34,8 +33,7 @@ void TImage::SetTransparent(bool transparent) {
 }
 
 void TImage::paintEvent(QPaintEvent*) {
-    if (picture_.Empty())
-        return;
+    if (picture_.Empty()) return;
     QPainter painter(this);
     const QImage image = picture_.PaintImage();
     if (stretch_)
@@ -46,22 +44,19 @@ void TImage::paintEvent(QPaintEvent*) {
 
 void TImage::mousePressEvent(QMouseEvent* event) {
     if (OnMouseDown)
-        OnMouseDown(ButtonOf(event), ShiftStateFromQt(event->modifiers()), event->position().toPoint().x(),
-                    event->position().toPoint().y());
+        OnMouseDown(ButtonOf(event), ShiftStateFromQt(event->modifiers()),
+                    event->position().toPoint().x(), event->position().toPoint().y());
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    if (OnMouseUp)
-        OnMouseUp(ButtonOf(event), ShiftStateFromQt(event->modifiers()), at.x(), at.y());
-    if (OnClick && event->button() == Qt::LeftButton && rect().contains(at))
-        OnClick();
+    if (OnMouseUp) OnMouseUp(ButtonOf(event), ShiftStateFromQt(event->modifiers()), at.x(), at.y());
+    if (OnClick && event->button() == Qt::LeftButton && rect().contains(at)) OnClick();
 }
 
 void TImage::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    if (OnMouseMove)
-        OnMouseMove(ShiftStateFromQt(event->modifiers()), at.x(), at.y());
+    if (OnMouseMove) OnMouseMove(ShiftStateFromQt(event->modifiers()), at.x(), at.y());
 }
 
 }  // namespace forms

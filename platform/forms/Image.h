@@ -1,12 +1,12 @@
 #pragma once
 // Image control: shows its picture bitmap, unscaled at the top-left corner or
 // stretched over the control; drawing on its canvas changes the picture.
+#include <QWidget>
+#include <string_view>
+
 #include "Bitmap.h"
 #include "Canvas.h"
 #include "Events.h"
-
-#include <QWidget>
-#include <string_view>
 
 namespace forms {
 

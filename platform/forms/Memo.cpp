@@ -9,19 +9,15 @@ namespace forms {
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (OnChange)
-            OnChange();
+        if (OnChange) OnChange();
     });
 }
 
-int TMemo::LineCount() const {
-    return toPlainText().isEmpty() ? 0 : document()->blockCount();
-}
+int TMemo::LineCount() const { return toPlainText().isEmpty() ? 0 : document()->blockCount(); }
 
 void TMemo::DeleteLine(int index) {
     const QTextBlock block = document()->findBlockByNumber(index);
-    if (!block.isValid())
-        return;
+    if (!block.isValid()) return;
     QTextCursor cursor(document());
     const int blockEnd = block.position() + block.length() - 1;
     if (index > 0) {
@@ -31,7 +27,8 @@ void TMemo::DeleteLine(int index) {
         cursor.setPosition(blockEnd, QTextCursor::KeepAnchor);
     } else {
         cursor.setPosition(block.position());
-        cursor.setPosition(block.next().isValid() ? block.next().position() : blockEnd, QTextCursor::KeepAnchor);
+        cursor.setPosition(block.next().isValid() ? block.next().position() : blockEnd,
+                           QTextCursor::KeepAnchor);
     }
     cursor.removeSelectedText();
 }
@@ -57,20 +54,17 @@ void TMemo::keyPressEvent(QKeyEvent* event) {
 
 void TMemo::mouseReleaseEvent(QMouseEvent* event) {
     QPlainTextEdit::mouseReleaseEvent(event);
-    if (OnClick)
-        OnClick();
+    if (OnClick) OnClick();
 }
 
 void TMemo::focusInEvent(QFocusEvent* event) {
     QPlainTextEdit::focusInEvent(event);
-    if (OnEnter)
-        OnEnter();
+    if (OnEnter) OnEnter();
 }
 
 void TMemo::focusOutEvent(QFocusEvent* event) {
     QPlainTextEdit::focusOutEvent(event);
-    if (OnExit)
-        OnExit();
+    if (OnExit) OnExit();
 }
 
 }  // namespace forms

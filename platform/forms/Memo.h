@@ -1,9 +1,9 @@
 #pragma once
 // Memo: a plain-text editor whose key handler gets virtual-key codes and which
 // reports clicks, focus in and focus out.
-#include "Events.h"
-
 #include <QPlainTextEdit>
+
+#include "Events.h"
 
 namespace forms {
 

@@ -9,8 +9,7 @@ constexpr TColor kShadow = 0x808080;
 
 // Draws one bevel inside rect and returns the rectangle left inside it.
 QRect DrawBevel(QPainter& painter, QRect rect, TBevel bevel, int width) {
-    if (bevel == TBevel::None)
-        return rect;
+    if (bevel == TBevel::None) return rect;
     const QColor topLeft = ToQColor(bevel == TBevel::Raised ? kHighlight : kShadow);
     const QColor bottomRight = ToQColor(bevel == TBevel::Raised ? kShadow : kHighlight);
     for (int i = 0; i < width && rect.width() > 1 && rect.height() > 1; ++i) {

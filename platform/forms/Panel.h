@@ -1,8 +1,8 @@
 #pragma once
 // Panel: a coloured area with an outer and an inner bevel.
-#include "Color.h"
-
 #include <QWidget>
+
+#include "Color.h"
 
 namespace forms {
 

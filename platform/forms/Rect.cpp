@@ -2,8 +2,6 @@
 
 namespace forms {
 
-int ScaleCoord(int value, double factor) {
-    return static_cast<int>(value * factor);
-}
+int ScaleCoord(int value, double factor) { return static_cast<int>(value * factor); }
 
 }  // namespace forms

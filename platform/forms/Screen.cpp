@@ -9,10 +9,8 @@ QSize overrideSize;
 }
 
 QRect ScreenGeometry() {
-    if (overrideSize.isValid())
-        return QRect(QPoint(0, 0), overrideSize);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        return screen->geometry();
+    if (overrideSize.isValid()) return QRect(QPoint(0, 0), overrideSize);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) return screen->geometry();
     return QRect(0, 0, 800, 600);
 }
 

@@ -1,10 +1,10 @@
 #include "SpeedButton.h"
 
-#include "Color.h"
-
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "Color.h"
 
 namespace forms {
 
@@ -27,13 +27,10 @@ void TSpeedButton::SetNumGlyphs(int count) {
 
 void TSpeedButton::SetDown(bool down) {
     // Only grouped buttons stay down.
-    if (groupIndex_ == 0)
-        down = false;
-    if (down == down_)
-        return;
+    if (groupIndex_ == 0) down = false;
+    if (down == down_) return;
     down_ = down;
-    if (down_)
-        ReleaseGroupPeers();
+    if (down_) ReleaseGroupPeers();
     update();
 }
 
@@ -43,25 +40,19 @@ void TSpeedButton::SetCaption(const QString& caption) {
 }
 
 TButtonState TSpeedButton::State() const {
-    if (!isEnabled())
-        return TButtonState::Disabled;
-    if (pressed_)
-        return TButtonState::Down;
-    if (down_)
-        return TButtonState::Exclusive;
+    if (!isEnabled()) return TButtonState::Disabled;
+    if (pressed_) return TButtonState::Down;
+    if (down_) return TButtonState::Exclusive;
     return TButtonState::Up;
 }
 
 void TSpeedButton::Click() {
-    if (groupIndex_ != 0)
-        SetDown(!(down_ && allowAllUp_));
-    if (OnClick)
-        OnClick();
+    if (groupIndex_ != 0) SetDown(!(down_ && allowAllUp_));
+    if (OnClick) OnClick();
 }
 
 void TSpeedButton::ReleaseGroupPeers() {
-    if (!parentWidget())
-        return;
+    if (!parentWidget()) return;
     for (QObject* child : parentWidget()->children()) {
         auto* peer = dynamic_cast<TSpeedButton*>(child);
         if (peer && peer != this && peer->groupIndex_ == groupIndex_ && peer->down_) {
@@ -88,11 +79,11 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
     if (!glyph_.Empty()) {
         const int frameWidth = glyph_.Width() / numGlyphs_;
         int index = static_cast<int>(state);
-        if (index >= numGlyphs_)
-            index = 0;
+        if (index >= numGlyphs_) index = 0;
         const QImage image = glyph_.PaintImage();
         const QRect source(frameWidth * index, 0, frameWidth, glyph_.Height());
-        const QPoint at((width() - frameWidth) / 2 + offset, (height() - glyph_.Height()) / 2 + offset);
+        const QPoint at((width() - frameWidth) / 2 + offset,
+                        (height() - glyph_.Height()) / 2 + offset);
         painter.drawImage(at, image, source);
     }
     if (!caption_.isEmpty()) {
@@ -119,15 +110,12 @@ void TSpeedButton::mouseReleaseEvent(QMouseEvent* event) {
         pressed_ = false;
         update();
     }
-    if (OnMouseUp)
-        OnMouseUp(event->button(), ShiftStateFromQt(event->modifiers()), at.x(), at.y());
-    if (wasPressed && rect().contains(at))
-        Click();
+    if (OnMouseUp) OnMouseUp(event->button(), ShiftStateFromQt(event->modifiers()), at.x(), at.y());
+    if (wasPressed && rect().contains(at)) Click();
 }
 
 void TSpeedButton::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::EnabledChange)
-        update();
+    if (event->type() == QEvent::EnabledChange) update();
     QWidget::changeEvent(event);
 }
 

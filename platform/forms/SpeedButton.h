@@ -2,10 +2,10 @@
 // Speed button: a flat button with a glyph bitmap, a down state and groups.
 // Buttons of one parent with the same GroupIndex (> 0) are exclusive: one
 // down at a time; with AllowAllUp a down button goes up when clicked again.
+#include <QWidget>
+
 #include "Bitmap.h"
 #include "Events.h"
-
-#include <QWidget>
 
 namespace forms {
 

@@ -32,9 +32,10 @@ uint32_t GetTickCount() {
             return static_cast<uint32_t>(testClock.startTick + testClock.advancedMs);
         }
     }
-    timespec ts {};
+    timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
-    const uint64_t ms = static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u;
+    const uint64_t ms =
+        static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u;
     return static_cast<uint32_t>(ms);
 }
 
@@ -45,9 +46,9 @@ double Now() {
             return testClock.startDateTime + static_cast<double>(testClock.advancedMs) / kMsPerDay;
         }
     }
-    timespec ts {};
+    timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
-    tm local {};
+    tm local{};
     localtime_r(&ts.tv_sec, &local);
     const double localSeconds = static_cast<double>(ts.tv_sec + local.tm_gmtoff) +
                                 static_cast<double>(ts.tv_nsec / 1000000) / 1000.0;

@@ -1,8 +1,5 @@
 #include "IniFile.h"
 
-#include "Paths.h"
-#include "TextCase.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +10,9 @@
 #include <fstream>
 #include <optional>
 #include <vector>
+
+#include "Paths.h"
+#include "TextCase.h"
 
 namespace platform {
 namespace {
@@ -133,7 +133,8 @@ bool Save(const std::string& path, const IniLines& ini) {
         text += ini.lineEnd;
     }
     static std::atomic<unsigned> serial{0};
-    const std::string temp = path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(serial++);
+    const std::string temp =
+        path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(serial++);
     // A new file gets the usual mode under the umask; a rewritten one keeps its own.
     const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {

@@ -39,29 +39,19 @@ void ShowMessageBox(const std::string& caption, const std::string& text) {
     }
 }
 
-void ShowMessage(const std::string& text) {
-    ShowMessageBox(kProgramTitle, text);
-}
+void ShowMessage(const std::string& text) { ShowMessageBox(kProgramTitle, text); }
 
-void SetMessagePresenter(MessagePresenter next) {
-    ExchangePresenter(std::move(next));
-}
+void SetMessagePresenter(MessagePresenter next) { ExchangePresenter(std::move(next)); }
 
 MessageRecorder::MessageRecorder()
     : previous_(ExchangePresenter([this](const std::string& caption, const std::string& text) {
           messages_.push_back(RecordedMessage{caption, text});
       })) {}
 
-MessageRecorder::~MessageRecorder() {
-    ExchangePresenter(std::move(previous_));
-}
+MessageRecorder::~MessageRecorder() { ExchangePresenter(std::move(previous_)); }
 
-const std::vector<RecordedMessage>& MessageRecorder::Messages() const {
-    return messages_;
-}
+const std::vector<RecordedMessage>& MessageRecorder::Messages() const { return messages_; }
 
-void MessageRecorder::Clear() {
-    messages_.clear();
-}
+void MessageRecorder::Clear() { messages_.clear(); }
 
 }  // namespace platform

@@ -63,12 +63,10 @@ int Flock(int fd, int operation) {
     return rc;
 }
 
-sem_t* AsSem(void* p) {
-    return static_cast<sem_t*>(p);
-}
+sem_t* AsSem(void* p) { return static_cast<sem_t*>(p); }
 
 timespec DeadlineAfter(int timeoutMs) {
-    timespec ts {};
+    timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     ts.tv_sec += timeoutMs / 1000;
     ts.tv_nsec += static_cast<long>(timeoutMs % 1000) * 1000000L;
@@ -83,9 +81,7 @@ timespec DeadlineAfter(int timeoutMs) {
 
 NamedMutex::NamedMutex(const std::string& name) : path_(LockFilePath(name, ".lock")) {}
 
-NamedMutex::~NamedMutex() {
-    Unlock();
-}
+NamedMutex::~NamedMutex() { Unlock(); }
 
 bool NamedMutex::TryLock() {
     if (fd_ >= 0) {
@@ -149,9 +145,7 @@ NamedEvent::~NamedEvent() {
     CloseFd(signalFd_);
 }
 
-bool NamedEvent::IsValid() const {
-    return sem_ != nullptr;
-}
+bool NamedEvent::IsValid() const { return sem_ != nullptr; }
 
 void NamedEvent::Signal() {
     if (sem_ == nullptr) {

@@ -1,7 +1,5 @@
 #include "Paths.h"
 
-#include "TextCase.h"
-
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +7,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
+
+#include "TextCase.h"
 
 namespace platform {
 namespace {

@@ -1,8 +1,5 @@
 #include "Process.h"
 
-#include "Paths.h"
-#include "TextCase.h"
-
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -14,6 +11,9 @@
 #include <mutex>
 #include <set>
 #include <thread>
+
+#include "Paths.h"
+#include "TextCase.h"
 
 extern char** environ;
 
@@ -78,7 +78,8 @@ public:
         sigfillset(&all);
         posix_spawnattr_setsigmask(&attr_, &none);
         posix_spawnattr_setsigdefault(&attr_, &all);
-        posix_spawnattr_setflags(&attr_, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        posix_spawnattr_setflags(
+            &attr_, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
         if (!workingDir.empty()) {
             posix_spawn_file_actions_addchdir_np(&actions_, workingDir.c_str());
         }
@@ -157,9 +158,10 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
     pid_t pid = -1;
     std::lock_guard lock(childrenMutex);
     // posix_spawn reports a failed exec (missing, not executable) as an error.
-    const int rc = exe.searchPath
-                       ? posix_spawnp(&pid, exe.path.c_str(), spawn.Actions(), spawn.Attr(), argv.data(), environ)
-                       : posix_spawn(&pid, exe.path.c_str(), spawn.Actions(), spawn.Attr(), argv.data(), environ);
+    const int rc = exe.searchPath ? posix_spawnp(&pid, exe.path.c_str(), spawn.Actions(),
+                                                 spawn.Attr(), argv.data(), environ)
+                                  : posix_spawn(&pid, exe.path.c_str(), spawn.Actions(),
+                                                spawn.Attr(), argv.data(), environ);
     if (rc != 0) {
         return false;
     }

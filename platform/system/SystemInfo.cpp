@@ -1,12 +1,12 @@
 #include "SystemInfo.h"
 
-#include "IniFile.h"
-
 #include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+
+#include "IniFile.h"
 
 namespace platform {
 

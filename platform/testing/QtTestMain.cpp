@@ -1,6 +1,7 @@
 // Window tests: one QApplication, headless unless the caller chose a platform.
-#include <QApplication>
 #include <gmock/gmock.h>
+
+#include <QApplication>
 
 #include "TestDefaults.h"
 

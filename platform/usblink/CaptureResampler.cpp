@@ -13,7 +13,8 @@ constexpr size_t kChunk = 1024;
 }  // namespace
 
 CaptureResampler::CaptureResampler(double deviceRate)
-    : ring_(static_cast<size_t>(deviceRate * 2)), input_(kChunk),
+    : ring_(static_cast<size_t>(deviceRate * 2)),
+      input_(kChunk),
       output_(static_cast<size_t>(kChunk * kUnitSampleRate / deviceRate) + 64) {
     const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT32_I, SOXR_FLOAT32_I);
     const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
@@ -50,8 +51,8 @@ void CaptureResampler::Drain(std::vector<int16_t>& out) {
         size_t consumed = 0;
         while (consumed < got) {
             size_t used = 0, produced = 0;
-            if (soxr_process(soxr_, input_.data() + consumed, got - consumed, &used,
-                             output_.data(), output_.size(), &produced))
+            if (soxr_process(soxr_, input_.data() + consumed, got - consumed, &used, output_.data(),
+                             output_.size(), &produced))
                 return;
             consumed += used;
             for (size_t i = 0; i < produced; ++i) out.push_back(AudioToSample(output_[i]));

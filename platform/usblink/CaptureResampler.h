@@ -2,11 +2,11 @@
 // Takes a capture device's buffers at the device's rate and gives 16-bit
 // mono samples at 23437.5 Hz. OnCapture runs on the audio callback and only
 // mixes and queues; Drain runs on the consumer's thread and resamples.
+#include <soxr.h>
+
 #include <atomic>
 #include <cstdint>
 #include <vector>
-
-#include <soxr.h>
 
 #include "SpscRing.h"
 

@@ -14,11 +14,14 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kSilentDeviceLimit = std::chrono::seconds(1);
 
 int64_t NowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
+        .count();
 }
 
 bool Contains(std::string_view haystack, std::string_view needle) {
-    auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    auto lower = [](char c) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    };
     return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end(),
                        [&](char a, char b) { return lower(a) == lower(b); }) != haystack.end();
 }
@@ -67,8 +70,8 @@ std::unique_ptr<MicSource> MicSource::Open(const std::string& deviceName, std::s
     }
     const PaDeviceIndex device = FindCaptureDevice(deviceName);
     if (device == paNoDevice) {
-        *error = deviceName.empty() ? "Микрофон не найден"
-                                    : "Микрофон \"" + deviceName + "\" не найден";
+        *error =
+            deviceName.empty() ? "Микрофон не найден" : "Микрофон \"" + deviceName + "\" не найден";
         return nullptr;
     }
     const PaDeviceInfo* info = Pa_GetDeviceInfo(device);
@@ -78,15 +81,16 @@ std::unique_ptr<MicSource> MicSource::Open(const std::string& deviceName, std::s
 
     PaError opened = paInvalidChannelCount;
     for (int channels : {1, std::min(info->maxInputChannels, 2)}) {
-        PaStreamParameters input{device, channels, paFloat32, info->defaultLowInputLatency, nullptr};
+        PaStreamParameters input{device, channels, paFloat32, info->defaultLowInputLatency,
+                                 nullptr};
         source->channels_ = channels;
         opened = Pa_OpenStream(&source->stream_, &input, nullptr, info->defaultSampleRate,
-                               paFramesPerBufferUnspecified, paClipOff,
-                               &OnAudio, source.get());
+                               paFramesPerBufferUnspecified, paClipOff, &OnAudio, source.get());
         if (opened == paNoError) break;
     }
     if (opened != paNoError || Pa_StartStream(source->stream_) != paNoError) {
-        *error = std::string("Не удалось открыть микрофон \"") + info->name + "\": " + Pa_GetErrorText(opened);
+        *error = std::string("Не удалось открыть микрофон \"") + info->name +
+                 "\": " + Pa_GetErrorText(opened);
         if (opened == paNoError) Pa_CloseStream(source->stream_);
         source->stream_ = nullptr;
         return nullptr;
@@ -121,7 +125,8 @@ size_t MicSource::Pull(int16_t* out, size_t count) {
 
 bool MicSource::Healthy() const {
     if (!stream_ || Pa_IsStreamActive(stream_) != 1) return false;
-    const auto silentFor = std::chrono::nanoseconds(NowNs() - lastCallbackNs_.load(std::memory_order_relaxed));
+    const auto silentFor =
+        std::chrono::nanoseconds(NowNs() - lastCallbackNs_.load(std::memory_order_relaxed));
     return silentFor < kSilentDeviceLimit;
 }
 

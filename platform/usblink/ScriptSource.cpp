@@ -25,7 +25,8 @@ void ScriptSource::Enter(size_t segment) {
     const SignalSegment& next = script_.segments[current_];
     generator_ = std::make_unique<SignalGenerator>(next, seed_ + static_cast<uint32_t>(current_));
     endless_ = !next.durationSeconds;
-    left_ = endless_ ? 0 : std::max<uint64_t>(1, std::llround(*next.durationSeconds * kUnitSampleRate));
+    left_ =
+        endless_ ? 0 : std::max<uint64_t>(1, std::llround(*next.durationSeconds * kUnitSampleRate));
 }
 
 size_t ScriptSource::Pull(int16_t* out, size_t count) {

@@ -20,12 +20,18 @@ struct Formant {
 
 std::array<Formant, 3> FormantsOf(VowelSound vowel) {
     switch (vowel) {
-        case VowelSound::A: return {{{700, 110}, {1220, 120}, {2600, 160}}};
-        case VowelSound::O: return {{{500, 90}, {850, 100}, {2500, 150}}};
-        case VowelSound::U: return {{{320, 70}, {800, 90}, {2300, 150}}};
-        case VowelSound::I: return {{{280, 70}, {2250, 140}, {2900, 180}}};
-        case VowelSound::E: return {{{500, 90}, {1800, 120}, {2500, 160}}};
-        case VowelSound::Y: return {{{300, 70}, {1500, 110}, {2400, 160}}};
+        case VowelSound::A:
+            return {{{700, 110}, {1220, 120}, {2600, 160}}};
+        case VowelSound::O:
+            return {{{500, 90}, {850, 100}, {2500, 150}}};
+        case VowelSound::U:
+            return {{{320, 70}, {800, 90}, {2300, 150}}};
+        case VowelSound::I:
+            return {{{280, 70}, {2250, 140}, {2900, 180}}};
+        case VowelSound::E:
+            return {{{500, 90}, {1800, 120}, {2500, 160}}};
+        case VowelSound::Y:
+            return {{{300, 70}, {1500, 110}, {2400, 160}}};
     }
     return {};
 }
@@ -75,15 +81,18 @@ void SignalGenerator::Generate(int16_t* out, size_t count) {
 double SignalGenerator::NextValue() {
     double frequency = segment_.frequencyHz;
     switch (segment_.kind) {
-        case SignalKind::Silence: return 0.0;
-        case SignalKind::Noise: return noiseRms_ * gauss_(random_);
+        case SignalKind::Silence:
+            return 0.0;
+        case SignalKind::Noise:
+            return noiseRms_ * gauss_(random_);
         case SignalKind::Sweep: {
             const double along = static_cast<double>(index_++ % sweepLength_) / sweepLength_;
             frequency += (segment_.endFrequencyHz - segment_.frequencyHz) * along;
             break;
         }
         case SignalKind::Tone:
-        case SignalKind::Vowel: break;
+        case SignalKind::Vowel:
+            break;
     }
     const double value = HarmonicValue(frequency);
     phase_ = std::fmod(phase_ + kTwoPi * frequency / kUnitSampleRate, kTwoPi);

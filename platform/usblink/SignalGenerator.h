@@ -18,10 +18,10 @@ enum class VowelSound { A, O, U, I, E, Y };
 
 struct SignalSegment {
     SignalKind kind = SignalKind::Silence;
-    double frequencyHz = 0.0;  // tone, vowel (its pitch); start of a sweep
+    double frequencyHz = 0.0;     // tone, vowel (its pitch); start of a sweep
     double endFrequencyHz = 0.0;  // end of a sweep
     double levelDb = -10.0;
-    int harmonics = 0;  // overtones above the fundamental, k-th at 1/k
+    int harmonics = 0;                      // overtones above the fundamental, k-th at 1/k
     std::optional<double> durationSeconds;  // nullopt: endless
     VowelSound vowel = VowelSound::A;
     bool operator==(const SignalSegment&) const = default;

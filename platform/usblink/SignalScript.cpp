@@ -1,9 +1,9 @@
 #include "SignalScript.h"
 
 #include <cctype>
-#include <utility>
 #include <charconv>
 #include <sstream>
+#include <utility>
 
 #include "UnitStream.h"
 
@@ -33,9 +33,10 @@ std::string PlainMinus(std::string_view text) {
 // A vowel by its Latin or Cyrillic letter.
 std::optional<VowelSound> VowelNamed(const std::string& word) {
     static const std::pair<const char*, VowelSound> kNames[] = {
-        {"a", VowelSound::A}, {"\xD0\xB0", VowelSound::A}, {"o", VowelSound::O}, {"\xD0\xBE", VowelSound::O},
-        {"u", VowelSound::U}, {"\xD1\x83", VowelSound::U}, {"i", VowelSound::I}, {"\xD0\xB8", VowelSound::I},
-        {"e", VowelSound::E}, {"\xD1\x8D", VowelSound::E}, {"y", VowelSound::Y}, {"\xD1\x8B", VowelSound::Y},
+        {"a", VowelSound::A},        {"\xD0\xB0", VowelSound::A}, {"o", VowelSound::O},
+        {"\xD0\xBE", VowelSound::O}, {"u", VowelSound::U},        {"\xD1\x83", VowelSound::U},
+        {"i", VowelSound::I},        {"\xD0\xB8", VowelSound::I}, {"e", VowelSound::E},
+        {"\xD1\x8D", VowelSound::E}, {"y", VowelSound::Y},        {"\xD1\x8B", VowelSound::Y},
     };
     for (const auto& [name, vowel] : kNames)
         if (word == name) return vowel;
@@ -58,8 +59,10 @@ std::optional<std::vector<Quantity>> ReadQuantities(const std::string& word) {
         if (problem != std::errc{}) return std::nullopt;
         numbers.push_back({value, ""});
         at = next;
-        if (at < end && *at == '-' && !numbers.empty()) ++at;  // a range "200-800"
-        else break;
+        if (at < end && *at == '-' && !numbers.empty())
+            ++at;  // a range "200-800"
+        else
+            break;
     }
     if (numbers.empty()) return std::nullopt;
     const std::string unit(at, end);
@@ -73,12 +76,18 @@ public:
 
     std::optional<SignalSegment> Read(std::istringstream& words, const std::string& kind) {
         SignalSegment segment;
-        if (kind == "silence") segment.kind = SignalKind::Silence;
-        else if (kind == "tone") segment.kind = SignalKind::Tone;
-        else if (kind == "sweep") segment.kind = SignalKind::Sweep;
-        else if (kind == "noise") segment.kind = SignalKind::Noise;
-        else if (kind == "vowel") segment.kind = SignalKind::Vowel;
-        else return Fail("неизвестный вид сигнала \"" + kind + "\"");
+        if (kind == "silence")
+            segment.kind = SignalKind::Silence;
+        else if (kind == "tone")
+            segment.kind = SignalKind::Tone;
+        else if (kind == "sweep")
+            segment.kind = SignalKind::Sweep;
+        else if (kind == "noise")
+            segment.kind = SignalKind::Noise;
+        else if (kind == "vowel")
+            segment.kind = SignalKind::Vowel;
+        else
+            return Fail("неизвестный вид сигнала \"" + kind + "\"");
 
         std::vector<double> frequencies;
         std::vector<Quantity> pending;  // a number whose unit is the next word
@@ -132,14 +141,16 @@ private:
         return true;
     }
 
-    std::optional<SignalSegment> Finish(SignalSegment segment, const std::vector<double>& frequencies) {
-        const size_t wanted = segment.kind == SignalKind::Sweep                                    ? 2
-                              : segment.kind == SignalKind::Tone || segment.kind == SignalKind::Vowel ? 1
-                                                                                                      : 0;
+    std::optional<SignalSegment> Finish(SignalSegment segment,
+                                        const std::vector<double>& frequencies) {
+        const size_t wanted =
+            segment.kind == SignalKind::Sweep                                       ? 2
+            : segment.kind == SignalKind::Tone || segment.kind == SignalKind::Vowel ? 1
+                                                                                    : 0;
         if (frequencies.size() != wanted)
             return Fail(wanted == 0 ? "у этого сигнала нет частоты"
-                                    : wanted == 1 ? "у тона и гласной должна быть одна частота"
-                                                  : "у развёртки должны быть две частоты");
+                        : wanted == 1 ? "у тона и гласной должна быть одна частота"
+                                      : "у развёртки должны быть две частоты");
         for (double f : frequencies)
             if (!(f > 0 && f < kUnitSampleRate / 2)) return Fail("частота вне 0..11718 Гц");
         if (wanted >= 1) segment.frequencyHz = frequencies[0];

@@ -33,7 +33,8 @@ std::unique_ptr<SignalSource> MakeSignalSource(const UnitSelection& selection, s
         case UnitScheme::WavOnce: {
             auto samples = LoadAudioFile(selection.argument, kUnitSampleRate, error);
             if (!samples) return nullptr;
-            return std::make_unique<WavSource>(std::move(*samples), selection.scheme == UnitScheme::Wav);
+            return std::make_unique<WavSource>(std::move(*samples),
+                                               selection.scheme == UnitScheme::Wav);
         }
         case UnitScheme::Tone: {
             auto script = ParseSignalScript("tone " + selection.argument, error);

@@ -50,8 +50,7 @@ std::optional<std::string> FirstSerialPort() {
     for (const char* pattern : {"/dev/ttyUSB*", "/dev/ttyACM*"}) {
         glob_t found{};
         std::optional<std::string> path;
-        if (glob(pattern, 0, nullptr, &found) == 0 && found.gl_pathc > 0)
-            path = found.gl_pathv[0];
+        if (glob(pattern, 0, nullptr, &found) == 0 && found.gl_pathc > 0) path = found.gl_pathv[0];
         globfree(&found);
         if (path) return path;
     }
@@ -62,14 +61,21 @@ std::optional<std::string> FirstSerialPort() {
 
 const UnitBackend* FindBackend(UnitScheme scheme) {
     switch (scheme) {
-        case UnitScheme::Serial: return &kSerial;
-        case UnitScheme::Sim: return &kSim;
-        case UnitScheme::Mic: return &kMic;
+        case UnitScheme::Serial:
+            return &kSerial;
+        case UnitScheme::Sim:
+            return &kSim;
+        case UnitScheme::Mic:
+            return &kMic;
         case UnitScheme::Wav:
-        case UnitScheme::WavOnce: return &kWav;
-        case UnitScheme::Tone: return &kTone;
-        case UnitScheme::Script: return &kScript;
-        default: return nullptr;
+        case UnitScheme::WavOnce:
+            return &kWav;
+        case UnitScheme::Tone:
+            return &kTone;
+        case UnitScheme::Script:
+            return &kScript;
+        default:
+            return nullptr;
     }
 }
 

@@ -52,7 +52,8 @@ int GetDeviceCount(uint32_t* count) {
     const auto selection = SelectedUnit(true);
     const UnitBackend* backend = selection ? FindBackend(selection->scheme) : nullptr;
     *count = backend && backend->present(*selection) ? 1 : 0;
-    if (backend && *count == 0) Explain("не найден блок \"" + FormatUnitSelection(*selection) + "\"");
+    if (backend && *count == 0)
+        Explain("не найден блок \"" + FormatUnitSelection(*selection) + "\"");
     return kSuccess;
 }
 

@@ -31,8 +31,7 @@ public:
 
     int SetBaudRate(uint32_t baud) override;
     int Flush(bool transmit, bool receive) override;
-    int Write(const uint8_t* data, uint32_t count, uint32_t* written,
-              uint32_t timeoutMs) override;
+    int Write(const uint8_t* data, uint32_t count, uint32_t* written, uint32_t timeoutMs) override;
     int Read(uint8_t* data, uint32_t count, uint32_t* read, uint32_t timeoutMs) override;
     int CheckRxQueue(uint32_t* bytesInQueue, uint32_t* queueStatus) override;
 

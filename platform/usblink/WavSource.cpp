@@ -3,10 +3,10 @@
 #include <sndfile.h>
 #include <soxr.h>
 
-#include "UnitStream.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "UnitStream.h"
 
 namespace usblink {
 namespace {
@@ -40,7 +40,8 @@ std::optional<std::vector<int16_t>> LoadAudioFile(const std::string& path, doubl
         return std::nullopt;
     }
 
-    std::vector<float> resampled(static_cast<size_t>(std::ceil(mono.size() * rate / info.samplerate)) + 16);
+    std::vector<float> resampled(
+        static_cast<size_t>(std::ceil(mono.size() * rate / info.samplerate)) + 16);
     size_t produced = resampled.size();
     if (info.samplerate != rate) {
         const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT32_I, SOXR_FLOAT32_I);

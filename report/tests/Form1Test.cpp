@@ -1,11 +1,5 @@
-#include "Form1.h"
-#include "Form2.h"
-#include "ReportRtf.h"
-#include "ReportTestSupport.h"
-
-#include "platform/system/Clock.h"
-#include "platform/system/CodePage.h"
-#include "platform/system/MessageService.h"
+#include <SQLiteCpp/Database.h>
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDate>
@@ -17,15 +11,19 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
-
-#include <SQLiteCpp/Database.h>
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <future>
 #include <memory>
 #include <optional>
 #include <thread>
+
+#include "Form1.h"
+#include "Form2.h"
+#include "ReportRtf.h"
+#include "ReportTestSupport.h"
+#include "platform/system/Clock.h"
+#include "platform/system/CodePage.h"
+#include "platform/system/MessageService.h"
 
 namespace report {
 namespace {
@@ -74,7 +72,8 @@ protected:
 };
 
 TEST_F(Form1Test, GridShowsOneRowPerRecordWithMarkersAndIds) {
-    const int control = folder_.Insert({"Мельница", "3", "Порог: 20 дБ\r\nПауза: 2 с", std::nullopt, true});
+    const int control =
+        folder_.Insert({"Мельница", "3", "Порог: 20 дБ\r\nПауза: 2 с", std::nullopt, true});
     const int plain = folder_.Insert({"Сад", "12", "Попыток: 4", "хорошо", false});
     TForm1& form = NewForm();
     form.ApplicationProperties1Activate();
@@ -166,7 +165,8 @@ TEST_F(Form1Test, NoteIsStoredExactlyAsTypedAndSurvivesARestart) {
     EXPECT_TRUE(form.Form2->isVisible());
     EXPECT_EQ(form.Form2->Memo1->toPlainText().toStdString(), "старое");
 
-    form.Form2->Memo1->setPlainText(QStringLiteral("Д'Артаньян: ''; DROP TABLE min_stats; --\nвторая строка"));
+    form.Form2->Memo1->setPlainText(
+        QStringLiteral("Д'Артаньян: ''; DROP TABLE min_stats; --\nвторая строка"));
     form.Form2->BitBtn_SaveMemoClick();
     const std::string stored = "Д'Артаньян: ''; DROP TABLE min_stats; --\r\nвторая строка";
     EXPECT_FALSE(form.Form2->isVisible());
@@ -217,7 +217,8 @@ TEST_F(Form1Test, NoteOfARowThatANewReportRemovedIsNotWrittenAnywhere) {
     ASSERT_EQ(form.sg->rowCount(), 1);
     form.Form2->Memo1->setPlainText(QStringLiteral("заметка"));
     form.Form2->BitBtn_SaveMemoClick();
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Запись этого примечания уже удалена из отчёта"});
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{"Запись этого примечания уже удалена из отчёта"});
     EXPECT_EQ(folder_.NoteOf(later), "");
 }
 
@@ -249,8 +250,8 @@ TEST_F(Form1Test, MissingDatabaseIsReportedOnceAndClosesTheWindow) {
     TForm1& form = NewForm();
     form.ApplicationProperties1Activate();
     form.ApplicationProperties1Activate();
-    EXPECT_EQ(MessageTexts(),
-              std::vector<std::string>{"Файл времменной БД не найден:\r\n" + folder_.File("user_data")});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Файл времменной БД не найден:\r\n" +
+                                                       folder_.File("user_data")});
     EXPECT_EQ(closedCount_, 1);
 }
 
@@ -274,15 +275,19 @@ TEST_P(HeaderFieldsTest, FieldsComeFromTheFileLines) {
     EXPECT_TRUE(MessageTexts().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, HeaderFieldsTest,
-    ::testing::Values(HeaderCase{"Empty", "", {"", "", ""}},
-                      HeaderCase{"Missing", std::nullopt, {"", "", ""}},
-                      HeaderCase{"ThreeLines", "Иванов Петя\n2 \"Б\"\nСмирнова О. И.\n",
-                                 {"Иванов Петя", "2 \"Б\"", "Смирнова О. И."}},
-                      HeaderCase{"WindowsLineEnds", "Иванов\r\n2Б\r\nСмирнова", {"Иванов", "2Б", "Смирнова"}},
-                      HeaderCase{"CutShort", "Иванов\n", {"Иванов", "", ""}}),
-    [](const ::testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Files, HeaderFieldsTest,
+                         ::testing::Values(HeaderCase{"Empty", "", {"", "", ""}},
+                                           HeaderCase{"Missing", std::nullopt, {"", "", ""}},
+                                           HeaderCase{"ThreeLines",
+                                                      "Иванов Петя\n2 \"Б\"\nСмирнова О. И.\n",
+                                                      {"Иванов Петя", "2 \"Б\"", "Смирнова О. И."}},
+                                           HeaderCase{"WindowsLineEnds",
+                                                      "Иванов\r\n2Б\r\nСмирнова",
+                                                      {"Иванов", "2Б", "Смирнова"}},
+                                           HeaderCase{"CutShort", "Иванов\n", {"Иванов", "", ""}}),
+                         [](const ::testing::TestParamInfo<HeaderCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(Form1Test, TypingInAHeaderFieldRewritesTheFile) {
     TForm1& form = NewForm();
@@ -335,18 +340,22 @@ TEST_F(SaveReportTest, ReportIsWrittenFromTheDatabaseWithTheDateOfSavingAndTheWi
     const std::string expected =
         BuildReportHeader({"21.12.2026", "Петров", "3А", "Смирнова"}) +
         BuildReportRow("Мельница", "3", "Порог: 20 дБ\r\nПауза: 2 с", "", true, false) +
-        BuildReportRow("Сад", "12", "Попыток: 4", "Д'Артаньян {молодец}", false, false) + ReportEnd();
+        BuildReportRow("Сад", "12", "Попыток: 4", "Д'Артаньян {молодец}", false, false) +
+        ReportEnd();
     const std::string written = ReadBytes(folder_.File("Петров.rtf"));
     EXPECT_EQ(written, platform::Utf8ToCp1251(expected));
-    EXPECT_NE(written.find(platform::Utf8ToCp1251("{\\b Дата занятия:} 21.12.2026\r\n")), std::string::npos);
-    EXPECT_NE(written.find(platform::Utf8ToCp1251("контрольная\\line Мельница\\cell")), std::string::npos);
+    EXPECT_NE(written.find(platform::Utf8ToCp1251("{\\b Дата занятия:} 21.12.2026\r\n")),
+              std::string::npos);
+    EXPECT_NE(written.find(platform::Utf8ToCp1251("контрольная\\line Мельница\\cell")),
+              std::string::npos);
     EXPECT_EQ(closedCount_, 1);
     EXPECT_TRUE(MessageTexts().empty());
 }
 
 TEST_F(SaveReportTest, ChosenNameWithItsOwnEndingIsKept) {
     TForm1& form = PreparedForm();
-    form.SetFileChooser([&](const QString&) { return QString::fromStdString(folder_.File("урок.RTF")); });
+    form.SetFileChooser(
+        [&](const QString&) { return QString::fromStdString(folder_.File("урок.RTF")); });
     form.BitBtn_SaveAndExitClick();
     EXPECT_TRUE(QFile::exists(QString::fromStdString(folder_.File("урок.RTF"))));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(folder_.File("урок.RTF.rtf"))));
@@ -357,7 +366,9 @@ TEST_F(SaveReportTest, CancelledDialogWritesNothingAndKeepsTheWindow) {
     form.SetFileChooser([](const QString&) { return QString(); });
     form.BitBtn_SaveAndExitClick();
     EXPECT_EQ(closedCount_, 0);
-    EXPECT_TRUE(QDir(QString::fromStdString(folder_.Path())).entryList({QStringLiteral("*.rtf")}).isEmpty());
+    EXPECT_TRUE(QDir(QString::fromStdString(folder_.Path()))
+                    .entryList({QStringLiteral("*.rtf")})
+                    .isEmpty());
 }
 
 TEST_F(SaveReportTest, UnwritableFileIsReportedAndKeepsTheWindow) {
@@ -366,12 +377,16 @@ TEST_F(SaveReportTest, UnwritableFileIsReportedAndKeepsTheWindow) {
     form.SetFileChooser([&](const QString&) { return QString::fromStdString(path); });
     form.BitBtn_SaveAndExitClick();
     EXPECT_EQ(closedCount_, 0);
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Не удалось записать файл отчёта:\r\n" + path});
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{"Не удалось записать файл отчёта:\r\n" + path});
 }
 
 TEST_F(SaveReportTest, SaveResultsClosesWithoutWritingAReport) {
     TForm1& form = PreparedForm();
-    form.SetFileChooser([](const QString&) -> QString { ADD_FAILURE() << "no dialog expected"; return {}; });
+    form.SetFileChooser([](const QString&) -> QString {
+        ADD_FAILURE() << "no dialog expected";
+        return {};
+    });
     form.BitBtn_Edit2Click();
     EXPECT_EQ(closedCount_, 1);
     EXPECT_EQ(folder_.RecordCount(), 2);

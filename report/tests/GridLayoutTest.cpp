@@ -1,12 +1,11 @@
-#include "GridLayout.h"
-#include "ReportCellDelegate.h"
+#include <gtest/gtest.h>
 
 #include <QHeaderView>
 #include <QTableWidget>
-
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include "GridLayout.h"
+#include "ReportCellDelegate.h"
 
 namespace report {
 namespace {
@@ -30,10 +29,19 @@ TEST_P(StretchedWidthsTest, UnlistedColumnsShareTheRest) {
 INSTANTIATE_TEST_SUITE_P(
     Widths, StretchedWidthsTest,
     ::testing::Values(
-        StretchCase{"TwoShareEvenly", {100, 50, 7, 9, 180}, {0, 1, 4}, 1000, {100, 50, 321, 321, 180}},
-        StretchCase{"OneTakesAll", {100, 50, 7, 9, 180}, {0, 1, 3, 4}, 1000, {100, 50, 1 + (1000 - 343 - 26), 9, 180}},
+        StretchCase{
+            "TwoShareEvenly", {100, 50, 7, 9, 180}, {0, 1, 4}, 1000, {100, 50, 321, 321, 180}},
+        StretchCase{"OneTakesAll",
+                    {100, 50, 7, 9, 180},
+                    {0, 1, 3, 4},
+                    1000,
+                    {100, 50, 1 + (1000 - 343 - 26), 9, 180}},
         StretchCase{"AllListedStayAsTheyAre", {100, 50, 7}, {0, 1, 2}, 1000, {100, 50, 7}},
-        StretchCase{"NarrowWindowKeepsThemVisible", {400, 400, 7, 9, 180}, {0, 1, 4}, 600, {400, 400, 30, 30, 180}}),
+        StretchCase{"NarrowWindowKeepsThemVisible",
+                    {400, 400, 7, 9, 180},
+                    {0, 1, 4},
+                    600,
+                    {400, 400, 30, 30, 180}}),
     [](const ::testing::TestParamInfo<StretchCase>& info) { return info.param.name; });
 
 struct TitleCase {
@@ -53,12 +61,15 @@ TEST_P(SplitTitleCellTest, MarkerIsDroppedAndControlRecognised) {
 
 INSTANTIATE_TEST_SUITE_P(
     Titles, SplitTitleCellTest,
-    ::testing::Values(TitleCase{"Control", TitleCellText(QStringLiteral("Мельница"), true), true, QStringLiteral("Мельница")},
-                      TitleCase{"Plain", TitleCellText(QStringLiteral("Мельница"), false), false, QStringLiteral("Мельница")},
-                      TitleCase{"TitleStartingWithDigit", TitleCellText(QStringLiteral("1-й уровень"), false), false,
-                                QStringLiteral("1-й уровень")},
-                      TitleCase{"NoMarker", QStringLiteral("Мельница"), false, QStringLiteral("Мельница")},
-                      TitleCase{"Empty", QString(), false, QString()}),
+    ::testing::Values(
+        TitleCase{"Control", TitleCellText(QStringLiteral("Мельница"), true), true,
+                  QStringLiteral("Мельница")},
+        TitleCase{"Plain", TitleCellText(QStringLiteral("Мельница"), false), false,
+                  QStringLiteral("Мельница")},
+        TitleCase{"TitleStartingWithDigit", TitleCellText(QStringLiteral("1-й уровень"), false),
+                  false, QStringLiteral("1-й уровень")},
+        TitleCase{"NoMarker", QStringLiteral("Мельница"), false, QStringLiteral("Мельница")},
+        TitleCase{"Empty", QString(), false, QString()}),
     [](const ::testing::TestParamInfo<TitleCase>& info) { return info.param.name; });
 
 TEST(AutoRowHeightsTest, RowsGrowToTheirWrappedTextAndNeverBelowTheDefault) {
@@ -68,7 +79,9 @@ TEST(AutoRowHeightsTest, RowsGrowToTheirWrappedTextAndNeverBelowTheDefault) {
     const int defaultHeight = grid.verticalHeader()->defaultSectionSize();
     grid.setItem(0, 0, new QTableWidgetItem(QStringLiteral("коротко")));
     grid.setItem(1, 1, new QTableWidgetItem(QStringLiteral("первая\r\nвторая\n\rтретья")));
-    grid.setItem(2, 0, new QTableWidgetItem(QStringLiteral("длинный текст, который не входит в узкий столбец")));
+    grid.setItem(
+        2, 0,
+        new QTableWidgetItem(QStringLiteral("длинный текст, который не входит в узкий столбец")));
 
     AutoRowHeights(grid);
 

@@ -1,12 +1,11 @@
-#include "ReportRtf.h"
-#include "ReportTestSupport.h"
-
-#include "platform/system/CodePage.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "ReportRtf.h"
+#include "ReportTestSupport.h"
+#include "platform/system/CodePage.h"
 
 namespace report {
 namespace {
@@ -40,7 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"ControlWordLookalike", "\\par{\\b жирный}", "\\\\par\\{\\\\b жирный\\}"},
         TextCase{"OutsideCodePage", "цена ₽", "цена \\u8381?"},
         TextCase{"BeyondBasicPlane", "😀!", "\\u-10179?\\u-8704?!"},
-        TextCase{"InvalidUtf8", std::string("a\xFF" "b"), "a?b"},
+        TextCase{"InvalidUtf8",
+                 std::string("a\xFF"
+                             "b"),
+                 "a?b"},
         TextCase{"Empty", "", ""}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; });
 
@@ -57,11 +59,16 @@ TEST(BuildReportRowTest, ControlRecordIsMarkedBeforeItsTitleAndPlainOneIsNot) {
 // break, an apostrophe, RTF control characters and a character the code
 // page lacks.
 std::string FixedReport() {
-    std::string text = BuildReportHeader({"21.12.2026", "Иванов Петя", "2 \"Б\"", "Смирнова {О.} И."});
-    text += BuildReportRow("Мельница", "3", "Порог громкости: 20 дБ\r\nПауза: 2 с", "Старался", true, false);
-    text += BuildReportRow("Вертолёт", "1", "Диапазон: 220 - 600 Гц\n\r5 подъёмов", "", false, false);
-    text += BuildReportRow("Сад", "12", "Попыток: 4", "Д'Артаньян \\ {дома}\r\nEще раз", false, false);
-    text += BuildReportRow("Лодка", "2", "Итог", "₽ не в кодовой странице", false, false);
+    std::string text =
+        BuildReportHeader({"21.12.2026", "Иванов Петя", "2 \"Б\"", "Смирнова {О.} И."});
+    text += BuildReportRow("Мельница", "3", "Порог громкости: 20 дБ\r\nПауза: 2 с", "Старался",
+                           true, false);
+    text +=
+        BuildReportRow("Вертолёт", "1", "Диапазон: 220 - 600 Гц\n\r5 подъёмов", "", false, false);
+    text +=
+        BuildReportRow("Сад", "12", "Попыток: 4", "Д'Артаньян \\ {дома}\r\nEще раз", false, false);
+    text += BuildReportRow("Лодка", "2", "Итог", "₽ не в кодовой странице",
+                           false, false);
     text += ReportEnd();
     return text;
 }
@@ -104,7 +111,8 @@ TEST(ReportFileTest, CyrillicIsWrittenInWindows1251) {
         EXPECT_EQ(bytes.find(word), std::string::npos) << word << " left in UTF-8";
     }
     // "П" is 0xCF in Windows-1251.
-    EXPECT_NE(bytes.find("\xCF\xF0\xE5\xEF\xEE\xE4\xE0\xE2\xE0\xF2\xE5\xEB\xFC"), std::string::npos);
+    EXPECT_NE(bytes.find("\xCF\xF0\xE5\xEF\xEE\xE4\xE0\xE2\xE0\xF2\xE5\xEB\xFC"),
+              std::string::npos);
 }
 
 TEST(ReportFileTest, ReplacesAnExistingFileAndFailsWhereNoFileCanBe) {

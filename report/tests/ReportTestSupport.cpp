@@ -20,20 +20,18 @@ TestFolder::TestFolder() {
     if (!dir_.isValid()) {
         throw std::runtime_error("no temporary folder");
     }
-    OpenDatabase(File("user_data"), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec(ReadBytes(ORVENA_REPORT_SCHEMA));
+    OpenDatabase(File("user_data"), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
+        .exec(ReadBytes(ORVENA_REPORT_SCHEMA));
 }
 
-std::string TestFolder::Path() const {
-    return dir_.path().toStdString();
-}
+std::string TestFolder::Path() const { return dir_.path().toStdString(); }
 
-std::string TestFolder::File(const std::string& name) const {
-    return Path() + "/" + name;
-}
+std::string TestFolder::File(const std::string& name) const { return Path() + "/" + name; }
 
 int TestFolder::Insert(const Record& record) {
     SQLite::Database db = OpenDatabase(File("user_data"));
-    SQLite::Statement insert(db,
+    SQLite::Statement insert(
+        db,
         "INSERT INTO min_stats (exercise_int, exercise_text, timer, full_text, note, is_gtest) "
         "VALUES (0, ?, ?, ?, ?, ?)");
     insert.bind(1, record.exercise);
@@ -49,9 +47,7 @@ int TestFolder::Insert(const Record& record) {
     return static_cast<int>(db.getLastInsertRowid());
 }
 
-void TestFolder::Exec(const std::string& sql) {
-    OpenDatabase(File("user_data")).exec(sql);
-}
+void TestFolder::Exec(const std::string& sql) { OpenDatabase(File("user_data")).exec(sql); }
 
 std::string TestFolder::NoteOf(int id) {
     SQLite::Database db = OpenDatabase(File("user_data"));

@@ -2,7 +2,6 @@
 // A program folder of its own for every test: a fresh "user_data" made from
 // the installation's schema.
 #include <QTemporaryDir>
-
 #include <optional>
 #include <string>
 

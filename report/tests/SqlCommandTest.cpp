@@ -1,16 +1,15 @@
-#include "SqlCommand.h"
-#include "ReportTestSupport.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
-
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "ReportTestSupport.h"
+#include "SqlCommand.h"
 
 namespace report {
 namespace {
@@ -100,8 +99,11 @@ TEST_P(SqlCommandTest, MissingStatementIsAFailure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, SqlCommandTest,
-                         ::testing::Values(Runner{"InProcess", RunInProcess}, Runner{"Program", RunProgram}),
-                         [](const ::testing::TestParamInfo<Runner>& info) { return info.param.name; });
+                         ::testing::Values(Runner{"InProcess", RunInProcess},
+                                           Runner{"Program", RunProgram}),
+                         [](const ::testing::TestParamInfo<Runner>& info) {
+                             return info.param.name;
+                         });
 
 TEST(SqlCommandLineTest, OnlyAFirstArgumentOfExactlyDashSqlSelectsTheMode) {
     EXPECT_TRUE(IsSqlCommandLine({"-sql", "SELECT 1"}));

@@ -1,10 +1,6 @@
-#include "TouchKeyboard.h"
-#include "ReportTestSupport.h"
-
-#include <QFile>
-
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -13,6 +9,9 @@
 #include <optional>
 #include <string>
 #include <thread>
+
+#include "ReportTestSupport.h"
+#include "TouchKeyboard.h"
 
 namespace report {
 namespace {
@@ -47,7 +46,8 @@ private:
 class TouchKeyboardTest : public ::testing::Test {
 protected:
     TouchKeyboardTest()
-        : path_("PATH", folder_.Path() + ":/usr/bin:/bin"), log_("ORVENA_TEST_KEYBOARD_LOG", folder_.File("starts")) {
+        : path_("PATH", folder_.Path() + ":/usr/bin:/bin"),
+          log_("ORVENA_TEST_KEYBOARD_LOG", folder_.File("starts")) {
         const std::string program = folder_.File("onboard");
         WriteBytes(program, "#!/bin/sh\necho $$ >> \"$ORVENA_TEST_KEYBOARD_LOG\"\nexec sleep 30\n");
         QFile::setPermissions(QString::fromStdString(program), QFile::ReadOwner | QFile::ExeOwner);

@@ -35,9 +35,10 @@ void PrintRow(double time, const driver::MeasureRow& row, bool withSpectrum) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "Использование: measuredump [--spectrum] файл.wav\n"
-                         "Печатает громкость (дБ), частоту и F0 (Гц) каждых 1280 отсчётов; "
-                         "с --spectrum ещё 65 полос спектра (дБ).\n");
+    std::fprintf(stderr,
+                 "Использование: measuredump [--spectrum] файл.wav\n"
+                 "Печатает громкость (дБ), частоту и F0 (Гц) каждых 1280 отсчётов; "
+                 "с --spectrum ещё 65 полос спектра (дБ).\n");
     return 2;
 }
 

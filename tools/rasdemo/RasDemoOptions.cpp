@@ -14,15 +14,14 @@ std::vector<std::string> RasDemoArguments(int argc, char** argv) {
     std::vector<std::string> args;
     if (const char* env = std::getenv("ORVENA_RASDEMO")) {
         std::istringstream words(env);
-        for (std::string word; words >> word;)
-            args.push_back(word);
+        for (std::string word; words >> word;) args.push_back(word);
     }
-    for (int i = 1; i < argc; ++i)
-        args.emplace_back(argv[i]);
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
     return args;
 }
 
-std::optional<RasDemoOptions> ParseRasDemoOptions(const std::vector<std::string>& args, std::string* error) {
+std::optional<RasDemoOptions> ParseRasDemoOptions(const std::vector<std::string>& args,
+                                                  std::string* error) {
     RasDemoOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];

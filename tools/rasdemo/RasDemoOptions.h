@@ -16,7 +16,8 @@ struct RasDemoOptions {
 extern const char* const kRasDemoUsage;
 
 // nullopt with a message in *error on a bad option.
-std::optional<RasDemoOptions> ParseRasDemoOptions(const std::vector<std::string>& args, std::string* error);
+std::optional<RasDemoOptions> ParseRasDemoOptions(const std::vector<std::string>& args,
+                                                  std::string* error);
 
 // The words of ORVENA_RASDEMO (split at spaces) followed by the arguments.
 std::vector<std::string> RasDemoArguments(int argc, char** argv);

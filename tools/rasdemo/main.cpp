@@ -1,24 +1,24 @@
 // rasdemo: takes the unit from the launcher the way the outside "РАС" program
 // does. It opens the two named events, signals the start, opens the driver
 // and reads loudness for a while, closes the driver, signals the close and ends.
-#include "RasDemoOptions.h"
-#include "driver/OrvenaSoundProcessor.h"
-#include "platform/system/NamedSync.h"
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <thread>
 
+#include "RasDemoOptions.h"
+#include "driver/OrvenaSoundProcessor.h"
+#include "platform/system/NamedSync.h"
+
 namespace {
 
 class Log {
 public:
-    explicit Log(const std::string& path) : file_(path.empty() ? nullptr : std::fopen(path.c_str(), "a")) {}
+    explicit Log(const std::string& path)
+        : file_(path.empty() ? nullptr : std::fopen(path.c_str(), "a")) {}
     ~Log() {
-        if (file_)
-            std::fclose(file_);
+        if (file_) std::fclose(file_);
     }
     Log(const Log&) = delete;
     Log& operator=(const Log&) = delete;
@@ -48,11 +48,9 @@ Loudness ReadLoudnessFor(double seconds) {
     while (std::chrono::steady_clock::now() < end) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         uint32_t count = 0;
-        if (ReadAmplitudeData(buffer, 64, &count) == 0)
-            continue;
+        if (ReadAmplitudeData(buffer, 64, &count) == 0) continue;
         result.values += count;
-        for (uint32_t i = 0; i < count; ++i)
-            result.loudest = std::max(result.loudest, buffer[i]);
+        for (uint32_t i = 0; i < count; ++i) result.loudest = std::max(result.loudest, buffer[i]);
     }
     return result;
 }
@@ -60,14 +58,14 @@ Loudness ReadLoudnessFor(double seconds) {
 void UseUnit(double seconds, Log& log) {
     const int32_t opened = Open();
     log.Line("unit open: " + std::to_string(opened));
-    if (opened == 0)
-        return;
+    if (opened == 0) return;
     StartScan();
     const Loudness loudness = ReadLoudnessFor(seconds);
     StopScan();
     Close();
     char text[96];
-    std::snprintf(text, sizeof text, "loudness values: %u, loudest %.1f dB", loudness.values, loudness.loudest);
+    std::snprintf(text, sizeof text, "loudness values: %u, loudest %.1f dB", loudness.values,
+                  loudness.loudest);
     log.Line(text);
     log.Line("unit closed");
 }

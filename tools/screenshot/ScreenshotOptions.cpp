@@ -1,9 +1,9 @@
 #include "ScreenshotOptions.h"
 
-#include "platform/forms/VirtualKeys.h"
-
 #include <charconv>
 #include <sstream>
+
+#include "platform/forms/VirtualKeys.h"
 
 namespace {
 bool ParseInt(const std::string& text, int& value) {
@@ -13,8 +13,8 @@ bool ParseInt(const std::string& text, int& value) {
 
 bool ParseSize(const std::string& text, int& width, int& height) {
     const auto x = text.find_first_of("xX");
-    return x != std::string::npos && ParseInt(text.substr(0, x), width) && ParseInt(text.substr(x + 1), height) &&
-           width > 0 && height > 0;
+    return x != std::string::npos && ParseInt(text.substr(0, x), width) &&
+           ParseInt(text.substr(x + 1), height) && width > 0 && height > 0;
 }
 
 bool ParseKeys(const std::string& text, std::vector<KeyPress>& keys, std::string& error) {
@@ -38,7 +38,8 @@ bool ParseKeys(const std::string& text, std::vector<KeyPress>& keys, std::string
 }
 }  // namespace
 
-std::optional<ScreenshotOptions> ParseScreenshotOptions(const std::vector<std::string>& args, std::string& error) {
+std::optional<ScreenshotOptions> ParseScreenshotOptions(const std::vector<std::string>& args,
+                                                        std::string& error) {
     ScreenshotOptions options;
     std::vector<std::string> positional;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -56,8 +57,7 @@ std::optional<ScreenshotOptions> ParseScreenshotOptions(const std::vector<std::s
         if (arg == "--size") {
             ok = ParseSize(value, options.width, options.height);
         } else if (arg == "--keys") {
-            if (!ParseKeys(value, options.keys, error))
-                return std::nullopt;
+            if (!ParseKeys(value, options.keys, error)) return std::nullopt;
         } else if (arg == "--ticks") {
             ok = ParseInt(value, options.ticks) && options.ticks >= 0;
         } else if (arg == "--level") {

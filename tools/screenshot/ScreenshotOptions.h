@@ -21,4 +21,5 @@ struct ScreenshotOptions {
 };
 
 // nullopt and a message in error for a bad command line.
-std::optional<ScreenshotOptions> ParseScreenshotOptions(const std::vector<std::string>& args, std::string& error);
+std::optional<ScreenshotOptions> ParseScreenshotOptions(const std::vector<std::string>& args,
+                                                        std::string& error);

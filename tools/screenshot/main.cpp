@@ -1,13 +1,5 @@
 // Renders a window of any registered class offscreen to a PNG, after keys,
 // timer ticks and a loudness level, so that people can look at the windows.
-#include "ScreenshotOptions.h"
-
-#include "host/ExerciseCatalogue.h"
-#include "platform/forms/Form.h"
-#include "platform/forms/FormRegistry.h"
-#include "platform/forms/Screen.h"
-#include "platform/forms/VirtualKeys.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
@@ -16,13 +8,20 @@
 #include <cstdlib>
 #include <memory>
 
+#include "ScreenshotOptions.h"
+#include "host/ExerciseCatalogue.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/Screen.h"
+#include "platform/forms/VirtualKeys.h"
+
 namespace {
 constexpr const char* kUsage =
-    "usage: screenshot <Class> <out.png> [--size WxH] [--keys Space,F2,Ctrl+C,...] [--ticks n] [--level dB]\n";
+    "usage: screenshot <Class> <out.png> [--size WxH] [--keys Space,F2,Ctrl+C,...] [--ticks n] "
+    "[--level dB]\n";
 
 void Settle() {
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 
 // Runs each running timer of the window once, as if it had fired.
@@ -38,7 +37,8 @@ void Tick(QWidget* form) {
 
 void PressKey(QWidget* form, const KeyPress& key) {
     QWidget* focus = QApplication::focusWidget();
-    forms::SendVirtualKey(key.virtualKey, key.withCtrl, focus && focus->window() == form ? focus : form);
+    forms::SendVirtualKey(key.virtualKey, key.withCtrl,
+                          focus && focus->window() == form ? focus : form);
     Settle();
 }
 
@@ -77,20 +77,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     registry.Prepare(options->className, form.get());
-    if (!form->isVisible())
-        form->show();
+    if (!form->isVisible()) form->show();
     form->activateWindow();
     Settle();
 
-    for (const KeyPress& key : options->keys)
-        PressKey(form.get(), key);
+    for (const KeyPress& key : options->keys) PressKey(form.get(), key);
     for (int i = 0; i < options->ticks; ++i) {
-        if (options->level)
-            registry.FeedLevel(form.get(), *options->level);
+        if (options->level) registry.FeedLevel(form.get(), *options->level);
         Tick(form.get());
     }
-    if (options->level && options->ticks == 0)
-        registry.FeedLevel(form.get(), *options->level);
+    if (options->level && options->ticks == 0) registry.FeedLevel(form.get(), *options->level);
     Settle();
 
     if (!form->grab().save(QString::fromStdString(options->output), "PNG")) {

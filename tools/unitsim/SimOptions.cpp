@@ -71,9 +71,18 @@ std::optional<SimOptions> ParseSimOptions(int argc, char** argv, std::string* er
         {"--help", [&] { options.help = true; }},
     };
     const std::map<std::string_view, Valued> valued{
-        {"--signal", [&](std::string_view v) { options.signal = v; return !v.empty(); }},
-        {"--wav", [&](std::string_view v) { options.wavPath = v; return !v.empty(); }},
-        {"--version", [&](std::string_view v) {
+        {"--signal",
+         [&](std::string_view v) {
+             options.signal = v;
+             return !v.empty();
+         }},
+        {"--wav",
+         [&](std::string_view v) {
+             options.wavPath = v;
+             return !v.empty();
+         }},
+        {"--version",
+         [&](std::string_view v) {
              unsigned version = 0;
              if (!ReadNumber(v, version) || version > 255) return false;
              options.firmware.version = static_cast<uint8_t>(version);
@@ -82,9 +91,12 @@ std::optional<SimOptions> ParseSimOptions(int argc, char** argv, std::string* er
         {"--drop-rate", [&](std::string_view v) { return ReadShare(v, options.dropRate); }},
         {"--insert-rate", [&](std::string_view v) { return ReadShare(v, options.insertRate); }},
         {"--seed", [&](std::string_view v) { return ReadNumber(v, options.seed); }},
-        {"--pull-cable-after", [&](std::string_view v) { return ReadSeconds(v, options.pullCableAfter); }},
-        {"--overrun-after", [&](std::string_view v) { return ReadSeconds(v, options.overrunAfter); }},
-        {"--overrun-for", [&](std::string_view v) {
+        {"--pull-cable-after",
+         [&](std::string_view v) { return ReadSeconds(v, options.pullCableAfter); }},
+        {"--overrun-after",
+         [&](std::string_view v) { return ReadSeconds(v, options.overrunAfter); }},
+        {"--overrun-for",
+         [&](std::string_view v) {
              std::optional<double> seconds;
              if (!ReadSeconds(v, seconds)) return false;
              options.overrunFor = *seconds;

@@ -21,8 +21,12 @@ constexpr uint64_t kMostSamplesAtOnce = 23437;
 
 }  // namespace
 
-UnitSimulator::UnitSimulator(const SimOptions& options, std::unique_ptr<usblink::SignalSource> source)
-    : options_(options), source_(std::move(source)), firmware_(options.firmware), random_(options.seed) {}
+UnitSimulator::UnitSimulator(const SimOptions& options,
+                             std::unique_ptr<usblink::SignalSource> source)
+    : options_(options),
+      source_(std::move(source)),
+      firmware_(options.firmware),
+      random_(options.seed) {}
 
 UnitSimulator::~UnitSimulator() {
     if (master_ >= 0) close(master_);

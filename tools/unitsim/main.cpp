@@ -8,8 +8,8 @@
 #include "SignalScript.h"
 #include "SignalSources.h"
 #include "SimOptions.h"
-#include "UnitStream.h"
 #include "UnitSimulator.h"
+#include "UnitStream.h"
 #include "WavSource.h"
 
 namespace {

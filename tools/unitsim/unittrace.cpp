@@ -27,8 +27,9 @@ void Take(Reader read, std::deque<double>& into) {
 int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 3.0;
     if (argc > 2 || !(seconds > 0)) {
-        std::fprintf(stderr, "Использование: unittrace [секунды]\n"
-                             "Блок выбирается так же, как в программе: ORVENA_UNIT, unit.conf, auto.\n");
+        std::fprintf(stderr,
+                     "Использование: unittrace [секунды]\n"
+                     "Блок выбирается так же, как в программе: ORVENA_UNIT, unit.conf, auto.\n");
         return 2;
     }
     if (Open() != 1) {
@@ -47,7 +48,8 @@ int main(int argc, char** argv) {
         Take(ReadF0Data, f0);
         const bool f0Arrived = f0.size() > f0Before;
         while (!loudness.empty() && !frequency.empty()) {
-            std::printf("%.4f,%.3f,%.2f,", row++ * kBatchSeconds, loudness.front(), frequency.front());
+            std::printf("%.4f,%.3f,%.2f,", row++ * kBatchSeconds, loudness.front(),
+                        frequency.front());
             loudness.pop_front();
             frequency.pop_front();
             // A pitch value comes about every second batch; print it on the

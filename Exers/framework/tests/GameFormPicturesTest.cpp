@@ -1,14 +1,13 @@
 // Pictures of the base exercise window: backgrounds, scaled images, glyphs
 // and their pressed look, with small bitmaps made by the test.
-#include "support/ExerciseFixture.h"
+#include <QImage>
+#include <QPainter>
+#include <filesystem>
 
 #include "platform/forms/Image.h"
 #include "platform/forms/Panel.h"
 #include "platform/forms/SpeedButton.h"
-
-#include <QImage>
-#include <QPainter>
-#include <filesystem>
+#include "support/ExerciseFixture.h"
 
 namespace {
 
@@ -19,10 +18,12 @@ constexpr forms::TColor kBlue = 0xFF0000;
 class PicturesFixture : public ExerciseFixture {
 protected:
     // A bitmap file; the part from y = split down has the second colour.
-    void MakeBitmap(const std::string& path, QSize size, QColor top, QColor bottom = {}, int split = -1) {
+    void MakeBitmap(const std::string& path, QSize size, QColor top, QColor bottom = {},
+                    int split = -1) {
         QImage image(size, QImage::Format_RGB888);
         image.fill(top);
-        if (split >= 0) QPainter(&image).fillRect(0, split, size.width(), size.height() - split, bottom);
+        if (split >= 0)
+            QPainter(&image).fillRect(0, split, size.width(), size.height() - split, bottom);
         const std::filesystem::path folder = std::filesystem::path(path).parent_path();
         if (!folder.empty()) std::filesystem::create_directories(folder);
         ASSERT_TRUE(image.save(QString::fromStdString(path), "BMP"));

@@ -1,16 +1,15 @@
 // Saving the statistics record, the control slice and the voice-range list
 // of the base exercise window, against a real SQLite file.
-#include "support/ExerciseFixture.h"
+#include <QLabel>
+#include <atomic>
+#include <thread>
 
 #include "framework/ControlSliceDialog.h"
 #include "framework/StatisticsText.h"
 #include "host/HostState.h"
 #include "platform/forms/SpeedButton.h"
 #include "platform/system/Clock.h"
-
-#include <QLabel>
-#include <atomic>
-#include <thread>
+#include "support/ExerciseFixture.h"
 
 namespace {
 

@@ -1,18 +1,5 @@
 // The base exercise window: button and keys words, function keys, setting
 // buttons, the text field, help, scaling and the bottom-bar layout.
-#include "support/ExerciseFixture.h"
-
-#include "framework/VirtKbdForm.h"
-#include "host/HostState.h"
-#include "platform/forms/Controls.h"
-#include "platform/forms/FormRegistry.h"
-#include "platform/forms/Screen.h"
-#include "platform/forms/Image.h"
-#include "platform/forms/Memo.h"
-#include "platform/forms/Panel.h"
-#include "platform/forms/SpeedButton.h"
-#include "platform/forms/VirtualKeys.h"
-
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +7,18 @@
 #include <map>
 #include <set>
 #include <thread>
+
+#include "framework/VirtKbdForm.h"
+#include "host/HostState.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/Image.h"
+#include "platform/forms/Memo.h"
+#include "platform/forms/Panel.h"
+#include "platform/forms/Screen.h"
+#include "platform/forms/SpeedButton.h"
+#include "platform/forms/VirtualKeys.h"
+#include "support/ExerciseFixture.h"
 
 namespace {
 
@@ -69,8 +68,10 @@ TEST_F(Fixture, ButtonWordShowsItsControls) {
         {225, false, {"Mode", "Play", "Help", "Exit"}},
         {453, false, {"Mode", "ControlTime", "Help", "Exit", "Time"}},
         {2258, false, {"Mic", "TextField", "Help", "Exit", "VoiceLevel"}},
-        {0x1FFF, false, {"Mode", "Mic", "ControlTime", "TimeDelay", "TextField", "Play", "Help",
-                         "Exit", "Time", "ViewMode", "ControlSound", "VoiceLevel", "Statistics"}},
+        {0x1FFF,
+         false,
+         {"Mode", "Mic", "ControlTime", "TimeDelay", "TextField", "Play", "Help", "Exit", "Time",
+          "ViewMode", "ControlSound", "VoiceLevel", "Statistics"}},
     };
     for (const Case& c : cases) {
         if (c.statistics) EnableStatistics();
@@ -107,7 +108,8 @@ std::ostream& operator<<(std::ostream& out, const KeyEffect& e) {
 TEST_F(Fixture, FunctionKeysWorkOnlyForShownControls) {
     MakeFile("sound_help.chm");
     int helpCalls = 0;
-    TGameForm::SetHelpViewer([&](const std::string&, const std::string&) { return ++helpCalls, true; });
+    TGameForm::SetHelpViewer(
+        [&](const std::string&, const std::string&) { return ++helpCalls, true; });
     const KeyEffect start{10, 6, 0, 0, false, false, true, 0};
     struct Case {
         int key;
@@ -134,10 +136,16 @@ TEST_F(Fixture, FunctionKeysWorkOnlyForShownControls) {
             TTestGameForm* form = MakeForm();
             form->RunExercise(word, 0, "page.html");
             PressKey(form, c.key);
-            const KeyEffect effect{form->threshold, form->controlTime, form->pause,
-                                   form->mode, !form->PanelText->isHidden(), form->viewMode,
-                                   form->isVisible(), helpCalls};
-            EXPECT_EQ(effect, word == c.bit ? c.changed : start) << "key " << c.key << " word " << word;
+            const KeyEffect effect{form->threshold,
+                                   form->controlTime,
+                                   form->pause,
+                                   form->mode,
+                                   !form->PanelText->isHidden(),
+                                   form->viewMode,
+                                   form->isVisible(),
+                                   helpCalls};
+            EXPECT_EQ(effect, word == c.bit ? c.changed : start)
+                << "key " << c.key << " word " << word;
         }
     }
 }
@@ -175,18 +183,30 @@ TEST_F(Fixture, SettingButtonsWrapAndLabelTheirValues) {
         int from, to;
         const char* text;
     } cases[] = {
-        {"mic plus", &TGameForm::SpeedButtonMicPlusClick, &TTestGameForm::threshold, &TGameForm::LabelMicVolume, 50, 60, "60"},
-        {"mic plus wraps", &TGameForm::SpeedButtonMicPlusClick, &TTestGameForm::threshold, &TGameForm::LabelMicVolume, 60, 10, "10"},
-        {"mic minus wraps", &TGameForm::SpeedButtonMicMinusClick, &TTestGameForm::threshold, &TGameForm::LabelMicVolume, 10, 60, "60"},
-        {"time plus", &TGameForm::SpeedButtonControlTimePlusClick, &TTestGameForm::controlTime, &TGameForm::LabelControlTime, 6, 7, " 7"},
-        {"time plus to 10", &TGameForm::SpeedButtonControlTimePlusClick, &TTestGameForm::controlTime, &TGameForm::LabelControlTime, 9, 10, "10"},
-        {"time plus wraps", &TGameForm::SpeedButtonControlTimePlusClick, &TTestGameForm::controlTime, &TGameForm::LabelControlTime, 60, 1, " 1"},
-        {"time minus wraps", &TGameForm::SpeedButtonControlTimeMinusClick, &TTestGameForm::controlTime, &TGameForm::LabelControlTime, 1, 60, "60"},
-        {"time minus", &TGameForm::SpeedButtonControlTimeMinusClick, &TTestGameForm::controlTime, &TGameForm::LabelControlTime, 10, 9, " 9"},
-        {"pause plus", &TGameForm::SpeedButtonTimeDelayPlusClick, &TTestGameForm::pause, &TGameForm::LabelDelayTime, 8, 10, "10"},
-        {"pause plus wraps", &TGameForm::SpeedButtonTimeDelayPlusClick, &TTestGameForm::pause, &TGameForm::LabelDelayTime, 20, 0, " 0"},
-        {"pause minus wraps", &TGameForm::SpeedButtonTimeDelayMinusClick, &TTestGameForm::pause, &TGameForm::LabelDelayTime, 0, 20, "20"},
-        {"pause minus", &TGameForm::SpeedButtonTimeDelayMinusClick, &TTestGameForm::pause, &TGameForm::LabelDelayTime, 10, 8, " 8"},
+        {"mic plus", &TGameForm::SpeedButtonMicPlusClick, &TTestGameForm::threshold,
+         &TGameForm::LabelMicVolume, 50, 60, "60"},
+        {"mic plus wraps", &TGameForm::SpeedButtonMicPlusClick, &TTestGameForm::threshold,
+         &TGameForm::LabelMicVolume, 60, 10, "10"},
+        {"mic minus wraps", &TGameForm::SpeedButtonMicMinusClick, &TTestGameForm::threshold,
+         &TGameForm::LabelMicVolume, 10, 60, "60"},
+        {"time plus", &TGameForm::SpeedButtonControlTimePlusClick, &TTestGameForm::controlTime,
+         &TGameForm::LabelControlTime, 6, 7, " 7"},
+        {"time plus to 10", &TGameForm::SpeedButtonControlTimePlusClick,
+         &TTestGameForm::controlTime, &TGameForm::LabelControlTime, 9, 10, "10"},
+        {"time plus wraps", &TGameForm::SpeedButtonControlTimePlusClick,
+         &TTestGameForm::controlTime, &TGameForm::LabelControlTime, 60, 1, " 1"},
+        {"time minus wraps", &TGameForm::SpeedButtonControlTimeMinusClick,
+         &TTestGameForm::controlTime, &TGameForm::LabelControlTime, 1, 60, "60"},
+        {"time minus", &TGameForm::SpeedButtonControlTimeMinusClick, &TTestGameForm::controlTime,
+         &TGameForm::LabelControlTime, 10, 9, " 9"},
+        {"pause plus", &TGameForm::SpeedButtonTimeDelayPlusClick, &TTestGameForm::pause,
+         &TGameForm::LabelDelayTime, 8, 10, "10"},
+        {"pause plus wraps", &TGameForm::SpeedButtonTimeDelayPlusClick, &TTestGameForm::pause,
+         &TGameForm::LabelDelayTime, 20, 0, " 0"},
+        {"pause minus wraps", &TGameForm::SpeedButtonTimeDelayMinusClick, &TTestGameForm::pause,
+         &TGameForm::LabelDelayTime, 0, 20, "20"},
+        {"pause minus", &TGameForm::SpeedButtonTimeDelayMinusClick, &TTestGameForm::pause,
+         &TGameForm::LabelDelayTime, 10, 8, " 8"},
     };
     TTestGameForm* form = MakeForm();
     Show(form, 0x1FFF);
@@ -232,7 +252,8 @@ TEST_F(Fixture, EveryShowingStartsFromTheDefaults) {
     form->Close();
 
     form->RunExercise(0x1FFF, 0, "b.html");
-    EXPECT_EQ(std::make_tuple(form->threshold, form->controlTime, form->pause), std::make_tuple(10, 6, 0));
+    EXPECT_EQ(std::make_tuple(form->threshold, form->controlTime, form->pause),
+              std::make_tuple(10, 6, 0));
     EXPECT_EQ(form->LabelMicVolume->text(), "10");
     EXPECT_EQ(form->LabelControlTime->text(), "6");
     EXPECT_EQ(form->LabelDelayTime->text(), "0");
@@ -243,7 +264,8 @@ TEST_F(Fixture, EveryShowingStartsFromTheDefaults) {
 TEST_F(Fixture, KeysWordShowsKeyImagesOnlyWithOnScreenInput) {
     auto shown = [](TTestGameForm* f) {
         std::string bits;
-        for (forms::TImage* image : {f->IVkSpace, f->IVkCtrlC, f->IVkCtrlX, f->IVkEnter, f->IVkDelete, f->IVkEsc})
+        for (forms::TImage* image :
+             {f->IVkSpace, f->IVkCtrlC, f->IVkCtrlX, f->IVkEnter, f->IVkDelete, f->IVkEsc})
             bits += image->isHidden() ? '0' : '1';
         return bits;
     };
@@ -353,7 +375,8 @@ TEST_F(Fixture, HelpPrefersTheNewerBook) {
         PressKey(form, FKey(1));
         form->SpeedButtonHelpClick();
         const std::vector<std::string> expected =
-            c.opened.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.opened, c.opened};
+            c.opened.empty() ? std::vector<std::string>{}
+                             : std::vector<std::string>{c.opened, c.opened};
         EXPECT_EQ(opened, expected) << c.files.size();
     }
 }
@@ -386,10 +409,8 @@ TEST_F(Fixture, LoudnessKeepsTheLargestAboveTheFloor) {
         std::vector<double> values;
         double level;
     } cases[] = {
-        {{}, -60.0},
-        {{-75.0, -80.0}, -60.0},
-        {{-30.0}, -30.0},
-        {{-50.0, -12.5, -40.0}, -12.5},
+        {{}, -60.0},         {{-75.0, -80.0}, -60.0},
+        {{-30.0}, -30.0},    {{-50.0, -12.5, -40.0}, -12.5},
         {{3.0, -70.0}, 3.0},
     };
     TTestGameForm* form = MakeForm();
@@ -445,7 +466,8 @@ TEST_F(Fixture, FormCreateScalesToTheScreen) {
         int width, height;
         int centerLeft;
         int pictureWidth;  // 800 x scaleY, then x scaleX / scaleY, truncated
-    } cases[] = {{800, 600, 0, 800}, {1920, 1080, 240, 1920}, {1024, 768, 0, 1024}, {1280, 1024, -42, 1279}};
+    } cases[] = {
+        {800, 600, 0, 800}, {1920, 1080, 240, 1920}, {1024, 768, 0, 1024}, {1280, 1024, -42, 1279}};
     for (const Case& c : cases) {
         TTestGameForm* form = MakeForm(c.width, c.height);
         EXPECT_DOUBLE_EQ(form->scaleX, c.width * 0.00125);
@@ -504,17 +526,41 @@ TEST_F(Fixture, BottomBarIsCentredInTheBand) {
         std::vector<std::pair<const char*, int>> lefts;
     } cases[] = {
         // 136 + 136 + 3 x 32 = 368 wide: (759 - 368) / 2 + 20 = 215.
-        {800, 600, 218, {{"PanelMic", 215}, {"PanelTimeDelay", 351}, {"SpeedButtonTextField", 487},
-                         {"SpeedButtonHelp", 519}, {"SpeedButtonExit", 551}}},
+        {800,
+         600,
+         218,
+         {{"PanelMic", 215},
+          {"PanelTimeDelay", 351},
+          {"SpeedButtonTextField", 487},
+          {"SpeedButtonHelp", 519},
+          {"SpeedButtonExit", 551}}},
         // 136 + 4 x 32 = 264 wide: (759 - 264) / 2 + 20 = 267.5.
-        {800, 600, 2258, {{"PanelMic", 267}, {"SpeedButtonTextField", 403}, {"SpeedButtonVoiceLevel", 435},
-                          {"SpeedButtonHelp", 467}, {"SpeedButtonExit", 499}}},
+        {800,
+         600,
+         2258,
+         {{"PanelMic", 267},
+          {"SpeedButtonTextField", 403},
+          {"SpeedButtonVoiceLevel", 435},
+          {"SpeedButtonHelp", 467},
+          {"SpeedButtonExit", 499}}},
         // 244 + 244 + 3 x 57 = 659 wide: (1821.6 - 659) / 2 + 48 = 629.3.
-        {1920, 1080, 218, {{"PanelMic", 629}, {"PanelTimeDelay", 873}, {"SpeedButtonTextField", 1117},
-                           {"SpeedButtonHelp", 1174}, {"SpeedButtonExit", 1231}}},
+        {1920,
+         1080,
+         218,
+         {{"PanelMic", 629},
+          {"PanelTimeDelay", 873},
+          {"SpeedButtonTextField", 1117},
+          {"SpeedButtonHelp", 1174},
+          {"SpeedButtonExit", 1231}}},
         // 244 + 4 x 57 = 472 wide: (1821.6 - 472) / 2 + 48 = 722.8.
-        {1920, 1080, 2258, {{"PanelMic", 722}, {"SpeedButtonTextField", 966}, {"SpeedButtonVoiceLevel", 1023},
-                            {"SpeedButtonHelp", 1080}, {"SpeedButtonExit", 1137}}},
+        {1920,
+         1080,
+         2258,
+         {{"PanelMic", 722},
+          {"SpeedButtonTextField", 966},
+          {"SpeedButtonVoiceLevel", 1023},
+          {"SpeedButtonHelp", 1080},
+          {"SpeedButtonExit", 1137}}},
     };
     for (const Case& c : cases) {
         TTestGameForm* form = MakeForm(c.width, c.height);
@@ -544,14 +590,14 @@ TEST_F(Fixture, RegisteredForTheToolsWithALevelFeeder) {
 }
 
 TEST_F(Fixture, ToolsShowAClassWithItsCatalogueWords) {
-    TGameForm::SetPreviewWords([](const std::string& name, int32_t& buttons, int16_t& keys,
-                                  std::string& page) {
-        if (name != "TGameForm") return false;
-        buttons = 194;
-        keys = static_cast<int16_t>(0x8001);
-        page = "teacup.html";
-        return true;
-    });
+    TGameForm::SetPreviewWords(
+        [](const std::string& name, int32_t& buttons, int16_t& keys, std::string& page) {
+            if (name != "TGameForm") return false;
+            buttons = 194;
+            keys = static_cast<int16_t>(0x8001);
+            page = "teacup.html";
+            return true;
+        });
     forms::SetScreenSizeOverride(800, 600);
     std::unique_ptr<QWidget> form(forms::FormRegistry::Instance().Create("TGameForm"));
     ASSERT_TRUE(forms::FormRegistry::Instance().Prepare("TGameForm", form.get()));

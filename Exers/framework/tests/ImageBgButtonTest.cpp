@@ -1,11 +1,11 @@
-#include "framework/ImageBgButton.h"
-
-#include "platform/forms/Canvas.h"
-#include "platform/forms/Controls.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <gtest/gtest.h>
+
+#include "framework/ImageBgButton.h"
+#include "platform/forms/Canvas.h"
+#include "platform/forms/Controls.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ forms::TBitmap Strip(int frames, int frameSize) {
 QColor PixelOf(QWidget& widget, int x, int y) { return widget.grab().toImage().pixelColor(x, y); }
 
 void Press(QWidget& widget) {
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), widget.mapToGlobal(QPointF(1, 1)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), widget.mapToGlobal(QPointF(1, 1)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&widget, &press);
 }
 
@@ -70,17 +70,24 @@ TEST(ImageBgButton, FrameOfEachStateWithAStretchedStrip) {
         button.SetStretch(true);
         button.SetMyGlyph(Strip(c.frames, c.frameSize));
         switch (c.state) {
-            case Make::Up: break;
-            case Make::Pressed: Press(button); break;
-            case Make::Disabled: button.setEnabled(false); break;
+            case Make::Up:
+                break;
+            case Make::Pressed:
+                Press(button);
+                break;
+            case Make::Disabled:
+                button.setEnabled(false);
+                break;
             case Make::GroupDown:
                 button.SetGroupIndex(1);
                 button.SetDown(true);
                 break;
         }
         EXPECT_EQ(button.FrameIndex(), c.expectedFrame) << c.name;
-        EXPECT_EQ(PixelOf(button, 10, 10), forms::ToQColor(kFrameColours[c.expectedFrame])) << c.name;
-        EXPECT_EQ(PixelOf(button, 19, 10), forms::ToQColor(kFrameColours[c.expectedFrame])) << c.name;
+        EXPECT_EQ(PixelOf(button, 10, 10), forms::ToQColor(kFrameColours[c.expectedFrame]))
+            << c.name;
+        EXPECT_EQ(PixelOf(button, 19, 10), forms::ToQColor(kFrameColours[c.expectedFrame]))
+            << c.name;
         button.setParent(nullptr);
     }
 }
@@ -100,8 +107,8 @@ TEST(ImageBgButton, CaptionIsPaintedUnlessItIsZero) {
         const char* caption;
         bool painted;
     };
-    for (const Case& c : {Case{"0", false}, Case{"0 ", true}, Case{"", false}, Case{"1", true},
-                          Case{"Ж", true}}) {
+    for (const Case& c :
+         {Case{"0", false}, Case{"0 ", true}, Case{"", false}, Case{"1", true}, Case{"Ж", true}}) {
         Button button;
         button.resize(58, 58);
         button.setFont(forms::MakeFont("Arial", 19, true));
@@ -119,7 +126,8 @@ TEST(ImageBgButton, FramesCountOnlyForWholeMultiplesOfTheHeight) {
     struct Case {
         int width, height, frames;
     };
-    for (const Case& c : {Case{58, 58, 1}, Case{116, 58, 2}, Case{232, 58, 4}, Case{313, 58, 1}, Case{37, 58, 1}}) {
+    for (const Case& c :
+         {Case{58, 58, 1}, Case{116, 58, 2}, Case{232, 58, 4}, Case{313, 58, 1}, Case{37, 58, 1}}) {
         Button button;
         button.SetMyGlyph(forms::TBitmap(c.width, c.height));
         EXPECT_EQ(button.FrameCount(), c.frames) << c.width << "x" << c.height;

@@ -1,8 +1,9 @@
 // The statistics texts, byte for byte, from filled counters.
-#include "framework/StatisticsText.h"
+#include <gtest/gtest.h>
 
 #include <QLocale>
-#include <gtest/gtest.h>
+
+#include "framework/StatisticsText.h"
 
 namespace {
 
@@ -35,10 +36,8 @@ TEST(StatisticsTextTest, ExhaleTimeIsTheWholeDurationInSeconds) {
         QString text;
     } cases[] = {
         {62.5 * kSecond, "62" + Sep() + "5"},  // minutes are kept, not dropped
-        {2.5 * kSecond, "2" + Sep() + "5"},
-        {0.04 * kSecond, "0" + Sep() + "0"},
-        {3.96 * kSecond, "4" + Sep() + "0"},
-        {3723.0 * kSecond, "3723" + Sep() + "0"},
+        {2.5 * kSecond, "2" + Sep() + "5"},   {0.04 * kSecond, "0" + Sep() + "0"},
+        {3.96 * kSecond, "4" + Sep() + "0"},  {3723.0 * kSecond, "3723" + Sep() + "0"},
     };
     for (const Case& c : cases) EXPECT_EQ(vox::ExhaleTimeText(c.days), c.text) << c.days;
 }
@@ -48,7 +47,7 @@ TEST(StatisticsTextTest, DurationCountsAStartedMinute) {
         double seconds;
         QString text;
     } cases[] = {
-        {0, "0"}, {0.5, "0"}, {1, "1"}, {59, "1"}, {60, "1"},
+        {0, "0"},   {0.5, "0"},   {1, "1"},   {59, "1"},    {60, "1"},
         {120, "2"}, {120.4, "2"}, {121, "3"}, {3600, "60"}, {3601, "61"},
     };
     for (const Case& c : cases)
@@ -89,8 +88,10 @@ TEST(StatisticsTextTest, ExhaleAttemptBlocks) {
     EXPECT_EQ(*StatisticsText(1, stat, {}),
               "Порог: 20\r\nМаксимальный выдох (секунды): Нет"
               "\r\nУдачных попыток: 1\r\nНеудачных попыток: 0"
-              "\r\nПорог: 40\r\nМаксимальный выдох (секунды): 62" + Sep() + "5"
-              "\r\nПаузы: 0, 4\r\nУдачных попыток: 0\r\nНеудачных попыток: 2");
+              "\r\nПорог: 40\r\nМаксимальный выдох (секунды): 62" +
+                  Sep() +
+                  "5"
+                  "\r\nПаузы: 0, 4\r\nУдачных попыток: 0\r\nНеудачных попыток: 2");
 }
 
 TEST(StatisticsTextTest, ThresholdKinds) {

@@ -1,20 +1,20 @@
-#include "framework/ImageBgButton.h"
-#include "framework/VirtKbdForm.h"
-
-#include "platform/forms/Controls.h"
-#include "platform/forms/Panel.h"
+#include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
-#include <gtest/gtest.h>
+
+#include "framework/ImageBgButton.h"
+#include "framework/VirtKbdForm.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Panel.h"
 
 namespace {
 
 // Read before any test runs: the value the program starts with.
 const int kShiftStateAtStart = TVirtKbdForm::shiftState;
 
-constexpr int kShift = -1;  // the Shift key in a key sequence
+constexpr int kShift = -1;                            // the Shift key in a key sequence
 constexpr int kCp1251[] = {233, 246, 224, 225, 184};  // й ц а б ё
 enum { kYi, kTse, kA, kBe, kYo };
 
@@ -39,20 +39,73 @@ TEST_F(VirtKbdFormTest, ShiftStateStartsAtOne) { EXPECT_EQ(kShiftStateAtStart, 1
 TEST_F(VirtKbdFormTest, KeysEditTheLine) {
     const TypingCase cases[] = {
         {"first letter capital, then small", "", 0, 1, {kCp1251[kYi], kCp1251[kTse]}, "Йц", 2, 0},
-        {"Shift once more gives one capital", "", 0, 0, {kShift, kCp1251[kA], kCp1251[kBe]}, "Аб", 2, 0},
-        {"Shift twice: capitals until pressed again", "", 0, 0, {kShift, kShift, kCp1251[kA], kCp1251[kBe]},
-         "АБ", 2, 2},
-        {"Shift three times: small letters", "", 0, 0, {kShift, kShift, kShift, kCp1251[kA]}, "а", 1, 0},
+        {"Shift once more gives one capital",
+         "",
+         0,
+         0,
+         {kShift, kCp1251[kA], kCp1251[kBe]},
+         "Аб",
+         2,
+         0},
+        {"Shift twice: capitals until pressed again",
+         "",
+         0,
+         0,
+         {kShift, kShift, kCp1251[kA], kCp1251[kBe]},
+         "АБ",
+         2,
+         2},
+        {"Shift three times: small letters",
+         "",
+         0,
+         0,
+         {kShift, kShift, kShift, kCp1251[kA]},
+         "а",
+         1,
+         0},
         {"Ё carries ё", "", 0, 1, {kCp1251[kYo], kCp1251[kYo]}, "Ёё", 2, 0},
-        {"digits and space leave the one capital waiting", "", 0, 1, {'5', ' ', kCp1251[kA]}, "5 А", 3, 0},
+        {"digits and space leave the one capital waiting",
+         "",
+         0,
+         1,
+         {'5', ' ', kCp1251[kA]},
+         "5 А",
+         3,
+         0},
         {"№ is above 65 and uses the capital", "", 0, 1, {185, kCp1251[kA]}, "№а", 2, 0},
-        {"backspace at the start does nothing", "аб", 0, 0, {TVirtKbdForm::kTagBackspace}, "аб", 0, 0},
-        {"backspace deletes the character before the cursor", "абв", 2, 0, {TVirtKbdForm::kTagBackspace}, "ав",
-         1, 0},
+        {"backspace at the start does nothing",
+         "аб",
+         0,
+         0,
+         {TVirtKbdForm::kTagBackspace},
+         "аб",
+         0,
+         0},
+        {"backspace deletes the character before the cursor",
+         "абв",
+         2,
+         0,
+         {TVirtKbdForm::kTagBackspace},
+         "ав",
+         1,
+         0},
         {"cursor left at the start does nothing", "аб", 0, 0, {TVirtKbdForm::kTagLeft}, "аб", 0, 0},
-        {"typing goes in at the cursor", "ав", 2, 0, {TVirtKbdForm::kTagLeft, kCp1251[kBe]}, "абв", 2, 0},
-        {"cursor right stops at the end", "аб", 1, 0, {TVirtKbdForm::kTagRight, TVirtKbdForm::kTagRight, '.'},
-         "аб.", 3, 0},
+        {"typing goes in at the cursor",
+         "ав",
+         2,
+         0,
+         {TVirtKbdForm::kTagLeft, kCp1251[kBe]},
+         "абв",
+         2,
+         0},
+        {"cursor right stops at the end",
+         "аб",
+         1,
+         0,
+         {TVirtKbdForm::kTagRight, TVirtKbdForm::kTagRight, '.'},
+         "аб.",
+         3,
+         0},
     };
     for (const TypingCase& c : cases) {
         TVirtKbdForm::shiftState = c.shiftBefore;
@@ -100,7 +153,8 @@ TEST_F(VirtKbdFormTest, LayoutsShowTheirPanelsInTheirSize) {
         EXPECT_EQ(form.PAlpha->isVisibleTo(&form), c.alpha) << c.layout;
         EXPECT_EQ(form.PDecPoint->isVisibleTo(&form), c.decPoint) << c.layout;
         EXPECT_EQ(form.PDecPoint->y(), c.decPointTop) << c.layout;
-        EXPECT_TRUE(form.PNumbers->isVisibleTo(&form) && form.PArrows->isVisibleTo(&form)) << c.layout;
+        EXPECT_TRUE(form.PNumbers->isVisibleTo(&form) && form.PArrows->isVisibleTo(&form))
+            << c.layout;
         EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
     }
 }
@@ -126,13 +180,13 @@ TEST_F(VirtKbdFormTest, EveryKeyShowsItsCharacterAndCarriesItsCode) {
         QWidget* panel;
     };
     const Case cases[] = {
-        {233, "Й", form.PAlpha},      {184, "Ё", form.PAlpha},     {255, "Я", form.PAlpha},
-        {253, "Э", form.PAlpha},      {252, "Ь", form.PAlpha},     {49, "1", form.PNumbers},
-        {48, "0 ", form.PNumbers},    {57, "9", form.PNumbers},    {32, "Пробел", form.PAlpha},
-        {33, "!", form.PAlpha},       {63, "?", form.PAlpha},      {45, "-", form.PAlpha},
-        {43, "+", form.PAlpha},       {37, "%", form.PAlpha},      {185, "№", form.PAlpha},
-        {46, ".", form.PDecPoint},    {44, ",", form.PDecPoint},   {8, "", form.PNumbers},
-        {2, "<", form.PArrows},       {3, ">", form.PArrows},
+        {233, "Й", form.PAlpha},   {184, "Ё", form.PAlpha},   {255, "Я", form.PAlpha},
+        {253, "Э", form.PAlpha},   {252, "Ь", form.PAlpha},   {49, "1", form.PNumbers},
+        {48, "0 ", form.PNumbers}, {57, "9", form.PNumbers},  {32, "Пробел", form.PAlpha},
+        {33, "!", form.PAlpha},    {63, "?", form.PAlpha},    {45, "-", form.PAlpha},
+        {43, "+", form.PAlpha},    {37, "%", form.PAlpha},    {185, "№", form.PAlpha},
+        {46, ".", form.PDecPoint}, {44, ",", form.PDecPoint}, {8, "", form.PNumbers},
+        {2, "<", form.PArrows},    {3, ">", form.PArrows},
     };
     for (const Case& c : cases) {
         TImageBgButton* key = form.KeyByTag(c.tag);

@@ -2,19 +2,18 @@
 // driver measures it, the polling thread feeds an exercise window, closing
 // the window stores its record in a real database file, and the launcher's
 // closing question and ProcessorClose finish the lesson.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <chrono>
+#include <vector>
+
 #include "framework/StatisticsText.h"
 #include "host/ExerciseWindows.h"
 #include "host/HostState.h"
 #include "host/StatisticsStore.h"
 #include "host/VoxSound.h"
 #include "support/HostFixture.h"
-
-#include <QTimer>
-
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <vector>
 
 namespace {
 
@@ -58,8 +57,7 @@ public:
     double Peak(double from, double to) const {
         double peak = kLevelFloor - 1;
         for (const auto& s : samples)
-            if (s.seconds >= from && s.seconds < to)
-                peak = std::max(peak, s.level);
+            if (s.seconds >= from && s.seconds < to) peak = std::max(peak, s.level);
         return peak;
     }
 
@@ -75,11 +73,10 @@ protected:
     void SetUp() override {
         HostFixture::SetUp();
         // The unit: quiet, then a loud vowel-like tone, then quiet again.
-        setenv("ORVENA_UNIT",
-               "script:silence 0.8 s; tone 300 Hz -6 dB harmonics 3 1.2 s; silence", 1);
+        setenv("ORVENA_UNIT", "script:silence 0.8 s; tone 300 Hz -6 dB harmonics 3 1.2 s; silence",
+               1);
         vox::ExerciseWindows::Instance().SetCreator([this](const std::string& name) -> QWidget* {
-            if (name != "TWindmillGameForm")
-                return nullptr;
+            if (name != "TWindmillGameForm") return nullptr;
             probe = TGameForm::Create<TLoudProbeGameForm>();
             return probe;
         });

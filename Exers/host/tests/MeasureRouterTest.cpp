@@ -1,12 +1,12 @@
 // Which reads a pass makes for each exercise type and which window
 // operations hear of them, in order.
-#include "host/MeasureRouter.h"
-#include "support/RecordingGameForm.h"
-#include "support/ScriptedMeasureSource.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include "host/MeasureRouter.h"
+#include "support/RecordingGameForm.h"
+#include "support/ScriptedMeasureSource.h"
 
 namespace {
 
@@ -42,7 +42,9 @@ TEST_F(MeasureRouterTest, EachTypeReadsAndDeliversInItsOrder) {
         {11, {.amplitude = {1}}, {"read:Spectre", "Spectre:65", "read:Amplitude", "Amplitude:1"}},
         {20, {.amplitude = {2}}, {"read:Freq", "read:Amplitude", "Amplitude:2"}},
         {20, {.freq = {1}}, {"read:Freq", "Freq:1", "read:Amplitude"}},
-        {21, {.amplitude = {1}, .freq = {1}}, {"read:Amplitude", "Amplitude:1", "read:Freq", "Freq:1"}},
+        {21,
+         {.amplitude = {1}, .freq = {1}},
+         {"read:Amplitude", "Amplitude:1", "read:Freq", "Freq:1"}},
         {22, {}, {"read:ADC", "ADC:0", "read:Amplitude", "Amplitude:0", "read:Freq", "Freq:0"}},
         {23,
          {.amplitude = {1}},

@@ -1,6 +1,14 @@
 // The lesson with the window classes the library registers: their global
 // references as the built library exports them, and every catalogue row run
 // through ProcessorCreateTest.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "framework/GameForm.h"
 #include "host/ExerciseCatalogue.h"
 #include "host/ExerciseWindows.h"
@@ -9,16 +17,6 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/Image.h"
 #include "support/HostFixture.h"
-
-#include <QTimer>
-
-#include <gtest/gtest.h>
-
-#include <dlfcn.h>
-
-#include <map>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -46,16 +44,14 @@ protected:
         ASSERT_NE(library, nullptr) << dlerror();
     }
     void TearDown() override {
-        if (library)
-            dlclose(library);
+        if (library) dlclose(library);
         HostFixture::TearDown();
     }
 
     // The exported reference of a window class (its name without the T), or
     // null when the library exports none.
     void* const* Reference(std::string_view className) const {
-        return static_cast<void* const*>(
-            dlsym(library, std::string(className.substr(1)).c_str()));
+        return static_cast<void* const*>(dlsym(library, std::string(className.substr(1)).c_str()));
     }
 
     void* library = nullptr;
@@ -94,8 +90,7 @@ TEST_F(RegisteredWindowsTest, EachRegisteredClassIsReachedThroughItsGlobalUntilC
 
 TEST_F(RegisteredWindowsTest, AStandInOfAnotherClassIsNotReachedAsTheClass) {
     vox::ExerciseWindows::Instance().SetCreator([](const std::string& name) -> QWidget* {
-        if (name != "TWindmillGameForm")
-            return nullptr;
+        if (name != "TWindmillGameForm") return nullptr;
         return TGameForm::Create<hosttest::RecordingGameForm>();
     });
     ASSERT_TRUE(OpenUnit());
@@ -127,8 +122,7 @@ TEST_F(RegisteredWindowsTest, EveryRowRunsItsClassWithItsWordsOrSaysItIsMissing)
             QTimer answer;
             answer.setInterval(10);
             QObject::connect(&answer, &QTimer::timeout, window, [window] {
-                if (window->IsModal())
-                    window->SpeedButtonExitClick();
+                if (window->IsModal()) window->SpeedButtonExitClick();
             });
             answer.start();
             EXPECT_EQ(ProcessorCreateTest(type), 1);
@@ -148,8 +142,7 @@ TEST_F(RegisteredWindowsTest, EveryRowRunsItsClassWithItsWordsOrSaysItIsMissing)
                 for (int bit = 0; bit < 6; ++bit)
                     EXPECT_EQ(!images[bit]->isHidden(), ((row.keys >> bit) & 1) != 0) << bit;
             }
-            for (const std::string& text : MessageTexts())
-                EXPECT_NE(text, kNotImplemented);
+            for (const std::string& text : MessageTexts()) EXPECT_NE(text, kNotImplemented);
         }
     }
 }

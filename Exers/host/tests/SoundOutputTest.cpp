@@ -1,15 +1,15 @@
-#include "host/HostState.h"
-#include "host/SoundOutput.h"
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
-#include <unistd.h>
 #include <vector>
+
+#include "host/HostState.h"
+#include "host/SoundOutput.h"
 
 namespace vox {
 namespace {
@@ -29,8 +29,7 @@ private:
 };
 
 void Put(std::vector<char>& bytes, uint32_t value, int size) {
-    for (int i = 0; i < size; ++i)
-        bytes.push_back(static_cast<char>(value >> (8 * i)));
+    for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>(value >> (8 * i)));
 }
 
 // A canonical header whose data size says claimedSamples, then the samples.
@@ -48,9 +47,9 @@ void WriteWav(const fs::path& path, const std::vector<int16_t>& samples, uint32_
     Put(bytes, 16, 2);
     bytes.insert(bytes.end(), {'d', 'a', 't', 'a'});
     Put(bytes, claimedSamples * 2, 4);
-    for (int16_t s : samples)
-        Put(bytes, static_cast<uint16_t>(s), 2);
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    for (int16_t s : samples) Put(bytes, static_cast<uint16_t>(s), 2);
+    std::ofstream(path, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 TEST(ReadWavFile, CountsTheSamplesWithinFileHeaderAndBuffer) {

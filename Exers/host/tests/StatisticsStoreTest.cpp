@@ -1,9 +1,5 @@
 // The statistics store against a real database file made from the
 // installation's schema.
-#include "host/StatisticsStore.h"
-#include "platform/system/MessageService.h"
-#include "support/LessonFolder.h"
-
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+
+#include "host/StatisticsStore.h"
+#include "platform/system/MessageService.h"
+#include "support/LessonFolder.h"
 
 namespace {
 
@@ -117,8 +117,7 @@ TEST(ActiveStore, ADatabaseThatCannotBeUsedIsReportedOnceAndLeavesNoStore) {
     for (const auto& [name, content] : files) {
         SCOPED_TRACE(name);
         LessonFolder folder(/*withDatabase=*/false);
-        if (content)
-            std::ofstream(folder.DatabasePath(), std::ios::binary) << *content;
+        if (content) std::ofstream(folder.DatabasePath(), std::ios::binary) << *content;
         platform::MessageRecorder messages;
         EXPECT_EQ(vox::OpenActiveStore(), nullptr);
         EXPECT_EQ(vox::ActiveStore(), nullptr);

@@ -1,4 +1,9 @@
 // The library's exports as the launcher calls them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
 #include "driver/OrvenaSoundProcessor.h"
 #include "host/ExerciseCatalogue.h"
 #include "host/ExerciseWindows.h"
@@ -7,11 +12,6 @@
 #include "host/VoxSound.h"
 #include "platform/forms/FormRegistry.h"
 #include "support/HostFixture.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST_F(ExportsTest, UnknownAndMissingTypesShowTheNotImplementedMessage) {
 TEST_F(ExportsTest, VersionAndPortBitGoToTheDriver) {
     EXPECT_EQ(ProcessorVersion(), -1);  // unit closed
     ASSERT_TRUE(OpenUnit());
-    EXPECT_EQ(ProcessorVersion(), 7);   // the virtual unit's version byte
+    EXPECT_EQ(ProcessorVersion(), 7);  // the virtual unit's version byte
     const std::pair<bool, int32_t> cases[] = {{false, 1}, {true, 0}, {false, 1}};
     for (auto [on, bit0] : cases) {
         SCOPED_TRACE(on);
@@ -280,8 +280,10 @@ TEST_F(RecordsTest, PupilsArePackedAs380ByteRecordsInWindows1251) {
     EXPECT_EQ(key, 7);
     EXPECT_EQ(Field(records, 4, 40), Padded("\xCF\xB8\xF2\xF0", 40));  // "Пётр"
     EXPECT_EQ(Field(records, 44, 40), forty);                          // no terminating zero
-    EXPECT_EQ(Field(records, 84, 40), Padded("\xC3" "1", 40));
-    EXPECT_EQ(Field(records, 124, 256), std::string(256, 'n'));        // cut at the field
+    EXPECT_EQ(Field(records, 84, 40), Padded("\xC3"
+                                             "1",
+                                             40));
+    EXPECT_EQ(Field(records, 124, 256), std::string(256, 'n'));  // cut at the field
 
     const char* second = records + 380;
     std::memcpy(&key, second, 4);

@@ -1,16 +1,16 @@
 // The polling thread reads the driver only while the unit is open and an
 // exercise measures, and stops calling windows once it has been waited for.
-#include "host/ExerciseWindows.h"
-#include "host/HostState.h"
-#include "host/VoxThread.h"
-#include "support/RecordingGameForm.h"
-#include "support/ScriptedMeasureSource.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <thread>
+
+#include "host/ExerciseWindows.h"
+#include "host/HostState.h"
+#include "host/VoxThread.h"
+#include "support/RecordingGameForm.h"
+#include "support/ScriptedMeasureSource.h"
 
 namespace {
 
@@ -25,8 +25,7 @@ protected:
     void SetUp() override {
         auto& windows = vox::ExerciseWindows::Instance();
         windows.SetCreator([this](const std::string& name) -> QWidget* {
-            if (name != windowClass)
-                return nullptr;
+            if (name != windowClass) return nullptr;
             window = TGameForm::Create<RecordingGameForm>();
             return window;
         });
@@ -48,8 +47,7 @@ protected:
     bool WaitForLine(const std::string& line) {
         for (int i = 0; i < 500; ++i) {
             const auto lines = window->log.Lines();
-            if (std::find(lines.begin(), lines.end(), line) != lines.end())
-                return true;
+            if (std::find(lines.begin(), lines.end(), line) != lines.end()) return true;
             std::this_thread::sleep_for(2ms);
         }
         return false;
@@ -89,8 +87,7 @@ TEST_F(VoxThreadTest, NoReadAfterThePassInWhichMeasuringStopped) {
     auto source = std::make_unique<ScriptedMeasureSource>(
         window->log, hosttest::PendingCounts{.amplitude = {2, 3}});
     source->onRead = [](int n) {
-        if (n == 3)
-            vox::measuring = false;
+        if (n == 3) vox::measuring = false;
     };
     thread = std::make_unique<vox::VoxThread>(std::move(source));
     ASSERT_TRUE(WaitForLine("Amplitude:3"));

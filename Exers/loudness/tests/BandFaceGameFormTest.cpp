@@ -2,9 +2,7 @@
 // redrawn only when the band changes.
 #include "loudness/HippoGameForm.h"
 #include "loudness/KolobokGameForm.h"
-
 #include "support/LoudnessFixture.h"
-
 
 namespace {
 
@@ -27,7 +25,8 @@ protected:
     template <class Form>
     void Check(const char* formClass, const char* background, int faceX, int faceY) {
         MakePictures({background});
-        MakeSeries((std::string("forms\\") + formClass + "\\ImgSmile_%1.bmp").c_str(), 0, 3, QSize(100, 80));
+        MakeSeries((std::string("forms\\") + formClass + "\\ImgSmile_%1.bmp").c_str(), 0, 3,
+                   QSize(100, 80));
         Face<Form>* form = MakeFace<Form>();
         Run(form);
         EXPECT_EQ(form->GameTimer->interval(), 20);
@@ -68,7 +67,8 @@ TEST_F(BandFaceTest, HippoFaceAtItsPlace) {
 }
 
 TEST_F(BandFaceTest, KolobokFaceAtItsPlace) {
-    Check<TKolobokGameForm>("TKolobokGameForm", "JPG\\Games\\Kolobok\\Kolobok_background.bmp", 302, 97);
+    Check<TKolobokGameForm>("TKolobokGameForm", "JPG\\Games\\Kolobok\\Kolobok_background.bmp", 302,
+                            97);
 }
 
 TEST_F(BandFaceTest, StoresTheThresholdsItWasUsedAt) {

@@ -1,16 +1,14 @@
 // What the nine free-blowing exercises share: registration under their class
 // names with the catalogue's titles, the showing defaults, and what happens
 // when their pictures are missing.
-#include "loudness/BreathGameForm.h"
-
-#include "support/LoudnessFixture.h"
-
-#include "host/ExerciseCatalogue.h"
-#include "platform/forms/FormRegistry.h"
-#include "platform/forms/Screen.h"
-
 #include <QEventLoop>
 #include <QTimer>
+
+#include "host/ExerciseCatalogue.h"
+#include "loudness/BreathGameForm.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/Screen.h"
+#include "support/LoudnessFixture.h"
 
 namespace {
 
@@ -44,7 +42,8 @@ protected:
     }
     static const vox::ExerciseRow& Row(const std::string& className) {
         for (int32_t type = 0; type < vox::kExerciseCount; ++type)
-            if (vox::ExerciseOfType(type)->className == className) return *vox::ExerciseOfType(type);
+            if (vox::ExerciseOfType(type)->className == className)
+                return *vox::ExerciseOfType(type);
         throw std::logic_error(className);
     }
     std::vector<std::unique_ptr<QWidget>> windows_;

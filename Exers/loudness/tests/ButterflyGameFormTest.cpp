@@ -1,10 +1,9 @@
 // The butterfly: it rises while the hold lasts, flapping through its four
 // looks, stops at full height and goes back to its place when the hold runs out.
-#include "loudness/ButterflyGameForm.h"
-
-#include "support/LoudnessFixture.h"
-
 #include <algorithm>
+
+#include "loudness/ButterflyGameForm.h"
+#include "support/LoudnessFixture.h"
 
 namespace {
 
@@ -23,7 +22,9 @@ protected:
         MakeSprites("forms\\TButterflyGameForm\\ImgButterfly_%1.bmp",
                     "forms\\TButterflyGameForm\\ImgButterflyMask_%1.bmp", 4, QSize(40, 30));
     }
-    static std::string Look(int k) { return "forms\\TButterflyGameForm\\ImgButterfly_" + std::to_string(k) + ".bmp"; }
+    static std::string Look(int k) {
+        return "forms\\TButterflyGameForm\\ImgButterfly_" + std::to_string(k) + ".bmp";
+    }
     static constexpr const char* kMeadow = "JPG\\Games\\Butterfly\\Butterfly_background.bmp";
 };
 

@@ -1,13 +1,11 @@
 // The cake in a lesson: after Space a long breath from the virtual unit blows
 // the candles out one by one and wins; a second attempt cut short by Exit is
 // lost, and the record holds both.
-#include "loudness/CakeGameForm.h"
-
-#include "support/LoudnessLesson.h"
-
-#include "platform/forms/VirtualKeys.h"
-
 #include <regex>
+
+#include "loudness/CakeGameForm.h"
+#include "platform/forms/VirtualKeys.h"
+#include "support/LoudnessLesson.h"
 
 namespace {
 
@@ -17,8 +15,8 @@ class CakeEndToEndTest : public LoudnessLesson {
 protected:
     void MakeFlames() {
         MakePictures({kCake});
-        MakeSprites("forms\\TCakeGameForm\\ImgFire_%1.bmp", "forms\\TCakeGameForm\\ImgFireMask_%1.bmp", 3,
-                    QSize(16, 24));
+        MakeSprites("forms\\TCakeGameForm\\ImgFire_%1.bmp",
+                    "forms\\TCakeGameForm\\ImgFireMask_%1.bmp", 3, QSize(16, 24));
     }
 };
 
@@ -27,8 +25,9 @@ TEST_F(CakeEndToEndTest, ABreathAfterSpaceBlowsOutTheCandles) {
     MakeFlames();
     // Each Space and check keeps more than half a second from the breaths, so a
     // busy machine that delays the window's ticks cannot move a candle across.
-    ASSERT_TRUE(Open("silence 0.5 s; noise -20 dB 2.6 s; silence 2.0 s; noise -20 dB 0.6 s; silence",
-                     "TCakeGameForm"));
+    ASSERT_TRUE(
+        Open("silence 0.5 s; noise -20 dB 2.6 s; silence 2.0 s; noise -20 dB 0.6 s; silence",
+             "TCakeGameForm"));
     auto* form = dynamic_cast<TCakeGameForm*>(Window());
     ASSERT_NE(form, nullptr);
 
@@ -41,9 +40,11 @@ TEST_F(CakeEndToEndTest, ABreathAfterSpaceBlowsOutTheCandles) {
     std::vector<Sample> samples;
     auto lit = [&](QPoint p) { return PictureAt(form->ImagePrimaryTop, p.x(), p.y()) != kCake; };
     auto space = [form] { forms::SendVirtualKey(forms::kVkSpace, false, form); };
-    RunType(
-        kCakeType, [&](double seconds) { samples.push_back({seconds, lit(first), lit(last)}); },
-        {{0.3, space}, {3.9, space}, {6.2, [form] { form->SpeedButtonExitClick(); }}});
+    RunType(kCakeType,
+            [&](double seconds) {
+                samples.push_back({seconds, lit(first), lit(last)});
+            },
+            {{0.3, space}, {3.9, space}, {6.2, [form] { form->SpeedButtonExitClick(); }}});
 
     auto all = [&](double from, double to, bool Sample::*field, bool value) {
         int seen = 0;

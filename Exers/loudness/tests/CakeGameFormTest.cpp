@@ -1,13 +1,11 @@
 // The cake: attempts started by Space, eight candles blown out one per loud
 // tick, failures for attempts ended short, and the kind-1 statistics text.
-#include "loudness/CakeGameForm.h"
-
-#include "support/LoudnessFixture.h"
-
-#include "platform/system/Clock.h"
-
 #include <QLocale>
 #include <algorithm>
+
+#include "loudness/CakeGameForm.h"
+#include "platform/system/Clock.h"
+#include "support/LoudnessFixture.h"
 
 namespace {
 
@@ -35,7 +33,9 @@ protected:
     void Play(Cake* form, const char* actions) {
         for (const char* a = actions; *a; ++a) {
             switch (*a) {
-                case 'S': form->PressKey(forms::kVkSpace); break;
+                case 'S':
+                    form->PressKey(forms::kVkSpace);
+                    break;
                 case 'L':
                 case 'Q':
                     // Just above or exactly on the limit (-59 at threshold 10, -55 at 20).
@@ -43,8 +43,12 @@ protected:
                     form->GameTimerTimer();
                     platform::AdvanceTestClock(250);
                     break;
-                case 'T': form->SpeedButtonMicPlusClick(); break;
-                case 'C': form->Close(); break;
+                case 'T':
+                    form->SpeedButtonMicPlusClick();
+                    break;
+                case 'C':
+                    form->Close();
+                    break;
                 case 'K':
                     ASSERT_TRUE(form->BeforeChangeControlSlice(true));
                     form->ChangeControlSlice(true);
@@ -52,7 +56,9 @@ protected:
             }
         }
     }
-    static QString Seconds(const char* text) { return QString::fromLatin1(text).replace('.', QLocale().decimalPoint()); }
+    static QString Seconds(const char* text) {
+        return QString::fromLatin1(text).replace('.', QLocale().decimalPoint());
+    }
 };
 
 struct AttemptCase {
@@ -110,13 +116,15 @@ TEST_F(CakeTest, TheLevelFollowsTheSoundOnlyDuringAnAttempt) {
 
 TEST_F(CakeTest, CandlesGoOutFromTheLastToTheFirst) {
     MakePictures({kCake});
-    MakeSprites("forms\\TCakeGameForm\\ImgFire_%1.bmp", "forms\\TCakeGameForm\\ImgFireMask_%1.bmp", 3,
-                QSize(16, 24));
+    MakeSprites("forms\\TCakeGameForm\\ImgFire_%1.bmp", "forms\\TCakeGameForm\\ImgFireMask_%1.bmp",
+                3, QSize(16, 24));
     Cake* form = Make<Cake>(1600, 1200);  // scale 2 both ways
     Run(form);
-    const QPoint tops[] = {{464, 30}, {410, 30}, {352, 30}, {519, 158}, {464, 176}, {397, 182}, {339, 176}, {286, 149}};
+    const QPoint tops[] = {{464, 30},  {410, 30},  {352, 30},  {519, 158},
+                           {464, 176}, {397, 182}, {339, 176}, {286, 149}};
     auto flameAt = [&](int candle) {
-        return PictureAt(form->ImagePrimaryTop, tops[candle].x() * 2 + 30, tops[candle].y() * 2 + 45);
+        return PictureAt(form->ImagePrimaryTop, tops[candle].x() * 2 + 30,
+                         tops[candle].y() * 2 + 45);
     };
     const char* looks[] = {"ImgFire_0", "ImgFire_1", "ImgFire_2", "ImgFire_1"};
     form->PressKey(forms::kVkSpace);
@@ -125,12 +133,14 @@ TEST_F(CakeTest, CandlesGoOutFromTheLastToTheFirst) {
         const int lit = std::max(8 - tick, 0);
         const std::string flame = std::string("forms\\TCakeGameForm\\") + looks[tick % 4] + ".bmp";
         for (int candle = 0; candle < 8; ++candle)
-            EXPECT_EQ(flameAt(candle), candle < lit ? flame : kCake) << "tick " << tick << " candle " << candle;
+            EXPECT_EQ(flameAt(candle), candle < lit ? flame : kCake)
+                << "tick " << tick << " candle " << candle;
     }
     // Between attempts all eight burn again.
     form->PressKey(forms::kVkSpace);
     Play(form, "Q");
-    for (int candle = 0; candle < 8; ++candle) EXPECT_EQ(flameAt(candle), "forms\\TCakeGameForm\\ImgFire_1.bmp");
+    for (int candle = 0; candle < 8; ++candle)
+        EXPECT_EQ(flameAt(candle), "forms\\TCakeGameForm\\ImgFire_1.bmp");
 }
 
 TEST_F(CakeTest, StoresLongestExhalationAndAttemptsPerThreshold) {
@@ -139,14 +149,19 @@ TEST_F(CakeTest, StoresLongestExhalationAndAttemptsPerThreshold) {
     Run(form);
     // Threshold 10: a win in one 2-second breath, then a loss after a
     // 1-second one. Threshold 20: a loss after half a second. 30: silence.
-    Play(form, "SLLLLLLLLQ" "SLLLLSQ" "T" "SLLQC");
-    EXPECT_EQ(StoredTexts(), std::vector<std::string>{(QStringLiteral("Порог: 10\r\nМаксимальный выдох (секунды): ") +
-                                                       Seconds("2.0") +
-                                                       QStringLiteral("\r\nУдачных попыток: 1\r\nНеудачных попыток: 1"
-                                                                      "\r\nПорог: 20\r\nМаксимальный выдох (секунды): ") +
-                                                       Seconds("0.5") +
-                                                       QStringLiteral("\r\nУдачных попыток: 0\r\nНеудачных попыток: 1"))
-                                                          .toStdString()});
+    Play(form,
+         "SLLLLLLLLQ"
+         "SLLLLSQ"
+         "T"
+         "SLLQC");
+    EXPECT_EQ(
+        StoredTexts(),
+        std::vector<std::string>{
+            (QStringLiteral("Порог: 10\r\nМаксимальный выдох (секунды): ") + Seconds("2.0") +
+             QStringLiteral("\r\nУдачных попыток: 1\r\nНеудачных попыток: 1"
+                            "\r\nПорог: 20\r\nМаксимальный выдох (секунды): ") +
+             Seconds("0.5") + QStringLiteral("\r\nУдачных попыток: 0\r\nНеудачных попыток: 1"))
+                .toStdString()});
 }
 
 TEST_F(CakeTest, AShowingWithoutBlowingStoresNothing) {

@@ -1,7 +1,6 @@
 // The castle: the windmill's hold rule with four sparkle frames, dark when
 // the hold runs out.
 #include "loudness/CastleGameForm.h"
-
 #include "support/LoudnessFixture.h"
 
 namespace {
@@ -28,9 +27,12 @@ TEST_F(CastleTest, SparklesInFourFramesAndGoesDarkWhenTheHoldRunsOut) {
         const char* picture;
     };
     const Tick ticks[] = {
-        {-58.9, "JPG\\Games\\Castle\\Castle_1.bmp"}, {-40, "JPG\\Games\\Castle\\Castle_2.bmp"},
-        {-30, "JPG\\Games\\Castle\\Castle_3.bmp"},   {-59, "JPG\\Games\\Castle\\Castle_0.bmp"},
-        {-59.1, "JPG\\Games\\Castle\\Castle_1.bmp"}, {-60, "JPG\\Games\\Castle\\Castle_background.bmp"},
+        {-58.9, "JPG\\Games\\Castle\\Castle_1.bmp"},
+        {-40, "JPG\\Games\\Castle\\Castle_2.bmp"},
+        {-30, "JPG\\Games\\Castle\\Castle_3.bmp"},
+        {-59, "JPG\\Games\\Castle\\Castle_0.bmp"},
+        {-59.1, "JPG\\Games\\Castle\\Castle_1.bmp"},
+        {-60, "JPG\\Games\\Castle\\Castle_background.bmp"},
         {-60, "JPG\\Games\\Castle\\Castle_background.bmp"},
     };
     for (const Tick& t : ticks) {

@@ -1,14 +1,13 @@
 // The Christmas tree: where its lights and star are drawn, the blinking star
 // after a success, and its statistics record.
-#include "support/TimedFixture.h"
-#include "support/TimedProbes.h"
+#include <QTimer>
 
 #include "platform/forms/Image.h"
 #include "platform/forms/Rect.h"
 #include "platform/forms/Screen.h"
 #include "platform/forms/VirtualKeys.h"
-
-#include <QTimer>
+#include "support/TimedFixture.h"
+#include "support/TimedProbes.h"
 
 namespace {
 
@@ -102,18 +101,16 @@ TEST_F(ChristmasTreeTest, StatisticsTextListsEachThresholdAndControlTimeWithItsA
     Press(form, forms::kVkSpace);
     form->Close();
 
-    EXPECT_EQ(StoredTexts("Елочка"),
-              std::vector<std::string>{
-                  "Порог: 10\r\n"
-                  "  Заданный макс. выдох (сек.): 6\r\n"
-                  "    Паузы: 0\r\n"
-                  "    Удачных попыток: 1\r\n"
-                  "    Неудачных попыток: 0\r\n"
-                  "Порог: 20\r\n"
-                  "  Заданный макс. выдох (сек.): 6\r\n"
-                  "    Паузы: 2\r\n"
-                  "    Удачных попыток: 0\r\n"
-                  "    Неудачных попыток: 2"});
+    EXPECT_EQ(StoredTexts("Елочка"), std::vector<std::string>{"Порог: 10\r\n"
+                                                              "  Заданный макс. выдох (сек.): 6\r\n"
+                                                              "    Паузы: 0\r\n"
+                                                              "    Удачных попыток: 1\r\n"
+                                                              "    Неудачных попыток: 0\r\n"
+                                                              "Порог: 20\r\n"
+                                                              "  Заданный макс. выдох (сек.): 6\r\n"
+                                                              "    Паузы: 2\r\n"
+                                                              "    Удачных попыток: 0\r\n"
+                                                              "    Неудачных попыток: 2"});
 }
 
 TEST_F(ChristmasTreeTest, NothingIsStoredWhenNoAttemptWasMade) {

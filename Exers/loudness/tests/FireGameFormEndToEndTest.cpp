@@ -1,18 +1,16 @@
 // The campfire in a lesson: the virtual unit blows a scripted breath, the
 // driver measures it, the polling thread feeds the window that the launcher
 // opened by type number, and closing stores the record of the lesson.
-#include "support/LoudnessLesson.h"
+#include <QElapsedTimer>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
 
 #include "host/ExerciseWindows.h"
 #include "host/VoxSound.h"
 #include "loudness/FireGameForm.h"
 #include "platform/forms/FormRegistry.h"
-
-#include <QElapsedTimer>
-#include <QTimer>
-
-#include <algorithm>
-#include <vector>
+#include "support/LoudnessLesson.h"
 
 namespace {
 
@@ -28,8 +26,9 @@ public:
     void RunExercise(int32_t buttons, int16_t keys, const std::string& page) override {
         auto* sampler = new QTimer(this);
         clock.start();
-        connect(sampler, &QTimer::timeout, this,
-                [this] { samples.push_back({clock.elapsed() / 1000.0, fireFrame}); });
+        connect(sampler, &QTimer::timeout, this, [this] {
+            samples.push_back({clock.elapsed() / 1000.0, fireFrame});
+        });
         sampler->start(25);
         TFireGameForm::RunExercise(buttons, keys, page);
         sampler->deleteLater();
@@ -56,12 +55,13 @@ TEST_F(FireEndToEndTest, AScriptedBreathBuildsOneFireAndLosesAnother) {
     // one win), quiet (it goes out); a steady breath too short (flames that
     // go out, one loss).
     TFireWatch* watch = nullptr;
-    ASSERT_TRUE(Open("silence 1 s; noise -45 dB 2 s; noise -10 dB 1 s; silence 1 s; noise -45 dB 1.5 s; silence",
-                     [&watch](const std::string& name) -> QWidget* {
-                         if (name != "TFireGameForm") return nullptr;
-                         watch = TGameForm::Create<TFireWatch>();
-                         return watch;
-                     }));
+    ASSERT_TRUE(Open(
+        "silence 1 s; noise -45 dB 2 s; noise -10 dB 1 s; silence 1 s; noise -45 dB 1.5 s; silence",
+        [&watch](const std::string& name) -> QWidget* {
+            if (name != "TFireGameForm") return nullptr;
+            watch = TGameForm::Create<TFireWatch>();
+            return watch;
+        }));
     ASSERT_NE(watch, nullptr);
 
     QTimer::singleShot(8000, watch, [watch] { watch->SpeedButtonExitClick(); });
@@ -77,12 +77,11 @@ TEST_F(FireEndToEndTest, AScriptedBreathBuildsOneFireAndLosesAnother) {
     EXPECT_GE(watch->Sizes(5.6, 6.5).second, 1) << "flames again";
     EXPECT_EQ(watch->Sizes(7.0, 7.9), std::make_pair(0, 0)) << "and out";
 
-    EXPECT_EQ(StoredTexts("Костёр"),
-              std::vector<std::string>{"Порог: 10\r\n"
-                                       "  Заданный макс. выдох (сек.): 6\r\n"
-                                       "    Паузы: 0\r\n"
-                                       "    Удачных попыток: 1\r\n"
-                                       "    Неудачных попыток: 1"});
+    EXPECT_EQ(StoredTexts("Костёр"), std::vector<std::string>{"Порог: 10\r\n"
+                                                              "  Заданный макс. выдох (сек.): 6\r\n"
+                                                              "    Паузы: 0\r\n"
+                                                              "    Удачных попыток: 1\r\n"
+                                                              "    Неудачных попыток: 1"});
 }
 
 // The windows of the family, created from the form registry by class name,
@@ -93,8 +92,9 @@ TEST_F(FamilyLaunchTest, EachWindowOpensByItsTypeNumber) {
     struct Row {
         int32_t type;
         const char* caption;
-    } rows[] = {{4, "Костёр"}, {5, "Елочка"}, {6, "Репка"}, {7, "Росток"},
-                {9, "Космический стрелок"}, {19, "Маяк"}};
+    } rows[] = {
+        {4, "Костёр"}, {5, "Елочка"}, {6, "Репка"}, {7, "Росток"}, {9, "Космический стрелок"},
+        {19, "Маяк"}};
     ASSERT_TRUE(OpenUnit("silence 1 s; silence", [](const std::string& name) -> QWidget* {
         for (const char* own : {"TFireGameForm", "TChristmasTreeGameForm", "TRepkaGameForm",
                                 "TRostokGameForm", "TSpaceFighterGameForm", "TLighthouseGameForm"})

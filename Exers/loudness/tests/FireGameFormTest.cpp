@@ -1,13 +1,12 @@
 // The campfire: growth by loudness band, the pause, won and lost attempts,
 // and the picture for each fire size.
-#include "support/TimedFixture.h"
+#include <QTimer>
+#include <string>
 
 #include "loudness/FireGameForm.h"
 #include "platform/forms/Image.h"
 #include "platform/system/Clock.h"
-
-#include <QTimer>
-#include <string>
+#include "support/TimedFixture.h"
 
 namespace {
 
@@ -53,12 +52,13 @@ TEST_F(FireTest, FullFireComesAfterAboutNineAndAHalfTicksPerSecondOfControlTime)
         bool won;
         int fireFrame;
     } cases[] = {
-        {6, kSteady, 3, false, 0},   {6, kSteady, 4, false, 1},  {6, kSteady, 56, false, 8},
-        {6, kSteady, 57, true, 9},   {6, kStrong, 2, false, 6},  {6, kStrong, 3, true, 9},
-        {1, kSteady, 9, false, 8},   {1, kSteady, 10, true, 9},  {1, kStrong, 1, true, 9},
-        {60, kSteady, 566, false, 8}, {60, kSteady, 567, true, 9},
-        {6, -59.5, 30, false, 0},    // on the lower limit: no growth
-        {6, -40.0, 57, true, 9},     // on the upper limit: no strong blow
+        {6, kSteady, 3, false, 0},   {6, kSteady, 4, false, 1},
+        {6, kSteady, 56, false, 8},  {6, kSteady, 57, true, 9},
+        {6, kStrong, 2, false, 6},   {6, kStrong, 3, true, 9},
+        {1, kSteady, 9, false, 8},   {1, kSteady, 10, true, 9},
+        {1, kStrong, 1, true, 9},    {60, kSteady, 566, false, 8},
+        {60, kSteady, 567, true, 9}, {6, -59.5, 30, false, 0},  // on the lower limit: no growth
+        {6, -40.0, 57, true, 9},  // on the upper limit: no strong blow
         {6, -40.0, 56, false, 8},
     };
     for (const Case& c : cases) {

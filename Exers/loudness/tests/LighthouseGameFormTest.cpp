@@ -1,13 +1,12 @@
 // The lighthouse: the teacher's Space in modes 1 and 2, the voice in mode 3,
 // the threshold panel by mode, and its statistics record.
-#include "support/TimedFixture.h"
+#include <QTimer>
 
 #include "loudness/LighthouseGameForm.h"
 #include "platform/forms/Panel.h"
 #include "platform/forms/SpeedButton.h"
 #include "platform/forms/VirtualKeys.h"
-
-#include <QTimer>
+#include "support/TimedFixture.h"
 
 namespace {
 
@@ -109,18 +108,14 @@ TEST_F(LighthouseTest, VoiceSwitchesOnEachOnsetBlinksWhileItLastsAndGoesOffAfter
         bool lightAfter;
         int successesAfter;
     } phases[] = {
-        {kQuiet, 30, false, 0},
-        {kLimit, 1, true, 1},    // exactly on the limit counts as sound
-        {kLoud, 9, true, 1},     // the same sound, not yet a second
-        {kLoud, 1, false, 1},    // ten ticks on: blink
-        {kLoud, 10, true, 1},
-        {kQuiet, 1, true, 1},
-        {kLoud, 1, false, 2},    // a new onset switches and counts
-        {kLoud, 1, false, 2},
-        {kQuiet, 1, false, 2},
-        {kLoud, 1, true, 3},
-        {kQuiet, 10, true, 3},   // a second of silence keeps it on
-        {kQuiet, 1, false, 3},   // and then it goes off
+        {kQuiet, 30, false, 0}, {kLimit, 1, true, 1},  // exactly on the limit counts as sound
+        {kLoud, 9, true, 1},                           // the same sound, not yet a second
+        {kLoud, 1, false, 1},                          // ten ticks on: blink
+        {kLoud, 10, true, 1},   {kQuiet, 1, true, 1},
+        {kLoud, 1, false, 2},  // a new onset switches and counts
+        {kLoud, 1, false, 2},   {kQuiet, 1, false, 2},
+        {kLoud, 1, true, 3},    {kQuiet, 10, true, 3},  // a second of silence keeps it on
+        {kQuiet, 1, false, 3},                          // and then it goes off
     };
     LighthouseProbe* form = StartInVoiceMode();
     int n = 0;
@@ -154,14 +149,13 @@ TEST_F(LighthouseTest, VoiceModeTextListsEachThresholdWithItsOnsets) {
     Ticks(form, 1, -45.0);
     Ticks(form, 1, -35.0);
     form->Close();
-    EXPECT_EQ(StoredTexts("Маяк"),
-              std::vector<std::string>{"Режим работы: 1\r\n"
-                                       "    Удачных попыток: 1\r\n"
-                                       "Режим работы: 3\r\n"
-                                       "    Порог: 10\r\n"
-                                       "    Удачных попыток: 2\r\n"
-                                       "  Порог: 30\r\n"
-                                       "    Удачных попыток: 1\r\n"});
+    EXPECT_EQ(StoredTexts("Маяк"), std::vector<std::string>{"Режим работы: 1\r\n"
+                                                            "    Удачных попыток: 1\r\n"
+                                                            "Режим работы: 3\r\n"
+                                                            "    Порог: 10\r\n"
+                                                            "    Удачных попыток: 2\r\n"
+                                                            "  Порог: 30\r\n"
+                                                            "    Удачных попыток: 1\r\n"});
 }
 
 TEST_F(LighthouseTest, AMissingPictureIsReportedOnceWhileTheVoiceSwitchesTheLight) {

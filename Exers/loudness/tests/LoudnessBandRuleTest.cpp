@@ -1,9 +1,9 @@
 // The band rule: the first limit the level is below names the band.
-#include "loudness/LoudnessBandRule.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
+
+#include "loudness/LoudnessBandRule.h"
 
 namespace {
 

@@ -1,12 +1,11 @@
 // The turnip: which picture each step of the picture timer shows.
-#include "support/TimedFixture.h"
-#include "support/TimedFrames.h"
-
-#include "platform/forms/VirtualKeys.h"
-
 #include <QTimer>
 #include <string>
 #include <vector>
+
+#include "platform/forms/VirtualKeys.h"
+#include "support/TimedFixture.h"
+#include "support/TimedFrames.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The sprout: which picture each step of the picture timer shows.
-#include "support/TimedFrames.h"
-
 #include <QTimer>
+
+#include "support/TimedFrames.h"
 
 namespace {
 
@@ -18,4 +18,3 @@ TEST_F(RostokTest, SproutGrowsOnePicturePerStep) {
 }
 
 }  // namespace
-

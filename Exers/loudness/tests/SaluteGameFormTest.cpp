@@ -1,6 +1,5 @@
 // The salute: one salute per burst of sound, each a successful attempt.
 #include "loudness/SaluteGameForm.h"
-
 #include "support/LoudnessFixture.h"
 
 namespace {
@@ -79,7 +78,9 @@ TEST_F(SaluteTest, StoresTheSuccessesPerThreshold) {
     for (int i = 0; i < 2; ++i) form->SpeedButtonMicPlusClick();  // 30: limit -40
     burst(-39, -41);
     form->Close();
-    EXPECT_EQ(StoredTexts(), std::vector<std::string>{"\r\nПорог: 10\r\nУдачных попыток: 2\r\nПорог: 30\r\nУдачных попыток: 1"});
+    EXPECT_EQ(StoredTexts(),
+              std::vector<std::string>{
+                  "\r\nПорог: 10\r\nУдачных попыток: 2\r\nПорог: 30\r\nУдачных попыток: 1"});
 }
 
 }  // namespace

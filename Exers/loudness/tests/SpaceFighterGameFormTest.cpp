@@ -1,13 +1,11 @@
 // The space shooter: one shot per sound onset, the ship's speed and turns,
 // hits and the explosion, the on-screen counters.
-#include "support/TimedFixture.h"
-
-#include "loudness/SpaceFighterGameForm.h"
-
-#include "platform/forms/VirtualKeys.h"
-
 #include <QTimer>
 #include <functional>
+
+#include "loudness/SpaceFighterGameForm.h"
+#include "platform/forms/VirtualKeys.h"
+#include "support/TimedFixture.h"
 
 namespace {
 
@@ -23,8 +21,8 @@ public:
     using TSpaceFighterGameForm::shipDir;
     using TSpaceFighterGameForm::shipY;
     using TSpaceFighterGameForm::shotFlying;
-    using TSpaceFighterGameForm::shotX;
     using TSpaceFighterGameForm::shots;
+    using TSpaceFighterGameForm::shotX;
 
     // Keeps the ship out of the shot's way.
     void ParkShip() {

@@ -1,13 +1,11 @@
 // The teacup: steam while the learner blows, and its own record of the
 // longest exhalation.
-#include "loudness/TeacupGameForm.h"
-
-#include "support/LoudnessFixture.h"
+#include <QLocale>
 
 #include "host/HostState.h"
+#include "loudness/TeacupGameForm.h"
 #include "platform/system/Clock.h"
-
-#include <QLocale>
+#include "support/LoudnessFixture.h"
 
 namespace {
 
@@ -35,7 +33,9 @@ protected:
             platform::AdvanceTestClock(100);
         }
     }
-    static QString Seconds(const char* text) { return QString::fromLatin1(text).replace('.', QLocale().decimalPoint()); }
+    static QString Seconds(const char* text) {
+        return QString::fromLatin1(text).replace('.', QLocale().decimalPoint());
+    }
 };
 
 TEST_F(TeacupTest, SteamMovesWhileTheLearnerBlows) {
@@ -47,7 +47,8 @@ TEST_F(TeacupTest, SteamMovesWhileTheLearnerBlows) {
     const int steam[] = {2, 3, 2, 1, 2, 3};
     for (int look : steam) {
         Ticks(form, 1, -58.5);  // above the whole-dB limit -59
-        const std::string expected = "forms\\TTeacupGameForm\\ImgTea_" + std::to_string(look) + ".bmp";
+        const std::string expected =
+            "forms\\TTeacupGameForm\\ImgTea_" + std::to_string(look) + ".bmp";
         EXPECT_EQ(PictureAt(form->ImagePrimaryTop, x, y), expected);
         EXPECT_EQ(PictureAt(form->ImagePrimaryTop, right, y), expected);
         EXPECT_EQ(PictureAt(form->ImagePrimaryTop, 5, 5), kCup);
@@ -68,16 +69,16 @@ TEST_F(TeacupTest, KeepsTheLongestFinishedExhalation) {
     Ticks(form, 12, -40);  // 1.2 s
     Ticks(form, 3, -60);
     for (int i = 0; i < 3; ++i) form->SpeedButtonMicPlusClick();  // 40: limit -35
-    Ticks(form, 5, -30);   // 0.5 s, shorter
+    Ticks(form, 5, -30);                                          // 0.5 s, shorter
     Ticks(form, 1, -60);
     Ticks(form, 30, -30);  // still going at close: not measured
     EXPECT_NEAR(form->teaMaxExhale * 86400, 1.2, 1e-6);
     form->Close();
     EXPECT_EQ(StoredTexts(),
-              std::vector<std::string>{
-                  (QStringLiteral("Максимальный выдох (секунды): ") + Seconds("1.2") +
-                   QStringLiteral("\nПороги чувствительности: 10, 40"))
-                      .toStdString()});
+              std::vector<std::string>{(QStringLiteral("Максимальный выдох (секунды): ") +
+                                        Seconds("1.2") +
+                                        QStringLiteral("\nПороги чувствительности: 10, 40"))
+                                           .toStdString()});
     EXPECT_FALSE(vox::statsPending) << "the teacup's record does not ask for a reminder";
 }
 

@@ -2,15 +2,14 @@
 // starts an attempt, the loudness watch runs the picture timer, the pause
 // bridges short drops, the picture's last step wins and the next reset
 // counts a lost attempt.
-#include "support/TimedFixture.h"
-#include "support/TimedProbes.h"
+#include <QLabel>
+#include <QTimer>
 
 #include "host/HostState.h"
 #include "platform/forms/VirtualKeys.h"
 #include "platform/system/Clock.h"
-
-#include <QLabel>
-#include <QTimer>
+#include "support/TimedFixture.h"
+#include "support/TimedProbes.h"
 
 namespace {
 
@@ -115,17 +114,10 @@ TEST_F(TimedRulesTest, PauseBridgesDropsAndALevelOnTheLimitNeitherRefreshesNorRu
         bool lost;     // the watch gave up
         int elapsedTicks;
     } cases[] = {
-        {0, "BBB", false, false, 0},
-        {0, "A", true, false, 1},
-        {0, "AB", false, true, 1},
-        {0, "ALLLL", true, false, 5},
-        {2, "AB", true, false, 2},
-        {2, "ABAB", true, false, 4},
-        {2, "ABABB", false, true, 4},
-        {2, "ALBL", true, false, 4},
-        {2, "ALBLB", false, true, 4},
-        {4, "ABBB", true, false, 4},
-        {4, "ABBBB", false, true, 4},
+        {0, "BBB", false, false, 0},  {0, "A", true, false, 1},     {0, "AB", false, true, 1},
+        {0, "ALLLL", true, false, 5}, {2, "AB", true, false, 2},    {2, "ABAB", true, false, 4},
+        {2, "ABABB", false, true, 4}, {2, "ALBL", true, false, 4},  {2, "ALBLB", false, true, 4},
+        {4, "ABBB", true, false, 4},  {4, "ABBBB", false, true, 4},
     };
     for (const Case& c : cases) {
         auto* form = Make<RostokProbe>();
@@ -160,8 +152,8 @@ TEST_F(TimedRulesTest, PictureIntervalMakesTheWholePictureTakeControlTimeSeconds
         int controlTime;
         int intervalMs;
     } cases[] = {
-        {"tree", 7, 500}, {"tree", 1, 71},    {"tree", 60, 4285},
-        {"repka", 1, 14}, {"repka", 6, 85},   {"repka", 60, 857},
+        {"tree", 7, 500},    {"tree", 1, 71},    {"tree", 60, 4285},
+        {"repka", 1, 14},    {"repka", 6, 85},   {"repka", 60, 857},
         {"rostok", 6, 1000}, {"rostok", 1, 166}, {"rostok", 60, 10000},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,6 @@
 // The volcano: smoke, glow, fire and eruption by loudness band, each band
 // cycling through its frames; the eruption covers the button bar's strip too.
 #include "loudness/VolcanoGameForm.h"
-
 #include "support/LoudnessFixture.h"
 
 namespace {
@@ -21,11 +20,12 @@ constexpr double kBandLevel[] = {-60, -55, -47, -42, -40};
 class VolcanoTest : public LoudnessFixture {
 protected:
     Volcano* Start() {
-        MakePictures({kQuiet, "JPG\\Games\\Volcano\\Volcano_11.bmp", "JPG\\Games\\Volcano\\Volcano_12.bmp",
-                      "JPG\\Games\\Volcano\\Volcano_13.bmp", "JPG\\Games\\Volcano\\Volcano_21.bmp",
-                      "JPG\\Games\\Volcano\\Volcano_22.bmp", "JPG\\Games\\Volcano\\Volcano_31.bmp",
-                      "JPG\\Games\\Volcano\\Volcano_32.bmp", "JPG\\Games\\Volcano\\Volcano_41.bmp",
-                      "JPG\\Games\\Volcano\\Volcano_42.bmp", kEruption});
+        MakePictures({kQuiet, "JPG\\Games\\Volcano\\Volcano_11.bmp",
+                      "JPG\\Games\\Volcano\\Volcano_12.bmp", "JPG\\Games\\Volcano\\Volcano_13.bmp",
+                      "JPG\\Games\\Volcano\\Volcano_21.bmp", "JPG\\Games\\Volcano\\Volcano_22.bmp",
+                      "JPG\\Games\\Volcano\\Volcano_31.bmp", "JPG\\Games\\Volcano\\Volcano_32.bmp",
+                      "JPG\\Games\\Volcano\\Volcano_41.bmp", "JPG\\Games\\Volcano\\Volcano_42.bmp",
+                      kEruption});
         Volcano* form = Make<Volcano>();
         Run(form);
         return form;
@@ -45,18 +45,30 @@ TEST_F(VolcanoTest, EachBandCyclesThroughItsFrames) {
         const char* bottom;
     };
     const Tick ticks[] = {
-        {1, 1, "Volcano_11", "Volcano_Background"}, {1, 2, "Volcano_12", "Volcano_Background"},
-        {1, 3, "Volcano_13", "Volcano_Background"}, {1, 2, "Volcano_12", "Volcano_Background"},
-        {1, 1, "Volcano_11", "Volcano_Background"}, {2, 3, "Volcano_13", "Volcano_Background"},
-        {2, 4, "Volcano_21", "Volcano_Background"}, {2, 5, "Volcano_22", "Volcano_Background"},
-        {3, 6, "Volcano_31", "Volcano_Background"}, {3, 7, "Volcano_32", "Volcano_Background"},
-        {3, 6, "Volcano_31", "Volcano_Background"}, {4, 8, "Volcano_41", "Volcano_Background"},
-        {4, 9, "Volcano_42", "Volcano_Background"}, {4, 10, "Volcano_43", "Volcano_43"},
-        {4, 9, "Volcano_42", "Volcano_Background"}, {4, 8, "Volcano_41", "Volcano_Background"},
-        {4, 9, "Volcano_42", "Volcano_Background"}, {4, 10, "Volcano_43", "Volcano_43"},
-        {0, 0, "Volcano_Background", "Volcano_Background"}, {0, 0, "Volcano_Background", "Volcano_Background"},
+        {1, 1, "Volcano_11", "Volcano_Background"},
+        {1, 2, "Volcano_12", "Volcano_Background"},
+        {1, 3, "Volcano_13", "Volcano_Background"},
+        {1, 2, "Volcano_12", "Volcano_Background"},
+        {1, 1, "Volcano_11", "Volcano_Background"},
+        {2, 3, "Volcano_13", "Volcano_Background"},
+        {2, 4, "Volcano_21", "Volcano_Background"},
+        {2, 5, "Volcano_22", "Volcano_Background"},
+        {3, 6, "Volcano_31", "Volcano_Background"},
+        {3, 7, "Volcano_32", "Volcano_Background"},
+        {3, 6, "Volcano_31", "Volcano_Background"},
+        {4, 8, "Volcano_41", "Volcano_Background"},
+        {4, 9, "Volcano_42", "Volcano_Background"},
+        {4, 10, "Volcano_43", "Volcano_43"},
+        {4, 9, "Volcano_42", "Volcano_Background"},
+        {4, 8, "Volcano_41", "Volcano_Background"},
+        {4, 9, "Volcano_42", "Volcano_Background"},
+        {4, 10, "Volcano_43", "Volcano_43"},
+        {0, 0, "Volcano_Background", "Volcano_Background"},
+        {0, 0, "Volcano_Background", "Volcano_Background"},
     };
-    auto path = [](const char* name) { return std::string("JPG\\Games\\Volcano\\") + name + ".bmp"; };
+    auto path = [](const char* name) {
+        return std::string("JPG\\Games\\Volcano\\") + name + ".bmp";
+    };
     int tick = 0;
     for (const Tick& t : ticks) {
         form->SetLevel(kBandLevel[t.band]);

@@ -1,13 +1,11 @@
 // The windmill in a lesson: a breath from the virtual unit turns it, the
 // silence after it stops it, and Exit stores its record.
-#include "loudness/WindmillGameForm.h"
-
-#include "support/LoudnessLesson.h"
-
-#include "host/HostState.h"
-
 #include <algorithm>
 #include <set>
+
+#include "host/HostState.h"
+#include "loudness/WindmillGameForm.h"
+#include "support/LoudnessLesson.h"
 
 namespace {
 
@@ -27,10 +25,11 @@ TEST_F(WindmillEndToEndTest, TurnsWhileTheUnitHearsTheBreath) {
         std::string picture;
     };
     std::vector<Sample> samples;
-    RunType(
-        kWindmill,
-        [&](double seconds) { samples.push_back({seconds, PictureAt(form->ImagePrimaryTop, 5, 5)}); },
-        {{3.0, [form] { form->SpeedButtonExitClick(); }}});
+    RunType(kWindmill,
+            [&](double seconds) {
+                samples.push_back({seconds, PictureAt(form->ImagePrimaryTop, 5, 5)});
+            },
+            {{3.0, [form] { form->SpeedButtonExitClick(); }}});
 
     // The pictures shown between two moments of the showing.
     auto shown = [&](double from, double to) {
@@ -39,7 +38,8 @@ TEST_F(WindmillEndToEndTest, TurnsWhileTheUnitHearsTheBreath) {
             if (s.seconds >= from && s.seconds < to) pictures.insert(s.picture);
         return pictures;
     };
-    EXPECT_EQ(shown(0.0, 0.5), std::set<std::string>{"JPG\\Games\\Windmill\\Windmill_background.bmp"})
+    EXPECT_EQ(shown(0.0, 0.5),
+              std::set<std::string>{"JPG\\Games\\Windmill\\Windmill_background.bmp"})
         << "still before the breath";
     EXPECT_GE(shown(0.8, 1.7).size(), 6u) << "turning during the breath";
     EXPECT_EQ(shown(2.2, 2.9).size(), 1u) << "standing after it";

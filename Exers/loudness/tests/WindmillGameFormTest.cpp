@@ -1,16 +1,15 @@
 // The windmill: the hold-timer rule, its frames and its statistics text.
-#include "loudness/WindmillGameForm.h"
-
-#include "support/LoudnessFixture.h"
-
 #include <QTimer>
+
+#include "loudness/WindmillGameForm.h"
+#include "support/LoudnessFixture.h"
 
 namespace {
 
 class Windmill : public LoudnessProbe<TWindmillGameForm> {
 public:
-    using TWindmillGameForm::frameIndex;
     using THoldTimerGameForm::holdTicks;
+    using TWindmillGameForm::frameIndex;
 };
 
 // Levels: 'L' above the limit, 'Q' below it, 'E' exactly on it.
@@ -56,8 +55,9 @@ TEST_P(WindmillHoldTest, TurnsWhileTheHoldLasts) {
             EXPECT_EQ(form->holdTicks, holdBefore) << "a level on the limit leaves the hold";
         }
         if (turned) {
-            EXPECT_EQ(PictureAt(form->ImagePrimaryTop, 5, 5),
-                      "JPG\\Games\\Windmill\\Windmill_" + std::to_string(form->frameIndex) + ".bmp");
+            EXPECT_EQ(
+                PictureAt(form->ImagePrimaryTop, 5, 5),
+                "JPG\\Games\\Windmill\\Windmill_" + std::to_string(form->frameIndex) + ".bmp");
         }
     }
     EXPECT_EQ(turns, c.turns);
@@ -79,7 +79,8 @@ TEST_F(WindmillTest, EightFramesInTurnFromTheFirstAfterEachShowing) {
     Windmill* form = Make<Windmill>(1024, 768);
     for (int showing = 0; showing < 2; ++showing) {
         Run(form);
-        EXPECT_EQ(PictureAt(form->ImagePrimaryTop, 5, 5), "JPG\\Games\\Windmill\\Windmill_background.bmp");
+        EXPECT_EQ(PictureAt(form->ImagePrimaryTop, 5, 5),
+                  "JPG\\Games\\Windmill\\Windmill_background.bmp");
         EXPECT_EQ(form->level.load(), TGameForm::kLevelFloor);
         std::vector<std::string> drawn;
         for (int tick = 0; tick < 9; ++tick) {
@@ -88,7 +89,8 @@ TEST_F(WindmillTest, EightFramesInTurnFromTheFirstAfterEachShowing) {
             drawn.push_back(PictureAt(form->ImagePrimaryTop, 1000, 500));
         }
         for (int tick = 0; tick < 9; ++tick)
-            EXPECT_EQ(drawn[tick], "JPG\\Games\\Windmill\\Windmill_" + std::to_string((tick + 1) % 8) + ".bmp");
+            EXPECT_EQ(drawn[tick],
+                      "JPG\\Games\\Windmill\\Windmill_" + std::to_string((tick + 1) % 8) + ".bmp");
         form->Close();
     }
 }
@@ -115,7 +117,8 @@ TEST_F(WindmillTest, ClosingStopsTheTimerAndStoresThresholdsWithPauses) {
     }
     form->Close();
     EXPECT_FALSE(form->GameTimer->isActive());
-    EXPECT_EQ(StoredTexts(), std::vector<std::string>{"\r\nПорог: 10\r\nПаузы: 0, 4\r\nПорог: 30\r\nПаузы: 2"});
+    EXPECT_EQ(StoredTexts(),
+              std::vector<std::string>{"\r\nПорог: 10\r\nПаузы: 0, 4\r\nПорог: 30\r\nПаузы: 2"});
 
     // A showing with pause 0 that produced sound, and one that stayed quiet.
     Run(form);

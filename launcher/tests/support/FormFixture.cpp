@@ -6,8 +6,10 @@
 namespace voxmenu::testing {
 namespace {
 
-void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
-    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held, Qt::NoModifier);
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held,
+                      Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
 
@@ -28,8 +30,7 @@ TForm1* FormFixture::ShownForm() {
 
 std::vector<std::string> FormFixture::MessageTexts() const {
     std::vector<std::string> texts;
-    for (const auto& message : messages.Messages())
-        texts.push_back(message.text);
+    for (const auto& message : messages.Messages()) texts.push_back(message.text);
     return texts;
 }
 

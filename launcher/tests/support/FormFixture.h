@@ -1,8 +1,9 @@
 #pragma once
 // One launcher window over a recording host in a folder of its own.
+#include <gtest/gtest.h>
+
 #include <QPoint>
 #include <QPointer>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

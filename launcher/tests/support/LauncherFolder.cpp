@@ -1,14 +1,14 @@
 #include "LauncherFolder.h"
 
-#include "platform/forms/Screen.h"
-#include "platform/system/IniFile.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+
+#include "platform/forms/Screen.h"
+#include "platform/system/IniFile.h"
 
 namespace voxmenu::testing {
 
@@ -26,7 +26,9 @@ LauncherFolder::~LauncherFolder() {
 
 std::string LauncherFolder::Path() const { return dir_.path().toStdString(); }
 
-std::string LauncherFolder::File(const std::string& relative) const { return Path() + "/" + relative; }
+std::string LauncherFolder::File(const std::string& relative) const {
+    return Path() + "/" + relative;
+}
 
 void LauncherFolder::WriteSettings(const std::string& setupLines) {
     std::ofstream(File("orvena.ini")) << "[setup]\n" << setupLines;
@@ -36,7 +38,8 @@ std::string LauncherFolder::ReadSetting(const std::string& key) const {
     return platform::IniFile(File("orvena.ini")).ReadString("setup", key, "");
 }
 
-void LauncherFolder::WritePicture(const std::string& relative, int width, int height, QColor color) {
+void LauncherFolder::WritePicture(const std::string& relative, int width, int height,
+                                  QColor color) {
     const QString path = QString::fromStdString(File(relative));
     QDir().mkpath(QFileInfo(path).path());
     QImage image(width, height, QImage::Format_RGB32);
@@ -46,9 +49,9 @@ void LauncherFolder::WritePicture(const std::string& relative, int width, int he
 
 QColor LauncherFolder::ArrowColour(const std::string& name) {
     static const std::map<std::string, QColor> colours = {
-        {"ChevUp", QColor(0, 200, 0)},           {"ChevUpDisabled", QColor(0, 80, 0)},
-        {"ChevDown", QColor(0, 0, 200)},         {"ChevDownDisabled", QColor(0, 0, 80)},
-        {"IScrollTop", QColor(0, 80, 0)},        {"IScrollDown", QColor(0, 0, 200)},
+        {"ChevUp", QColor(0, 200, 0)},    {"ChevUpDisabled", QColor(0, 80, 0)},
+        {"ChevDown", QColor(0, 0, 200)},  {"ChevDownDisabled", QColor(0, 0, 80)},
+        {"IScrollTop", QColor(0, 80, 0)}, {"IScrollDown", QColor(0, 0, 200)},
     };
     return colours.at(name);
 }
@@ -61,8 +64,7 @@ void LauncherFolder::WriteArrowPictures() {
 }
 
 QColor CentreColour(const QImage& image) {
-    if (image.isNull())
-        return QColor();
+    if (image.isNull()) return QColor();
     return image.pixelColor(image.width() / 2, image.height() / 2);
 }
 

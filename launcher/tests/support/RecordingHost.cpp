@@ -35,28 +35,29 @@ int32_t RecordingHost::ProcessorClose() {
 
 int32_t RecordingHost::ProcessorVersion() {
     Record("ProcessorVersion");
-    if (!version)
-        throw std::runtime_error("no answer");
+    if (!version) throw std::runtime_error("no answer");
     return *version;
 }
 
-void RecordingHost::SetSettings(bool on) { Record(std::string("SetSettings ") + (on ? "on" : "off")); }
+void RecordingHost::SetSettings(bool on) {
+    Record(std::string("SetSettings ") + (on ? "on" : "off"));
+}
 
-void RecordingHost::SetStatSettings(bool on) { Record(std::string("SetStatSettings ") + (on ? "on" : "off")); }
+void RecordingHost::SetStatSettings(bool on) {
+    Record(std::string("SetStatSettings ") + (on ? "on" : "off"));
+}
 
 void RecordingHost::InitExers() { Record("InitExers"); }
 
 int32_t RecordingHost::ProcessorCreateTest(int32_t type) {
     Record("ProcessorCreateTest " + std::to_string(type));
-    if (whileExercise)
-        whileExercise(type);
+    if (whileExercise) whileExercise(type);
     return 1;
 }
 
 bool RecordingHost::OnClosing() {
     Record("OnClosing");
-    if (closingAnswers.empty())
-        return true;
+    if (closingAnswers.empty()) return true;
     const bool answer = closingAnswers.front();
     closingAnswers.erase(closingAnswers.begin());
     return answer;

@@ -15,9 +15,9 @@ public:
     int32_t openResult = 1;
     std::optional<int32_t> version = 7;  // nullopt: the version query throws
     int32_t blockOpenResult = 1;
-    std::vector<bool> closingAnswers;     // OnClosing's answers in turn; then true
+    std::vector<bool> closingAnswers;  // OnClosing's answers in turn; then true
     std::function<void(int32_t)> whileExercise;
-    std::string logPath;                  // BlockClose/BlockOpen also appended here
+    std::string logPath;  // BlockClose/BlockOpen also appended here
 
     std::vector<std::string> calls;
 

@@ -1,14 +1,14 @@
-#include "platform/audio/WaveOut.h"
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <numeric>
-#include <unistd.h>
 #include <vector>
+
+#include "platform/audio/WaveOut.h"
 
 namespace audio {
 namespace {
@@ -23,8 +23,7 @@ struct WavFile {
 
 uint32_t Le(const std::vector<char>& bytes, size_t at, int size) {
     uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = (value << 8) | static_cast<uint8_t>(bytes[at + i]);
+    for (int i = size - 1; i >= 0; --i) value = (value << 8) | static_cast<uint8_t>(bytes[at + i]);
     return value;
 }
 
@@ -32,8 +31,7 @@ WavFile ReadWav(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
     WavFile wav;
-    if (bytes.size() < 44)
-        return wav;
+    if (bytes.size() < 44) return wav;
     wav.channels = static_cast<uint16_t>(Le(bytes, 22, 2));
     wav.sampleRate = Le(bytes, 24, 4);
     const uint32_t dataBytes = Le(bytes, 40, 4);
@@ -44,7 +42,8 @@ WavFile ReadWav(const std::filesystem::path& path) {
 }
 
 std::filesystem::path TempWav(const char* name) {
-    return std::filesystem::temp_directory_path() / (std::string("orvena_") + name + "_" + std::to_string(getpid()) + ".wav");
+    return std::filesystem::temp_directory_path() /
+           (std::string("orvena_") + name + "_" + std::to_string(getpid()) + ".wav");
 }
 
 TEST(WaveOutFile, OneSecondOfUnitSamplesPlaysInAbout0977Seconds) {

@@ -1,11 +1,12 @@
 // Cost of the copies an exercise makes per timer tick: restoring a strip of
 // the background, the two sprite copies, and a full-picture stretch.
-#include "platform/forms/Bitmap.h"
-#include "platform/forms/Canvas.h"
+#include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <benchmark/benchmark.h>
 #include <cstdlib>
+
+#include "platform/forms/Bitmap.h"
+#include "platform/forms/Canvas.h"
 
 namespace {
 
@@ -14,7 +15,8 @@ void SpriteOverBackground(benchmark::State& state) {
     for (auto _ : state) {
         forms::TCanvas& canvas = screen.Canvas();
         canvas.SetCopyMode(forms::TCopyMode::SrcCopy);
-        canvas.CopyRect(forms::Bounds(300, 0, 200, 698), background.Canvas(), forms::Bounds(300, 0, 200, 698));
+        canvas.CopyRect(forms::Bounds(300, 0, 200, 698), background.Canvas(),
+                        forms::Bounds(300, 0, 200, 698));
         canvas.SetCopyMode(forms::TCopyMode::SrcPaint);
         canvas.Draw(300, 200, mask);
         canvas.SetCopyMode(forms::TCopyMode::SrcAnd);
@@ -25,7 +27,8 @@ void SpriteOverBackground(benchmark::State& state) {
 BENCHMARK(SpriteOverBackground);
 
 void StretchDesignPictureToScreen(benchmark::State& state) {
-    forms::TBitmap picture(800, 600), screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    forms::TBitmap picture(800, 600),
+        screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         screen.Canvas().StretchDraw(forms::Bounds(0, 0, screen.Width(), screen.Height()), picture);
         benchmark::DoNotOptimize(screen.Image().constBits());

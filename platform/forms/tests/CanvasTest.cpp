@@ -1,9 +1,10 @@
-#include "platform/forms/Bitmap.h"
-#include "platform/forms/Canvas.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+
+#include "platform/forms/Bitmap.h"
+#include "platform/forms/Canvas.h"
 
 namespace forms {
 namespace {
@@ -37,7 +38,8 @@ TEST(CanvasCopyModes, MaskThenFigureDrawsFigureOverBackground) {
 
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
-            ASSERT_EQ(background.Pixel(x, y), InFigure(x, y) ? kFigure : kBackground) << x << "," << y;
+            ASSERT_EQ(background.Pixel(x, y), InFigure(x, y) ? kFigure : kBackground)
+                << x << "," << y;
 }
 
 TEST(CanvasCopyModes, DrawUsesCopyModeForOpaqueBitmaps) {
@@ -57,8 +59,7 @@ TEST(CanvasStretch, StretchDrawRepeatsPixels) {
     TBitmap source(2, 2);
     const TColor colours[2][2] = {{0x0000FF, 0x00FF00}, {0xFF0000, 0x00FFFF}};
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 2; ++x)
-            source.Canvas().SetPixel(x, y, colours[y][x]);
+        for (int x = 0; x < 2; ++x) source.Canvas().SetPixel(x, y, colours[y][x]);
     TBitmap target = Filled(6, 6, kClBlack);
     target.Canvas().StretchDraw(Bounds(1, 1, 4, 4), source);
     for (int y = 0; y < 6; ++y)
@@ -84,8 +85,7 @@ TEST(CanvasStretch, CopyRectShrinksAndClipsAtTheEdges) {
 TEST(CanvasCopyModes, UnscaledDrawsAreClippedAtBothEdges) {
     TBitmap strip(3, 1);
     const TColor colours[] = {kClRed, kClLime, kClBlue};
-    for (int x = 0; x < 3; ++x)
-        strip.Canvas().SetPixel(x, 0, colours[x]);
+    for (int x = 0; x < 3; ++x) strip.Canvas().SetPixel(x, 0, colours[x]);
     struct Case {
         int at;
         std::vector<TColor> expected;
@@ -148,7 +148,8 @@ TEST(CanvasText, TextOutPaintsWithinItsExtent) {
         for (int x = 0; x < 200; ++x)
             if (bitmap.Pixel(x, y) != kClWhite) {
                 ++dark;
-                EXPECT_TRUE(x >= 10 && x < 10 + extent.width() && y >= 5 && y < 5 + extent.height());
+                EXPECT_TRUE(x >= 10 && x < 10 + extent.width() && y >= 5 &&
+                            y < 5 + extent.height());
             }
     EXPECT_GT(dark, 0);
 }

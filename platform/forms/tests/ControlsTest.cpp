@@ -1,15 +1,16 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFontInfo>
+#include <QMouseEvent>
+#include <QWidget>
+
 #include "platform/forms/Color.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/Memo.h"
 #include "platform/forms/Rect.h"
 #include "platform/forms/SpeedButton.h"
-
-#include <QCoreApplication>
-#include <QFontInfo>
-#include <QMouseEvent>
-#include <QWidget>
-#include <gtest/gtest.h>
 
 namespace forms {
 namespace {
@@ -20,8 +21,8 @@ TEST(DesignGrid, ScaledCoordinatesTruncateTowardZero) {
         double factor;
         int expected;
     };
-    for (const Case& c : {Case{799, 1.28, 1022}, Case{545, 0.8, 436}, Case{-3, 1.5, -4}, Case{5, 0.19, 0},
-                          Case{600, 1.28, 768}}) {
+    for (const Case& c : {Case{799, 1.28, 1022}, Case{545, 0.8, 436}, Case{-3, 1.5, -4},
+                          Case{5, 0.19, 0}, Case{600, 1.28, 768}}) {
         EXPECT_EQ(ScaleCoord(c.value, c.factor), c.expected) << c.value << " x " << c.factor;
     }
 }
@@ -60,10 +61,10 @@ TEST(Tags, AnyWidgetCarriesATag) {
 
 void ClickAt(QWidget* widget) {
     const QPointF at(1, 1);
-    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &press);
     QCoreApplication::sendEvent(widget, &release);
 }
@@ -94,8 +95,7 @@ TEST(SpeedButtons, GroupsAndAllUp) {
             button->SetAllowAllUp(c.allowAllUp);
             button->OnClick = [&clicked] { ++clicked; };
         }
-        for (int index : c.clicks)
-            ClickAt(index == 0 ? &first : &second);
+        for (int index : c.clicks) ClickAt(index == 0 ? &first : &second);
         EXPECT_EQ(first.Down(), c.expected.first) << c.name;
         EXPECT_EQ(second.Down(), c.expected.second) << c.name;
         EXPECT_EQ(clicked, static_cast<int>(c.clicks.size())) << c.name;
@@ -134,8 +134,7 @@ TEST(Memos, KeyHandlerGetsVirtualKeysAndCanSwallowThem) {
     int seen = 0;
     memo.OnKeyDown = [&seen](int& key, TShiftState) {
         seen = key;
-        if (key == 'Q')
-            key = 0;
+        if (key == 'Q') key = 0;
     };
     QKeyEvent q(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, "q");
     QCoreApplication::sendEvent(&memo, &q);

@@ -1,19 +1,21 @@
-#include "platform/forms/FormRegistry.h"
+#include <gtest/gtest.h>
 
 #include <QLabel>
-#include <gtest/gtest.h>
 #include <memory>
+
+#include "platform/forms/FormRegistry.h"
 
 namespace forms {
 namespace {
 
 TEST(FormRegistry, CreatesRegisteredClassesAndRunsTheirHooks) {
     FormRegistry registry;
-    registry.Register("TProbe", [] { return new QLabel("probe"); },
-                      [](QWidget* form) {
-                          static_cast<QLabel*>(form)->setText("prepared");
-                          return true;
-                      });
+    registry.Register(
+        "TProbe", [] { return new QLabel("probe"); },
+        [](QWidget* form) {
+            static_cast<QLabel*>(form)->setText("prepared");
+            return true;
+        });
     registry.Register("TPlain", [] { return new QWidget; });
     std::vector<std::string> order;
     registry.AddPreparer([&](QWidget*) {

@@ -1,16 +1,17 @@
-#include "platform/forms/Controls.h"
-#include "platform/forms/Form.h"
-#include "platform/forms/Memo.h"
-#include "platform/forms/QtMessagePresenter.h"
-#include "platform/forms/Screen.h"
-#include "platform/system/MessageService.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
-#include <gtest/gtest.h>
+
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Memo.h"
+#include "platform/forms/QtMessagePresenter.h"
+#include "platform/forms/Screen.h"
+#include "platform/system/MessageService.h"
 
 namespace forms {
 namespace {
@@ -28,8 +29,7 @@ protected:
     }
     void HandleKeyDown(int& key, TShiftState) override {
         keys.push_back(key);
-        if (key == kVkF10)
-            key = 0;
+        if (key == kVkF10) key = 0;
     }
 };
 

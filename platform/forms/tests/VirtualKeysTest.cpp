@@ -1,9 +1,10 @@
-#include "platform/forms/VirtualKeys.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
-#include <gtest/gtest.h>
+
+#include "platform/forms/VirtualKeys.h"
 
 namespace forms {
 namespace {
@@ -51,8 +52,8 @@ TEST(VirtualKeys, NamesOfTheScreenshotTool) {
         int code;
     };
     for (const Case& c : {Case{"Space", 32}, Case{"F2", 0x71}, Case{"f12", 0x7B}, Case{"Enter", 13},
-                          Case{"Esc", 27}, Case{"Delete", 46}, Case{"Left", 37}, Case{"a", 'A'}, Case{"5", '5'},
-                          Case{"F13", 0}, Case{"Nonsense", 0}, Case{"", 0}}) {
+                          Case{"Esc", 27}, Case{"Delete", 46}, Case{"Left", 37}, Case{"a", 'A'},
+                          Case{"5", '5'}, Case{"F13", 0}, Case{"Nonsense", 0}, Case{"", 0}}) {
         EXPECT_EQ(VirtualKeyByName(c.name), c.code) << c.name;
     }
 }
@@ -68,7 +69,8 @@ protected:
 private:
     void Record(QKeyEvent* e) {
         // Qt sets the modifier bits of a Ctrl event itself; only the others matter.
-        const bool ctrl = e->key() != Qt::Key_Control && e->modifiers().testFlag(Qt::ControlModifier);
+        const bool ctrl =
+            e->key() != Qt::Key_Control && e->modifiers().testFlag(Qt::ControlModifier);
         events.emplace_back(e->type(), e->key(), ctrl);
     }
 };
@@ -81,8 +83,8 @@ TEST(VirtualKeys, SendWithCtrlWrapsThePressInCtrlDownAndUp) {
     using E = std::tuple<QEvent::Type, int, bool>;
     const std::vector<E> expected = {
         E{QEvent::KeyPress, Qt::Key_Control, false}, E{QEvent::KeyPress, Qt::Key_C, true},
-        E{QEvent::KeyRelease, Qt::Key_C, true},     E{QEvent::KeyRelease, Qt::Key_Control, false},
-        E{QEvent::KeyPress, Qt::Key_Space, false},  E{QEvent::KeyRelease, Qt::Key_Space, false},
+        E{QEvent::KeyRelease, Qt::Key_C, true},      E{QEvent::KeyRelease, Qt::Key_Control, false},
+        E{QEvent::KeyPress, Qt::Key_Space, false},   E{QEvent::KeyRelease, Qt::Key_Space, false},
     };
     EXPECT_EQ(target.events, expected);
 }

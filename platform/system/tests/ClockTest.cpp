@@ -1,9 +1,9 @@
-#include "platform/system/Clock.h"
-
 #include <gtest/gtest.h>
 
 #include <ctime>
 #include <iomanip>
+
+#include "platform/system/Clock.h"
 
 namespace {
 
@@ -36,10 +36,11 @@ TEST_F(ClockTest, TickCountWrapsLikeA32BitCounter) {
 TEST_F(ClockTest, ResetGoesBackToTheLocalTimeOfDay) {
     platform::SetTestClock(1.0, 5);
     platform::ResetTestClock();
-    // Compared in minutes of the day, one minute apart at most (a minute may turn between the reads).
+    // Compared in minutes of the day, one minute apart at most (a minute may turn between the
+    // reads).
     const platform::TimeOfDay t = platform::DecodeTime(platform::Now());
     const std::time_t now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     localtime_r(&now, &local);
     const int ours = t.hour * 60 + t.minute;
     const int theirs = local.tm_hour * 60 + local.tm_min;
@@ -68,16 +69,16 @@ TEST_P(DecodeTimeTest, SplitsTheTimeOfDay) {
 
 constexpr double kMs = 1.0 / 86400000.0;
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DecodeTimeTest,
-    testing::Values(DecodeCase{0.0, {0, 0, 0, 0}}, DecodeCase{0.5, {12, 0, 0, 0}},
-                    DecodeCase{45000.75, {18, 0, 0, 0}},
-                    // A difference of two times: 1 min 30.5 s.
-                    DecodeCase{90500 * kMs, {0, 1, 30, 500}},
-                    DecodeCase{86399999 * kMs, {23, 59, 59, 999}},
-                    // Rounded to the millisecond, never 24:00.
-                    DecodeCase{1.0 - 0.4 * kMs, {0, 0, 0, 0}},
-                    DecodeCase{7 * 3600000 * kMs + 0.6 * kMs, {7, 0, 0, 1}},
-                    DecodeCase{-0.25, {6, 0, 0, 0}}));
+INSTANTIATE_TEST_SUITE_P(Cases, DecodeTimeTest,
+                         testing::Values(DecodeCase{0.0, {0, 0, 0, 0}},
+                                         DecodeCase{0.5, {12, 0, 0, 0}},
+                                         DecodeCase{45000.75, {18, 0, 0, 0}},
+                                         // A difference of two times: 1 min 30.5 s.
+                                         DecodeCase{90500 * kMs, {0, 1, 30, 500}},
+                                         DecodeCase{86399999 * kMs, {23, 59, 59, 999}},
+                                         // Rounded to the millisecond, never 24:00.
+                                         DecodeCase{1.0 - 0.4 * kMs, {0, 0, 0, 0}},
+                                         DecodeCase{7 * 3600000 * kMs + 0.6 * kMs, {7, 0, 0, 1}},
+                                         DecodeCase{-0.25, {6, 0, 0, 0}}));
 
 }  // namespace

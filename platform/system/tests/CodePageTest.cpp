@@ -1,6 +1,6 @@
-#include "platform/system/CodePage.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/system/CodePage.h"
 
 namespace {
 
@@ -39,8 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CodePageLetters,
                                          Letter{"\xC0\xFF", "\xD0\x90\xD1\x8F"},  // Ая
                                          Letter{"\xB9", "\xE2\x84\x96"},          // №
                                          Letter{"\x88", "\xE2\x82\xAC"},          // €
-                                         Letter{"it's", "it's"},
-                                         Letter{"", ""}));
+                                         Letter{"it's", "it's"}, Letter{"", ""}));
 
 TEST(CodePage, TheUndefinedByteIsDropped) {
     EXPECT_EQ(Cp1251ToUtf8("\x98"), "");

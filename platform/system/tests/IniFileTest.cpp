@@ -1,8 +1,7 @@
-#include "platform/system/IniFile.h"
+#include <gtest/gtest.h>
 
 #include "TempFolder.h"
-
-#include <gtest/gtest.h>
+#include "platform/system/IniFile.h"
 
 namespace {
 
@@ -41,7 +40,9 @@ struct WriteCase {
     const char* expectedFile;
 };
 
-void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.section << "/" << c.key << "=" << c.value; }
+void PrintTo(const WriteCase& c, std::ostream* os) {
+    *os << c.section << "/" << c.key << "=" << c.value;
+}
 
 class IniWriteTest : public IniFileTest, public testing::WithParamInterface<WriteCase> {};
 

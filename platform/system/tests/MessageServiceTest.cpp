@@ -1,6 +1,6 @@
-#include "platform/system/MessageService.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/system/MessageService.h"
 
 namespace {
 

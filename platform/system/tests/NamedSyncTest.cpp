@@ -1,12 +1,11 @@
-#include "platform/system/NamedSync.h"
-
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
+
+#include "platform/system/NamedSync.h"
 
 namespace {
 
@@ -32,7 +31,8 @@ int ExitCodeOf(pid_t pid) {
 }
 
 bool TryLockInChild(const std::string& name) {
-    return ExitCodeOf(RunInChild([&] { return platform::NamedMutex(name).TryLock() ? 1 : 0; })) == 1;
+    return ExitCodeOf(RunInChild([&] { return platform::NamedMutex(name).TryLock() ? 1 : 0; })) ==
+           1;
 }
 
 TEST(NamedMutex, OneHolderAtATimeInThisAndOtherProcesses) {
@@ -93,7 +93,9 @@ TEST_P(MutexHolderEnds, TheMutexIsFreeOnceTheHolderIsGone) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MutexHolderEnds,
                          testing::Values(HolderEnd{"exits", 0}, HolderEnd{"killed", SIGKILL}),
-                         [](const testing::TestParamInfo<HolderEnd>& info) { return info.param.what; });
+                         [](const testing::TestParamInfo<HolderEnd>& info) {
+                             return info.param.what;
+                         });
 
 TEST(NamedEvent, SignalFromAnotherProcessWakesTheWaiter) {
     const std::string name = UniqueName("StartRASEvent");

@@ -1,8 +1,7 @@
-#include "platform/system/Paths.h"
+#include <gtest/gtest.h>
 
 #include "TempFolder.h"
-
-#include <gtest/gtest.h>
+#include "platform/system/Paths.h"
 
 namespace {
 
@@ -58,14 +57,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Missing: the folders that exist are found, the rest stays as written.
         PathCase{"jpg\\games\\Windmill\\Missing.bmp", "JPG/Games/Windmill/Missing.bmp", false},
         PathCase{"NoSuch\\Folder\\x.bmp", "NoSuch/Folder/x.bmp", false},
-        PathCase{"sessreport\\other.exe", "sessreport/other.exe", false},
-        PathCase{"", "", false}));
+        PathCase{"sessreport\\other.exe", "sessreport/other.exe", false}, PathCase{"", "", false}));
 
 TEST(PathsAbsolute, AbsolutePathsAreMatchedFromTheRoot) {
     TempFolder folder;
     folder.Write("Sounds/Boat/01-s.wav", "wav");
     const std::string root = folder.Path().string();
-    EXPECT_EQ(platform::ResolvePath(root + "/sounds\\BOAT\\01-S.wav"), root + "/Sounds/Boat/01-s.wav");
+    EXPECT_EQ(platform::ResolvePath(root + "/sounds\\BOAT\\01-S.wav"),
+              root + "/Sounds/Boat/01-s.wav");
     EXPECT_EQ(platform::ResolvePath(root + "/sounds/none.wav"), root + "/Sounds/none.wav");
     EXPECT_EQ(platform::AbsolutePath("SOUNDS\\boat"), root + "/Sounds/Boat");
     EXPECT_EQ(platform::AbsolutePath(root + "/Sounds"), root + "/Sounds");

@@ -1,9 +1,4 @@
-#include "platform/system/Process.h"
-
-#include "TempFolder.h"
-
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <unistd.h>
 
@@ -12,10 +7,14 @@
 #include <fstream>
 #include <thread>
 
+#include "TempFolder.h"
+#include "platform/system/Process.h"
+
 namespace {
 
 // Writes each argument on a line of its own into args.txt of its working folder.
-constexpr const char* kEchoArgs = "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > args.txt\n";
+constexpr const char* kEchoArgs =
+    "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > args.txt\n";
 
 class ProcessTest : public testing::Test {
 protected:
@@ -26,7 +25,8 @@ TEST_F(ProcessTest, ArgumentsArriveAsGivenWithoutAShell) {
     folder_.Write("Tools/EchoArgs", kEchoArgs, true);
     folder_.Write("Work/.keep", "");
     platform::StartedProcess p;
-    ASSERT_TRUE(platform::StartProgram("tools\\echoargs.exe", {"a b", "x;rm y", "'q' $HOME", ""}, &p, "work"));
+    ASSERT_TRUE(platform::StartProgram("tools\\echoargs.exe", {"a b", "x;rm y", "'q' $HOME", ""},
+                                       &p, "work"));
     ASSERT_TRUE(platform::WaitForProcess(p, -1));
     EXPECT_EQ(folder_.Read("Work/args.txt"), "a b\nx;rm y\n'q' $HOME\n\n");
 }
@@ -34,7 +34,8 @@ TEST_F(ProcessTest, ArgumentsArriveAsGivenWithoutAShell) {
 TEST_F(ProcessTest, FailureToStartIsReported) {
     folder_.Write("data.txt", "not a program");
     folder_.Write("Folder/.keep", "");
-    for (const char* program : {"missing\\program.exe", "data.txt", "folder", "no-such-program-orvena.exe", ""}) {
+    for (const char* program :
+         {"missing\\program.exe", "data.txt", "folder", "no-such-program-orvena.exe", ""}) {
         EXPECT_FALSE(platform::StartProgram(program, {})) << program;
     }
     EXPECT_FALSE(platform::StartProgram("/bin/sh", {"-c", "true"}, nullptr, "no\\such\\folder"));
@@ -92,7 +93,9 @@ protected:
     }
     void TearDown() override { platform::SetDocumentOpener({}); }
 
-    std::string InFolder(const std::string& relative) const { return (folder_.Path() / relative).string(); }
+    std::string InFolder(const std::string& relative) const {
+        return (folder_.Path() / relative).string();
+    }
 
     TempFolder folder_;
     std::vector<std::string> opened_;
@@ -103,7 +106,8 @@ TEST_F(DocumentTest, OpensExistingDocumentsByAbsolutePath) {
     EXPECT_TRUE(platform::OpenDocument("reports\\lesson.rtf"));
     EXPECT_FALSE(platform::OpenDocument("reports\\missing.rtf"));
     EXPECT_TRUE(platform::OpenDocument("https://example.org/a b"));
-    EXPECT_EQ(opened_, (std::vector<std::string>{InFolder("Reports/Lesson.rtf"), "https://example.org/a b"}));
+    EXPECT_EQ(opened_, (std::vector<std::string>{InFolder("Reports/Lesson.rtf"),
+                                                 "https://example.org/a b"}));
 }
 
 struct HelpCase {
@@ -112,7 +116,9 @@ struct HelpCase {
     const char* opened;  // nullptr: nothing opened
 };
 
-void PrintTo(const HelpCase& c, std::ostream* os) { *os << "'" << c.helpFile << "' '" << c.page << "'"; }
+void PrintTo(const HelpCase& c, std::ostream* os) {
+    *os << "'" << c.helpFile << "' '" << c.page << "'";
+}
 
 class HelpTest : public DocumentTest, public testing::WithParamInterface<HelpCase> {};
 
@@ -128,15 +134,15 @@ TEST_P(HelpTest, OpensThePageOfTheBook) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HelpTest,
-    testing::Values(HelpCase{"Orvena-7 v1.4.chm", "windmill.html", "help/Orvena-7 v1.4/windmill.html"},
-                    HelpCase{".\\Orvena-7 v1.4.chm", "/WINDMILL.HTML#top", "help/Orvena-7 v1.4/windmill.html"},
-                    HelpCase{"Orvena-7 v1.4.chm", "castle.html", "help/Orvena-7 v1.4/index.html"},
-                    HelpCase{"Orvena-7 v1.4.chm", "", "help/Orvena-7 v1.4/index.html"},
-                    HelpCase{"sound_help.chm::/boat.html", "", "help/sound_help/boat.html"},
-                    // Neither the page nor an index: nothing to show.
-                    HelpCase{"sound_help.chm", "windmill.html", nullptr},
-                    HelpCase{"other.chm", "windmill.html", nullptr},
-                    HelpCase{"", "windmill.html", nullptr}));
+    testing::Values(
+        HelpCase{"Orvena-7 v1.4.chm", "windmill.html", "help/Orvena-7 v1.4/windmill.html"},
+        HelpCase{".\\Orvena-7 v1.4.chm", "/WINDMILL.HTML#top", "help/Orvena-7 v1.4/windmill.html"},
+        HelpCase{"Orvena-7 v1.4.chm", "castle.html", "help/Orvena-7 v1.4/index.html"},
+        HelpCase{"Orvena-7 v1.4.chm", "", "help/Orvena-7 v1.4/index.html"},
+        HelpCase{"sound_help.chm::/boat.html", "", "help/sound_help/boat.html"},
+        // Neither the page nor an index: nothing to show.
+        HelpCase{"sound_help.chm", "windmill.html", nullptr},
+        HelpCase{"other.chm", "windmill.html", nullptr}, HelpCase{"", "windmill.html", nullptr}));
 
 // Without an opener xdg-open is started from PATH; with none there the failure shows.
 TEST_F(ProcessTest, DocumentsGoToXdgOpenWhenItExists) {

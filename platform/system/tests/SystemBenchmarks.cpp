@@ -1,11 +1,10 @@
 // Paths are resolved for every picture an exercise loads; code pages are
 // converted for every statistics row and learner record.
-#include "platform/system/CodePage.h"
-#include "platform/system/Paths.h"
+#include <benchmark/benchmark.h>
 
 #include "TempFolder.h"
-
-#include <benchmark/benchmark.h>
+#include "platform/system/CodePage.h"
+#include "platform/system/Paths.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
-#include "platform/system/SystemInfo.h"
-
-#include "TempFolder.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+#include "TempFolder.h"
+#include "platform/system/SystemInfo.h"
 
 namespace {
 
@@ -45,8 +44,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, TabletTest,
                                          TabletCase{nullptr, "[setup]\ntablet=on\n", false},
                                          TabletCase{"0", "[system]\ntablet=on\n", false}));
 
-TEST(SystemInfo, ComputerNameIsKnown) {
-    EXPECT_FALSE(platform::ComputerName().empty());
-}
+TEST(SystemInfo, ComputerNameIsKnown) { EXPECT_FALSE(platform::ComputerName().empty()); }
 
 }  // namespace

@@ -1,16 +1,17 @@
 #pragma once
 // A fresh folder that is the working folder while the object lives.
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include <sys/stat.h>
-
 class TempFolder {
 public:
     TempFolder() : previous_(std::filesystem::current_path()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvena-sys-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "orvena-sys-XXXXXX").string();
         path_ = mkdtemp(pattern.data());
         std::filesystem::current_path(path_);
     }
@@ -25,7 +26,8 @@ public:
     const std::filesystem::path& Path() const { return path_; }
 
     // Writes a file (and its folders) relative to the folder.
-    void Write(const std::string& relative, const std::string& content, bool executable = false) const {
+    void Write(const std::string& relative, const std::string& content,
+               bool executable = false) const {
         const std::filesystem::path file = path_ / relative;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << content;

@@ -1,9 +1,8 @@
 // The capture device side of the microphone unit and what "auto" picks.
 // ALSA reads ~/.asoundrc, so a HOME of our own gives a capture device
 // (of ALSA's null type) on a machine without a sound card, or none at all.
-#include <gtest/gtest.h>
-
 #include <glob.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -40,8 +39,8 @@ protected:
         std::filesystem::remove_all(home_);
     }
     void AddCaptureDevice() {
-        std::ofstream(home_ / ".asoundrc")
-            << "pcm.orvenatestmic {\n  type null\n  hint { show on description \"test capture\" }\n}\n";
+        std::ofstream(home_ / ".asoundrc") << "pcm.orvenatestmic {\n  type null\n  hint { show on "
+                                              "description \"test capture\" }\n}\n";
     }
 
     std::string savedHome_;

@@ -21,7 +21,8 @@ class SerialDeviceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        device_ = SerialDevice::Open(pty_.SlavePath(), SerialDevice::OverrunSource::Simulator, &error);
+        device_ =
+            SerialDevice::Open(pty_.SlavePath(), SerialDevice::OverrunSource::Simulator, &error);
         ASSERT_NE(device_, nullptr) << error;
     }
 
@@ -135,7 +136,8 @@ TEST_F(SerialDeviceTest, SimulatorOverrunIsReportedOnceAndForgottenByAFlush) {
 TEST(SerialPortCounters, APseudoTerminalWithoutCountersNeverReportsOverrun) {
     PtyPair pty;
     std::string error;
-    auto device = SerialDevice::Open(pty.SlavePath(), SerialDevice::OverrunSource::PortCounters, &error);
+    auto device =
+        SerialDevice::Open(pty.SlavePath(), SerialDevice::OverrunSource::PortCounters, &error);
     ASSERT_NE(device, nullptr) << error;
     usblink::SignalSimOverrun(pty.Master());
     uint32_t waiting = 0, status = 0;
@@ -146,7 +148,8 @@ TEST(SerialPortCounters, APseudoTerminalWithoutCountersNeverReportsOverrun) {
 TEST(SerialOpen, MissingOrNonTerminalPathsAreRefusedWithAMessage) {
     for (const char* path : {"/nonexistent/ttyUSB9", "/dev/null"}) {
         std::string error;
-        EXPECT_EQ(SerialDevice::Open(path, SerialDevice::OverrunSource::PortCounters, &error), nullptr)
+        EXPECT_EQ(SerialDevice::Open(path, SerialDevice::OverrunSource::PortCounters, &error),
+                  nullptr)
             << path;
         EXPECT_NE(error.find(path), std::string::npos) << error;
     }

@@ -13,8 +13,10 @@ inline double ZeroCrossingFrequency(const std::vector<int16_t>& s, double rate, 
     for (size_t i = from + 1; i < to; ++i) {
         if (s[i - 1] < 0 && s[i] >= 0) {
             const double at = (i - 1) + double(-s[i - 1]) / (s[i] - s[i - 1]);
-            if (first < 0) first = at;
-            else ++crossings;
+            if (first < 0)
+                first = at;
+            else
+                ++crossings;
             last = at;
         }
     }

@@ -1,6 +1,5 @@
 // Generators, scripts, audio files and the capture resampler.
 #include <gtest/gtest.h>
-
 #include <sndfile.h>
 #include <unistd.h>
 
@@ -36,7 +35,8 @@ SignalScript MustParse(const std::string& text) {
 
 TEST(SignalScriptParse, SegmentsWithTheirWords) {
     const auto script = MustParse(
-        "silence 0.5 s; noise \xE2\x88\x92" "20 dB 2 s\n tone 300Hz -10dB 250 ms harmonics 3;"
+        "silence 0.5 s; noise \xE2\x88\x92"
+        "20 dB 2 s\n tone 300Hz -10dB 250 ms harmonics 3;"
         " sweep 200-800 Hz 2 s; sweep 100 Hz 400 Hz; loop");
     ASSERT_EQ(script.segments.size(), 5u);
     EXPECT_TRUE(script.loop);
@@ -44,13 +44,15 @@ TEST(SignalScriptParse, SegmentsWithTheirWords) {
     EXPECT_EQ(script.segments[1], (SignalSegment{SignalKind::Noise, 0, 0, -20.0, 0, 2.0}));
     EXPECT_EQ(script.segments[2], (SignalSegment{SignalKind::Tone, 300, 0, -10.0, 3, 0.25}));
     EXPECT_EQ(script.segments[3], (SignalSegment{SignalKind::Sweep, 200, 800, -10.0, 0, 2.0}));
-    EXPECT_EQ(script.segments[4], (SignalSegment{SignalKind::Sweep, 100, 400, -10.0, 0, std::nullopt}));
+    EXPECT_EQ(script.segments[4],
+              (SignalSegment{SignalKind::Sweep, 100, 400, -10.0, 0, std::nullopt}));
 }
 
 TEST(SignalScriptParse, VowelsByLatinOrCyrillicLetter) {
     const auto script = MustParse("vowel 150 Hz -12 dB 1 s; vowel 220 \xD1\x83; vowel 180 i");
     ASSERT_EQ(script.segments.size(), 3u);
-    EXPECT_EQ(script.segments[0], (SignalSegment{SignalKind::Vowel, 150, 0, -12.0, 0, 1.0, VowelSound::A}));
+    EXPECT_EQ(script.segments[0],
+              (SignalSegment{SignalKind::Vowel, 150, 0, -12.0, 0, 1.0, VowelSound::A}));
     EXPECT_EQ(script.segments[1].vowel, VowelSound::U);
     EXPECT_EQ(script.segments[2].vowel, VowelSound::I);
     std::string error;
@@ -59,10 +61,10 @@ TEST(SignalScriptParse, VowelsByLatinOrCyrillicLetter) {
 }
 
 TEST(SignalScriptParse, MistakesAreRefusedWithAMessage) {
-    for (const char* text : {"", " ; ", "buzz 3 s", "tone", "tone 300 400 Hz", "sweep 300 Hz",
-                             "noise 300 Hz", "tone 20000 Hz", "tone 300 Hz 0 s", "tone 300 Hz 10 dB",
-                             "tone 300 Hz -10 parsecs", "tone 300 Hz harmonics x", "loop; tone 300",
-                             "tone 300 Hz fast"}) {
+    for (const char* text :
+         {"", " ; ", "buzz 3 s", "tone", "tone 300 400 Hz", "sweep 300 Hz", "noise 300 Hz",
+          "tone 20000 Hz", "tone 300 Hz 0 s", "tone 300 Hz 10 dB", "tone 300 Hz -10 parsecs",
+          "tone 300 Hz harmonics x", "loop; tone 300", "tone 300 Hz fast"}) {
         std::string error;
         EXPECT_FALSE(ParseSignalScript(text, &error)) << text;
         EXPECT_FALSE(error.empty()) << text;
@@ -90,7 +92,8 @@ TEST(SignalGenerators, LevelsAndFrequenciesReadAsWritten) {
         const auto samples = PullSamples(source, 23437 * 2);
         EXPECT_NEAR(MeanAbsLevelDb(samples, 0, samples.size()), c.meanAbsDb, 0.2) << c.script;
         if (c.frequency > 0) {
-            EXPECT_NEAR(ZeroCrossingFrequency(samples, kUnitSampleRate), c.frequency, 0.05) << c.script;
+            EXPECT_NEAR(ZeroCrossingFrequency(samples, kUnitSampleRate), c.frequency, 0.05)
+                << c.script;
         }
     }
 }
@@ -159,7 +162,8 @@ protected:
     }
 
     std::string path_ = (std::filesystem::temp_directory_path() /
-                         ("audiofile-" + std::to_string(::getpid()) + ".wav")).string();
+                         ("audiofile-" + std::to_string(::getpid()) + ".wav"))
+                            .string();
 };
 
 TEST_F(AudioFileTest, AnyRateAndChannelCountArrivesAtTheUnitRate) {
@@ -169,7 +173,8 @@ TEST_F(AudioFileTest, AnyRateAndChannelCountArrivesAtTheUnitRate) {
         const auto samples = LoadAudioFile(path_, kUnitSampleRate, &error);
         ASSERT_TRUE(samples) << error;
         EXPECT_NEAR(double(samples->size()), kUnitSampleRate, 25) << rate;
-        EXPECT_NEAR(ZeroCrossingFrequency(*samples, kUnitSampleRate, 500, samples->size() - 500), 1000.0, 0.5)
+        EXPECT_NEAR(ZeroCrossingFrequency(*samples, kUnitSampleRate, 500, samples->size() - 500),
+                    1000.0, 0.5)
             << rate;
         EXPECT_NEAR(MeanAbsLevelDb(*samples, 500, samples->size() - 500), -6.02, 0.2) << rate;
     }
@@ -178,7 +183,8 @@ TEST_F(AudioFileTest, AnyRateAndChannelCountArrivesAtTheUnitRate) {
 TEST_F(AudioFileTest, LoopedFileRepeatsAndAOnceFileFallsSilent) {
     WriteFile(23437, 1, 0.2);
     std::string error;
-    for (const auto& [scheme, loops] : {std::pair{UnitScheme::Wav, true}, {UnitScheme::WavOnce, false}}) {
+    for (const auto& [scheme, loops] :
+         {std::pair{UnitScheme::Wav, true}, {UnitScheme::WavOnce, false}}) {
         auto source = MakeSignalSource({scheme, path_}, &error);
         ASSERT_NE(source, nullptr) << error;
         const auto s = PullSamples(*source, 4688 * 2);
@@ -223,11 +229,13 @@ TEST(CaptureResamplerFeed, FakeDevicesGiveAnUnbrokenToneAtTheUnitRate) {
         // All of it comes out, less the filter's delay.
         EXPECT_NEAR(double(out.size()), fed * kUnitSampleRate / rate, 1500) << rate;
         const size_t settle = 2000;
-        EXPECT_NEAR(ZeroCrossingFrequency(out, kUnitSampleRate, settle, out.size()), 1000.0, 1.0) << rate;
+        EXPECT_NEAR(ZeroCrossingFrequency(out, kUnitSampleRate, settle, out.size()), 1000.0, 1.0)
+            << rate;
         // A gap or a repeat at a buffer join shows as a step steeper than the sine allows.
         const double steepest = amplitude * 32768 * 2 * std::numbers::pi * 1000 / kUnitSampleRate;
         int worst = 0;
-        for (size_t i = settle + 1; i < out.size(); ++i) worst = std::max(worst, std::abs(out[i] - out[i - 1]));
+        for (size_t i = settle + 1; i < out.size(); ++i)
+            worst = std::max(worst, std::abs(out[i] - out[i - 1]));
         EXPECT_LE(worst, steepest * 1.05) << rate;
         EXPECT_GE(worst, steepest * 0.9) << rate;
     }

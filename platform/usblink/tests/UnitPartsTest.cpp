@@ -37,7 +37,8 @@ TEST(UnitFirmwareCommands, RepliesAndPortBits) {
     for (const auto& c : cases) {
         UnitFirmware firmware;
         for (uint8_t code : c.before) firmware.Command(code);
-        EXPECT_EQ(firmware.Command(c.command), c.reply) << int(c.command) << " after " << c.before.size();
+        EXPECT_EQ(firmware.Command(c.command), c.reply)
+            << int(c.command) << " after " << c.before.size();
     }
 }
 
@@ -93,7 +94,8 @@ TEST(BoundedByteQueueFill, KeepsOrderAcrossTheWrapAndMarksWhatDidNotFit) {
     EXPECT_TRUE(queue.Overrun());
     EXPECT_EQ(queue.Size(), 8u);
     ASSERT_EQ(queue.Pop(out, 8), 8u);
-    EXPECT_EQ(std::vector<uint8_t>(out, out + 8), (std::vector<uint8_t>{5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(std::vector<uint8_t>(out, out + 8),
+              (std::vector<uint8_t>{5, 6, 7, 8, 9, 10, 11, 12}));
     queue.Clear();
     EXPECT_FALSE(queue.Overrun());
     EXPECT_EQ(queue.Pop(out, 8), 0u);

@@ -48,8 +48,8 @@ class UnitSelectionResolve : public ::testing::Test {
 protected:
     void SetUp() override {
         unsetenv("ORVENA_UNIT");
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("unitsel-" + std::to_string(::getpid()));
+        folder_ =
+            std::filesystem::temp_directory_path() / ("unitsel-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_);
     }
     void TearDown() override {

@@ -75,7 +75,8 @@ TEST(VirtualUnitCommands, AnswersLikeTheUnitAndStaysQuietWhenNotScanning) {
 }
 
 TEST(VirtualUnitCommands, VersionComesFromTheEnvironmentWhenValid) {
-    const std::pair<const char*, int> cases[] = {{"5", 5}, {"255", 255}, {"0", 0}, {"256", 7}, {"x", 7}, {"", 7}};
+    const std::pair<const char*, int> cases[] = {{"5", 5},   {"255", 255}, {"0", 0},
+                                                 {"256", 7}, {"x", 7},     {"", 7}};
     for (const auto& [text, version] : cases) {
         setenv("ORVENA_UNIT_VERSION", text, 1);
         EXPECT_EQ(VirtualUnitFirmware().version, version) << text;
@@ -161,7 +162,8 @@ TEST(VirtualUnitStream, ASourceThatGoesAwayEndsTheLinkLikeAPulledCable) {
 }
 
 TEST(VirtualUnitSelection, GeneratorAndScriptUnitsOpenThroughTheTransportCalls) {
-    for (const char* value : {"tone:440", "tone:440 Hz -20 dB harmonics 2", "script:silence 1 s; noise"}) {
+    for (const char* value :
+         {"tone:440", "tone:440 Hz -20 dB harmonics 2", "script:silence 1 s; noise"}) {
         setenv("ORVENA_UNIT", value, 1);
         uint32_t count = 0;
         ASSERT_EQ(GetDeviceCount(&count), kSuccess);

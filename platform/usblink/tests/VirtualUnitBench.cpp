@@ -8,20 +8,19 @@
 // sample of the detecting batch was due until the value was readable: what
 // pacing, the link and the driver's polling add.
 #include <benchmark/benchmark.h>
+#include <dirent.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
-#include <dirent.h>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
-
-#include <cmath>
-#include <numbers>
 
 #include "CaptureResampler.h"
 #include "OrvenaSoundProcessor.h"
@@ -96,7 +95,8 @@ void BM_StepToLoudnessLatency(benchmark::State& state) {
         StartScan();
         const auto scanStart = beforeScan + (Clock::now() - beforeScan) / 2;
         const auto at = [&](uint64_t sample) {
-            return scanStart + std::chrono::nanoseconds(static_cast<int64_t>(sample * 1e9 / usblink::kUnitSampleRate));
+            return scanStart + std::chrono::nanoseconds(
+                                   static_cast<int64_t>(sample * 1e9 / usblink::kUnitSampleRate));
         };
         const double cpuStart = ThreadCpuSeconds(usblink::VirtualDevice::kStreamThreadName);
         const int steps = static_cast<int>(state.range(0));
@@ -125,7 +125,8 @@ void BM_StepToLoudnessLatency(benchmark::State& state) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         const double streamed = std::chrono::duration<double>(Clock::now() - scanStart).count();
-        cpuShare = (ThreadCpuSeconds(usblink::VirtualDevice::kStreamThreadName) - cpuStart) / streamed;
+        cpuShare =
+            (ThreadCpuSeconds(usblink::VirtualDevice::kStreamThreadName) - cpuStart) / streamed;
         StopScan();
     }
     Close();
@@ -133,7 +134,11 @@ void BM_StepToLoudnessLatency(benchmark::State& state) {
     loud.Report(state, "loud");
     state.counters["unit_thread_cpu_pct"] = 100 * cpuShare;
 }
-BENCHMARK(BM_StepToLoudnessLatency)->Arg(40)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_StepToLoudnessLatency)
+    ->Arg(40)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 }  // namespace
 

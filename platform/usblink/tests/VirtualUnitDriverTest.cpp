@@ -1,17 +1,15 @@
 // The virtual unit under the real driver, through the driver's exports.
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <cstdlib>
-#include <thread>
-#include <vector>
-
 #include <sndfile.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <numbers>
+#include <thread>
+#include <vector>
 
 #include "OfflineAnalyser.h"
 #include "OrvenaSoundProcessor.h"
@@ -95,8 +93,9 @@ TEST_F(VirtualUnitDriver, NotReadingForFiveSecondsOverrunsAndValuesFlowAgain) {
 // A recording played once reaches the driver sample for sample: the live
 // measures equal those of the same samples analysed offline.
 TEST_F(VirtualUnitDriver, ARecordingMeasuresLiveExactlyAsOffline) {
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("vowel-" + std::to_string(::getpid()) + ".wav")).string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("vowel-" + std::to_string(::getpid()) + ".wav"))
+            .string();
     SF_INFO info{};
     info.samplerate = 44100;
     info.channels = 2;
@@ -107,8 +106,9 @@ TEST_F(VirtualUnitDriver, ARecordingMeasuresLiveExactlyAsOffline) {
     for (size_t i = 0; i < frames.size() / 2; ++i) {
         const double t = double(i) / 44100;
         const double swell = 0.5 + 0.45 * std::sin(2 * std::numbers::pi * 1.5 * t);
-        frames[2 * i] = frames[2 * i + 1] = float(swell * (0.5 * std::sin(2 * std::numbers::pi * 180 * t) +
-                                                           0.2 * std::sin(2 * std::numbers::pi * 540 * t)));
+        frames[2 * i] = frames[2 * i + 1] =
+            float(swell * (0.5 * std::sin(2 * std::numbers::pi * 180 * t) +
+                           0.2 * std::sin(2 * std::numbers::pi * 540 * t)));
     }
     sf_writef_float(file, frames.data(), frames.size() / 2);
     sf_close(file);
@@ -118,9 +118,8 @@ TEST_F(VirtualUnitDriver, ARecordingMeasuresLiveExactlyAsOffline) {
     ASSERT_TRUE(samples) << error;
     std::vector<double> offline;
     driver::OfflineAnalyser analyser;
-    analyser.Feed(samples->data(), samples->size(), [&](const driver::MeasureRow& row) {
-        offline.push_back(row.loudness);
-    });
+    analyser.Feed(samples->data(), samples->size(),
+                  [&](const driver::MeasureRow& row) { offline.push_back(row.loudness); });
 
     OpenWith(("wav-once:" + path).c_str());
     ASSERT_EQ(StartScan(), 1);
@@ -128,7 +127,8 @@ TEST_F(VirtualUnitDriver, ARecordingMeasuresLiveExactlyAsOffline) {
     Drain(live, 2300ms);
     std::filesystem::remove(path);
     ASSERT_GE(live.amplitude.size(), offline.size());
-    for (size_t i = 0; i < offline.size(); ++i) EXPECT_DOUBLE_EQ(live.amplitude[i], offline[i]) << i;
+    for (size_t i = 0; i < offline.size(); ++i)
+        EXPECT_DOUBLE_EQ(live.amplitude[i], offline[i]) << i;
 }
 
 TEST_F(VirtualUnitDriver, TheConfiguredVersionIsReported) {

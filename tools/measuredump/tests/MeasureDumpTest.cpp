@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sndfile.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,7 +11,6 @@
 #include <numbers>
 #include <string>
 #include <vector>
-
 
 namespace measuredump {
 namespace {
@@ -28,7 +26,8 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     // A 16-bit file of a tone with harmonics (f0 Hz), channels identical.
-    std::string WriteTone(const std::string& name, int rate, int channels, double seconds, double f0) {
+    std::string WriteTone(const std::string& name, int rate, int channels, double seconds,
+                          double f0) {
         const std::string path = (dir_ / name).string();
         SF_INFO info{};
         info.samplerate = rate;
@@ -58,7 +57,10 @@ protected:
 TEST_F(MeasureDumpTest, ProgramPrintsOneRowPerBatch) {
     const std::string wav = WriteTone("tone.wav", 44100, 1, 1.0, 220.0);
     const std::string csv = (dir_ / "out.csv").string();
-    ASSERT_EQ(std::system((std::string(MEASUREDUMP_PATH) + " --spectrum '" + wav + "' > '" + csv + "'").c_str()), 0);
+    ASSERT_EQ(
+        std::system(
+            (std::string(MEASUREDUMP_PATH) + " --spectrum '" + wav + "' > '" + csv + "'").c_str()),
+        0);
     std::FILE* file = std::fopen(csv.c_str(), "r");
     ASSERT_NE(file, nullptr);
     std::vector<std::string> lines;
@@ -81,7 +83,8 @@ TEST_F(MeasureDumpTest, UnreadableFileIsAFailureWithAMessage) {
     std::fputs("not a sound", file);
     std::fclose(file);
     const std::string err = (dir_ / "err.txt").string();
-    const int status = std::system((std::string(MEASUREDUMP_PATH) + " '" + text + "' > /dev/null 2> '" + err + "'").c_str());
+    const int status = std::system(
+        (std::string(MEASUREDUMP_PATH) + " '" + text + "' > /dev/null 2> '" + err + "'").c_str());
     EXPECT_EQ(WEXITSTATUS(status), 1);
     std::FILE* messages = std::fopen(err.c_str(), "r");
     ASSERT_NE(messages, nullptr);

@@ -1,17 +1,16 @@
-#include "ScreenshotOptions.h"
-
-#include "platform/forms/VirtualKeys.h"
-
 #include <gtest/gtest.h>
+
+#include "ScreenshotOptions.h"
+#include "platform/forms/VirtualKeys.h"
 
 namespace {
 
 TEST(ScreenshotOptions, ReadsClassOutputAndOptions) {
     std::string error;
-    const auto options = ParseScreenshotOptions(
-        {"TWindmillGameForm", "out.png", "--size", "1024x768", "--keys", "Space,F2,Ctrl+C", "--ticks", "5",
-         "--level", "-12.5"},
-        error);
+    const auto options =
+        ParseScreenshotOptions({"TWindmillGameForm", "out.png", "--size", "1024x768", "--keys",
+                                "Space,F2,Ctrl+C", "--ticks", "5", "--level", "-12.5"},
+                               error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->className, "TWindmillGameForm");
     EXPECT_EQ(options->output, "out.png");

@@ -1,7 +1,6 @@
 // The simulator as the driver meets it: a child process on a pseudo-terminal,
 // reached through the transport calls with ORVENA_UNIT=sim:<path>.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -136,7 +135,8 @@ TEST_F(UnitSimTest, RepliesFollowTheOptions) {
     };
     for (const auto& c : cases) {
         Start(c.args);
-        EXPECT_EQ(Ask(c.command), c.reply) << int(c.command) << " with " << c.args.size() << " args";
+        EXPECT_EQ(Ask(c.command), c.reply)
+            << int(c.command) << " with " << c.args.size() << " args";
         usblink::Close(handle_);
         handle_ = nullptr;
     }
@@ -212,11 +212,16 @@ TEST_F(UnitSimTest, OverrunsAreReportedWhenAskedForOrWhenTheLineIsNotRead) {
 
 TEST(UnitSimCommandLine, HelpAndMistakes) {
     const std::pair<std::string, int> cases[] = {
-        {" --help", 0}, {" --bogus", 2}, {" --drop-rate 2", 2}, {" --version 300", 2},
-        {" --signal 'buzz 3 s'", 1}, {" --wav /nonexistent/a.wav", 1},
+        {" --help", 0},
+        {" --bogus", 2},
+        {" --drop-rate 2", 2},
+        {" --version 300", 2},
+        {" --signal 'buzz 3 s'", 1},
+        {" --wav /nonexistent/a.wav", 1},
     };
     for (const auto& [args, code] : cases) {
-        const int status = std::system((std::string(UNITSIM_PATH) + args + " >/dev/null 2>&1").c_str());
+        const int status =
+            std::system((std::string(UNITSIM_PATH) + args + " >/dev/null 2>&1").c_str());
         EXPECT_EQ(WEXITSTATUS(status), code) << args;
     }
 }

@@ -1,17 +1,18 @@
 #include "support/ExerciseFixture.h"
 
-#include "host/HostState.h"
-#include "host/StatisticsStore.h"
-#include "platform/forms/Screen.h"
-#include "platform/system/Clock.h"
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
+
+#include "host/HostState.h"
+#include "host/StatisticsStore.h"
+#include "platform/forms/Screen.h"
+#include "platform/system/Clock.h"
 
 void ExerciseFixture::SetUp() {
     ASSERT_TRUE(folder_.isValid());

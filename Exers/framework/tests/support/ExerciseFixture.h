@@ -1,15 +1,15 @@
 #pragma once
 // A working folder of its own, a fixed screen size and a recording exercise
 // window for tests of the base window.
-#include "framework/GameForm.h"
-
-#include "platform/system/MessageService.h"
+#include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 #include <functional>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+#include "framework/GameForm.h"
+#include "platform/system/MessageService.h"
 
 // Exposes the protected state and records the virtual calls.
 class TTestGameForm : public TGameForm {
@@ -23,23 +23,23 @@ public:
     using ExerStatFields::pauseUsed;
     using ExerStatFields::statStarted;
     using ExerStatFields::thresholdUsed;
-    using TGameForm::CountTimedAttempt;
-    using TGameForm::EndExhalation;
-    using TGameForm::MarkThresholdAndPauseUsed;
-    using TGameForm::StartExhalation;
     using TGameForm::buttonMask;
-    using TGameForm::exhaleStart;
     using TGameForm::centerLeft;
     using TGameForm::controlSlice;
     using TGameForm::controlSliceLocked;
     using TGameForm::controlTime;
+    using TGameForm::CountTimedAttempt;
     using TGameForm::debugMode;
+    using TGameForm::EndExhalation;
+    using TGameForm::exhaleStart;
     using TGameForm::helpPage;
+    using TGameForm::MarkThresholdAndPauseUsed;
     using TGameForm::mode;
     using TGameForm::pause;
     using TGameForm::recording;
     using TGameForm::scaleX;
     using TGameForm::scaleY;
+    using TGameForm::StartExhalation;
     using TGameForm::startTime;
     using TGameForm::statKind;
     using TGameForm::statWritten;

@@ -4,6 +4,16 @@
 //   cd build/default/stage
 //   ORVENA_UNIT=tone:220 ORVENA_AUDIO=null QT_QPA_PLATFORM=offscreen
 //     ../Exers/host/tests/host_benchmark
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <algorithm>
+#include <fstream>
+#include <vector>
+
 #include "framework/GameForm.h"
 #include "host/ExerciseCatalogue.h"
 #include "host/ExerciseWindows.h"
@@ -11,16 +21,6 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/Screen.h"
 #include "platform/system/MessageService.h"
-
-#include <QApplication>
-#include <QTimer>
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <fstream>
-#include <vector>
-#include <malloc.h>
-#include <unistd.h>
 
 namespace {
 
@@ -69,13 +69,11 @@ void BM_MemoryEachExerciseShownOnce(benchmark::State& state) {
         int shown = 0;
         for (int32_t type = 0; type < vox::kExerciseCount; ++type) {
             TGameForm* window = windows.ExerciseWindow(type);
-            if (!window)
-                continue;
+            if (!window) continue;
             QTimer answer;
             answer.setInterval(10);
             QObject::connect(&answer, &QTimer::timeout, window, [&, window] {
-                if (!window->IsModal())
-                    return;
+                if (!window->IsModal()) return;
                 window->repaint();
                 peak = std::max(peak, ResidentMegabytes());
                 window->SpeedButtonExitClick();

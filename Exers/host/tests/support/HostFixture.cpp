@@ -1,11 +1,11 @@
 #include "support/HostFixture.h"
 
+#include <stdlib.h>
+
 #include "host/ExerciseWindows.h"
 #include "host/HostState.h"
 #include "host/StatisticsStore.h"
 #include "host/VoxSound.h"
-
-#include <stdlib.h>
 
 namespace hosttest {
 
@@ -18,8 +18,7 @@ void HostFixture::SetUp() {
     setenv("ORVENA_AUDIO", "null", 1);
     vox::ExerciseWindows::Instance().SetCreator([this](const std::string& name) -> QWidget* {
         requested.push_back(name);
-        if (!classes_.count(name))
-            return nullptr;
+        if (!classes_.count(name)) return nullptr;
         auto* window = TGameForm::Create<RecordingGameForm>();
         windows[name] = window;
         return window;
@@ -49,8 +48,7 @@ RecordingGameForm* HostFixture::Window(const std::string& className) const {
 
 std::vector<std::string> HostFixture::MessageTexts() const {
     std::vector<std::string> texts;
-    for (const auto& m : messages.Messages())
-        texts.push_back(m.caption + ": " + m.text);
+    for (const auto& m : messages.Messages()) texts.push_back(m.caption + ": " + m.text);
     return texts;
 }
 

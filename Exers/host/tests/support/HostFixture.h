@@ -1,20 +1,18 @@
 #pragma once
 // A lesson folder, recorded message boxes, recording windows standing in for
 // the catalogue classes a test names, and the module state put back after.
-#include "support/LessonFolder.h"
-#include "support/RecordingGameForm.h"
-
-#include "platform/system/MessageService.h"
-
 #include <gtest/gtest.h>
 
 #include <QPointer>
-
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "platform/system/MessageService.h"
+#include "support/LessonFolder.h"
+#include "support/RecordingGameForm.h"
 
 namespace hosttest {
 

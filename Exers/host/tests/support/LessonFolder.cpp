@@ -1,6 +1,7 @@
 #include "support/LessonFolder.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <stdlib.h>
 
 #include <chrono>
 #include <fstream>
@@ -9,22 +10,24 @@
 #include <thread>
 #include <vector>
 
-#include <stdlib.h>
-
 namespace hosttest {
 namespace fs = std::filesystem;
 namespace {
 
 fs::path SchemaFile() {
     // Exers/host/tests/support/LessonFolder.cpp → report/schema.sql
-    return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path() /
+    return fs::path(__FILE__)
+               .parent_path()
+               .parent_path()
+               .parent_path()
+               .parent_path()
+               .parent_path() /
            "report" / "schema.sql";
 }
 
 std::string ReadAll(const fs::path& path) {
     std::ifstream in(path);
-    if (!in)
-        throw std::runtime_error("cannot read " + path.string());
+    if (!in) throw std::runtime_error("cannot read " + path.string());
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -34,8 +37,7 @@ std::string ReadAll(const fs::path& path) {
 
 LessonFolder::LessonFolder(bool withDatabase) : previous_(fs::current_path()) {
     std::string pattern = (fs::temp_directory_path() / "orvena-host-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("mkdtemp failed");
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
     root_ = pattern;
     fs::create_directories(root_ / "sessreport");
     if (withDatabase) {
@@ -60,10 +62,8 @@ int LessonFolder::ReportStarts(int expectedAtLeast) const {
     for (int attempt = 0; attempt < 200; ++attempt) {
         std::ifstream in(root_ / "report_starts");
         lines = 0;
-        for (std::string line; std::getline(in, line);)
-            ++lines;
-        if (lines >= expectedAtLeast)
-            break;
+        for (std::string line; std::getline(in, line);) ++lines;
+        if (lines >= expectedAtLeast) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return lines;
@@ -78,8 +78,7 @@ std::vector<std::string> LessonFolder::Rows() const {
     while (query.executeStep()) {
         std::string row;
         for (int c = 0; c < 6; ++c) {
-            if (c)
-                row += '|';
+            if (c) row += '|';
             row += query.getColumn(c).isNull() ? std::string("<null>")
                                                : query.getColumn(c).getString();
         }

@@ -1,12 +1,12 @@
 #pragma once
 // An exercise window for host tests: it notes every batch the polling
 // thread hands it and every RunExercise call, without showing itself.
-#include "framework/GameForm.h"
-#include "support/EventLog.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "framework/GameForm.h"
+#include "support/EventLog.h"
 
 namespace hosttest {
 

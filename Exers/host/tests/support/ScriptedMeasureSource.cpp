@@ -7,8 +7,7 @@ namespace hosttest {
 
 void ScriptedMeasureSource::Noted(const char* name) {
     log_.Note(std::string("read:") + name);
-    if (onRead)
-        onRead(++reads_);
+    if (onRead) onRead(++reads_);
 }
 
 template <class T>

@@ -2,12 +2,12 @@
 // A measure source for host tests: each read answers the next count queued
 // for its measure (0 once the queue is empty) and notes "read:Amplitude" in
 // the log it is given.
-#include "host/MeasureSource.h"
-#include "support/EventLog.h"
-
 #include <deque>
 #include <functional>
 #include <mutex>
+
+#include "host/MeasureSource.h"
+#include "support/EventLog.h"
 
 namespace hosttest {
 

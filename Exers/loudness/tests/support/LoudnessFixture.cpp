@@ -1,17 +1,17 @@
 #include "support/LoudnessFixture.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <QImage>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "host/ExerciseCatalogue.h"
 #include "host/HostState.h"
 #include "host/StatisticsStore.h"
 #include "platform/forms/Screen.h"
 #include "platform/system/Clock.h"
-
-#include <QImage>
-#include <SQLiteCpp/SQLiteCpp.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -59,7 +59,9 @@ void LoudnessFixture::TearDown() {
     std::filesystem::current_path(previousFolder_);
 }
 
-void LoudnessFixture::SetScreen(int width, int height) { forms::SetScreenSizeOverride(width, height); }
+void LoudnessFixture::SetScreen(int width, int height) {
+    forms::SetScreenSizeOverride(width, height);
+}
 
 void LoudnessFixture::Run(TGameForm* form) {
     const std::string className = "T" + form->objectName().toStdString();
@@ -100,7 +102,8 @@ void LoudnessFixture::Save(const QImage& image, const std::string& windowsPath) 
 
 void LoudnessFixture::MakeSeries(const char* pattern, int first, int last, QSize size) {
     std::vector<std::string> paths;
-    for (int n = first; n <= last; ++n) paths.push_back(QString::fromLatin1(pattern).arg(n).toStdString());
+    for (int n = first; n <= last; ++n)
+        paths.push_back(QString::fromLatin1(pattern).arg(n).toStdString());
     MakePictures(paths, size);
 }
 

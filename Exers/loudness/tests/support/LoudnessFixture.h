@@ -3,23 +3,22 @@
 // pictures the test makes (each path a colour of its own, so a pixel tells
 // which picture was drawn), a fixed screen size, recorded messages, and a
 // statistics store that records what the windows save.
-#include "framework/GameForm.h"
-
-#include "platform/forms/Color.h"
-#include "platform/forms/Image.h"
-#include "platform/system/MessageService.h"
+#include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
 #include <QSize>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <gtest/gtest.h>
-
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "framework/GameForm.h"
+#include "platform/forms/Color.h"
+#include "platform/forms/Image.h"
+#include "platform/system/MessageService.h"
 
 // An exercise window with the base window's state in reach.
 template <class Form>

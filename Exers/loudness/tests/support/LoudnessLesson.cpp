@@ -1,16 +1,16 @@
 #include "support/LoudnessLesson.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <stdlib.h>
+
+#include <QTimer>
+
 #include "host/ExerciseWindows.h"
 #include "host/HostState.h"
 #include "host/StatisticsStore.h"
 #include "host/VoxSound.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/Screen.h"
-
-#include <QTimer>
-#include <SQLiteCpp/SQLiteCpp.h>
-
-#include <stdlib.h>
 
 void LoudnessLesson::TearDown() {
     ProcessorClose();
@@ -48,7 +48,8 @@ bool LoudnessLesson::OpenUnit(const std::string& script, Creator creator) {
     return true;
 }
 
-void LoudnessLesson::RunType(int32_t type, std::function<void(double)> sample, std::vector<Action> actions) {
+void LoudnessLesson::RunType(int32_t type, std::function<void(double)> sample,
+                             std::vector<Action> actions) {
     // The script plays from the unit's first scan, so the lesson's clock starts
     // when the window starts measuring: a slow first showing on a busy machine
     // then cannot shift the breaths against the actions.

@@ -2,11 +2,11 @@
 // A lesson through the real chain for one exercise: the virtual unit plays a
 // script, the driver measures it, the polling thread feeds the window that
 // ProcessorCreateTest runs, and closing it stores a min_stats row.
-#include "support/LoudnessFixture.h"
-
 #include <QElapsedTimer>
 #include <functional>
 #include <string>
+
+#include "support/LoudnessFixture.h"
 
 class LoudnessLesson : public LoudnessFixture {
 protected:
@@ -31,7 +31,8 @@ protected:
         double seconds;
         std::function<void()> run;
     };
-    void RunType(int32_t type, std::function<void(double seconds)> sample, std::vector<Action> actions);
+    void RunType(int32_t type, std::function<void(double seconds)> sample,
+                 std::vector<Action> actions);
 
     // Rows as "exercise_text|full_text", read before the lesson closes.
     std::vector<std::string> Rows() const;

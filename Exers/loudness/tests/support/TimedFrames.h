@@ -1,14 +1,13 @@
 #pragma once
 // Which of a folder's numbered pictures a timed picture window shows after
 // each step of its picture timer.
-#include "support/TimedFixture.h"
-#include "support/TimedProbes.h"
+#include <string>
+#include <vector>
 
 #include "platform/forms/Image.h"
 #include "platform/forms/VirtualKeys.h"
-
-#include <string>
-#include <vector>
+#include "support/TimedFixture.h"
+#include "support/TimedProbes.h"
 
 // Picture number n of a folder in a colour of its own.
 inline forms::TColor FrameColour(int n) { return 0x101010u * static_cast<unsigned>(n + 1); }
@@ -34,4 +33,3 @@ std::vector<int> FramesShown(TimedFixture& fixture, Probe* form, const std::stri
     }
     return shown;
 }
-

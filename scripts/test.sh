@@ -3,5 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+scripts/check-format.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --preset "${ORVENA_PRESET:-default}" "$@"

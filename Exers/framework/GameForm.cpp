@@ -661,6 +661,11 @@ void TGameForm::FormKeyDown(int& key, forms::TShiftState) {
     };
     for (const FunctionKey& k : keys)
         if (key == k.key && (buttonMask & k.bit)) k.handler(*this);
+    // The two tuning dialogs' keys, as their buttons' hints promise. The
+    // window's own click handler runs, so an exercise that takes the new
+    // range or tone after the dialog does so for the key as well.
+    if (key == forms::kVkF11 && (buttonMask & kBtnControlSound)) SpeedButtonControlSoundClick();
+    if (key == forms::kVkF12 && (buttonMask & kBtnVoiceLevel)) SpeedButtonVoiceLevelClick();
     if (key == forms::kVkSpace) LabelTrainingTime->setText(QStringLiteral("0.0"));
 }
 
@@ -730,10 +735,12 @@ void TGameForm::SpeedButtonVoiceLevelClick() {
     if (voiceLevelDialog) voiceLevelDialog(*this);
 }
 
-void TGameForm::SpeedButtonHelpClick() {
+void TGameForm::SpeedButtonHelpClick() { ShowHelpPage(helpPage); }
+
+void TGameForm::ShowHelpPage(const std::string& page) {
     for (const char* book : {"Orvena-7 v1.4.chm", "sound_help.chm"}) {
         if (platform::PathExists(book)) {
-            helpViewer(book, helpPage);
+            helpViewer(book, page);
             return;
         }
     }

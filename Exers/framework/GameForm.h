@@ -270,6 +270,8 @@ public:
     // Opens a page of a help book; platform::ShowHelp unless replaced (tests).
     using HelpViewer = std::function<bool(const std::string& helpFile, const std::string& page)>;
     static void SetHelpViewer(HelpViewer viewer);
+    // Opens a page of the first help book present; nothing without one.
+    static void ShowHelpPage(const std::string& page);
     // A computer name that turns the debug log on.
     static bool IsDebugComputerName(const QString& name);
 

@@ -393,12 +393,17 @@ TEST_F(Fixture, BarDialogsOpenForTheCallingWindow) {
         EXPECT_DOUBLE_EQ(caller.ScaleY(), 1.8);
         opened.push_back("voice level");
     });
+    Show(form, kBtnExit);  // F11 and F12 belong to their buttons
+    PressKey(form, FKey(11));
+    PressKey(form, FKey(12));
+    EXPECT_TRUE(opened.empty());
     Show(form, kBtnControlSound | kBtnVoiceLevel);
     PressKey(form, FKey(11));
     PressKey(form, FKey(12));
     form->SpeedButtonControlSound->Click();
     form->SpeedButtonVoiceLevel->Click();
-    EXPECT_EQ(opened, (std::vector<std::string>{"control sound", "voice level"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"control sound", "voice level", "control sound",
+                                                "voice level"}));
     TGameForm::SetControlSoundDialog({});
     TGameForm::SetVoiceLevelDialog({});
     form->SpeedButtonControlSound->Click();  // none installed: nothing happens

@@ -1,0 +1,248 @@
+#include "framework/VoiceLevelForm.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+#include "framework/DialogInput.h"
+#include "framework/GameForm.h"
+#include "framework/VirtKbdForm.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/Screen.h"
+#include "platform/forms/SpeedButton.h"
+#include "platform/system/MessageService.h"
+#include "platform/system/SystemInfo.h"
+
+namespace {
+
+constexpr int kClientWidth = 607;
+constexpr int kClientHeight = 433;
+constexpr int kEditY = 305;
+constexpr int kBitBtnY = 384;
+
+std::atomic<TVoiceLevelForm*>& TheDialog() {
+    static std::atomic<TVoiceLevelForm*> dialog{nullptr};
+    return dialog;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, const QString& text) {
+    auto* edit = new QLineEdit(text, parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(left, top, 90, 34);
+    edit->setFont(forms::MakeFont(QStringLiteral("Arial"), 23));
+    return edit;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
+                        const QRect& place) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// "Частота" / "нижнего" / "звука" beside the edit under its button.
+QLabel* MakeCaption(QWidget* parent, const char* name, int left, const QString& which) {
+    auto* label = new QLabel(QStringLiteral("Частота\n%1\nзвука").arg(which), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(left, kEditY - 8, 66, 52);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+}  // namespace
+
+TVoiceLevelForm::TVoiceLevelForm() {
+    setObjectName(QStringLiteral("VoiceLevelForm"));
+    SetCaption(QStringLiteral("Диапазон голоса"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(kClientWidth, kClientHeight);
+    setFont(forms::MakeFont(QStringLiteral("Arial"), 14));
+    CreateControls();
+    debugMode = TGameForm::IsDebugComputerName(QString::fromStdString(platform::ComputerName()));
+    Edit3->setVisible(debugMode);
+
+    TVoiceLevelForm* none = nullptr;
+    TheDialog().compare_exchange_strong(none, this);
+    if (Instance() == this) {
+        TGameForm::SetVoiceLevelDialog([this](TGameForm& caller) {
+            ShowVoiceRange(caller.ScaleX(), caller.ScaleY(), caller.CenterLeft());
+        });
+    }
+}
+
+TVoiceLevelForm::~TVoiceLevelForm() {
+    TVoiceLevelForm* self = this;
+    if (TheDialog().compare_exchange_strong(self, nullptr)) TGameForm::SetVoiceLevelDialog({});
+}
+
+void TVoiceLevelForm::CreateControls() {
+    const auto rangeButton = [this](const char* name, int left, const char* picture) {
+        auto* button = new forms::TSpeedButton(this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(left, 59, 188, 188);
+        forms::SetHandCursor(button);
+        forms::TBitmap glyph;
+        if (glyph.LoadFromFile(picture)) button->SetGlyph(glyph);
+        return button;
+    };
+    SpeedButton1 = rangeButton("SpeedButton1", 69, "forms\\TVoiceLevelForm\\SpeedButton1.bmp");
+    SpeedButton2 = rangeButton("SpeedButton2", 345, "forms\\TVoiceLevelForm\\SpeedButton2.bmp");
+    Label1 = MakeCaption(this, "Label1", 69, QStringLiteral("нижнего"));
+    Label2 = MakeCaption(this, "Label2", 345, QStringLiteral("верхнего"));
+    Edit1 = MakeEdit(this, "Edit1", 138, kEditY, QStringLiteral("330"));
+    Edit2 = MakeEdit(this, "Edit2", 414, kEditY, QStringLiteral("440"));
+    Button3 = MakeButton(this, "Button3", QStringLiteral("+"), {230, kEditY, 27, 17});
+    Button4 = MakeButton(this, "Button4", QStringLiteral("-"), {230, kEditY + 17, 27, 17});
+    Button5 = MakeButton(this, "Button5", QStringLiteral("+"), {506, kEditY, 27, 17});
+    Button6 = MakeButton(this, "Button6", QStringLiteral("-"), {506, kEditY + 17, 27, 17});
+    BitBtn1 = MakeButton(this, "BitBtn1", QStringLiteral("Принять"), {110, kBitBtnY, 115, 33});
+    BitBtn2 = MakeButton(this, "BitBtn2", QStringLiteral("Отменить"), {246, kBitBtnY, 115, 33});
+    BitBtn3 = MakeButton(this, "BitBtn3", QStringLiteral("Помощь"), {382, kBitBtnY, 115, 33});
+    Edit3 = new QLineEdit(this);
+    Edit3->setObjectName(QStringLiteral("Edit3"));
+    Edit3->setGeometry(497, 12, 98, 24);
+    Edit3->setReadOnly(true);
+    Edit3->hide();
+
+    SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
+    SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    Edit1->installEventFilter(this);
+    Edit2->installEventFilter(this);
+}
+
+TVoiceLevelForm* TVoiceLevelForm::Instance() { return TheDialog().load(); }
+
+VoiceRange TVoiceLevelForm::AcceptedRange() {
+    const TVoiceLevelForm* dialog = Instance();
+    if (!dialog) return {};
+    return {dialog->rangeLow, dialog->rangeHigh};
+}
+
+bool TVoiceLevelForm::PassWhileShown(const double* values, int32_t count) {
+    TVoiceLevelForm* dialog = Instance();
+    if (!dialog || !dialog->showing.load()) return false;
+    dialog->AddFreqData(values, count);
+    return true;
+}
+
+void TVoiceLevelForm::PrepareShowing(double scaleX, double scaleY, int32_t centerLeft) {
+    callerScaleX = scaleX;
+    callerScaleY = scaleY;
+    callerCenterLeft = centerLeft;
+    workLow = rangeLow;
+    workHigh = rangeHigh;
+    Edit1->setText(QString::number(workLow));
+    Edit2->setText(QString::number(workHigh));
+    move(forms::ScreenGeometry().center() - rect().center());
+    // Not an edit: on a touch screen that would open the keyboard at once.
+    BitBtn1->setFocus();
+}
+
+void TVoiceLevelForm::ShowVoiceRange(double scaleX, double scaleY, int32_t centerLeft) {
+    PrepareShowing(scaleX, scaleY, centerLeft);
+    showing.store(true);
+    ShowModal();
+    showing.store(false);
+}
+
+void TVoiceLevelForm::AddFreqData(const double* values, int32_t count) {
+    if (count < 1 || values[0] == 0.0) return;
+    currentFreq.store(values[0]);
+    QMetaObject::invokeMethod(this, [this] { ShowLiveFrequency(); }, Qt::QueuedConnection);
+}
+
+void TVoiceLevelForm::ShowLiveFrequency() {
+    Edit3->setText(QString::number(currentFreq.load(), 'f', 1));
+}
+
+int32_t TVoiceLevelForm::NoteAbove(int32_t v) {
+    const auto next = std::upper_bound(noteFreqs.begin(), noteFreqs.end(), v);
+    return next == noteFreqs.end() ? noteFreqs.back() : *next;
+}
+
+int32_t TVoiceLevelForm::NoteBelow(int32_t v) {
+    const auto next = std::lower_bound(noteFreqs.begin(), noteFreqs.end(), v);
+    return next == noteFreqs.begin() ? noteFreqs.front() : *(next - 1);
+}
+
+void TVoiceLevelForm::SpeedButton1Click() {
+    workLow = static_cast<int32_t>(currentFreq.load());
+    Edit1->setText(QString::number(workLow));
+}
+
+void TVoiceLevelForm::SpeedButton2Click() {
+    workHigh = static_cast<int32_t>(currentFreq.load());
+    Edit2->setText(QString::number(workHigh));
+}
+
+void TVoiceLevelForm::StepEdit(QLineEdit* edit, int32_t& work, int32_t whenNotNumber, bool up) {
+    const int32_t v = vox::IntegerOr(edit->text(), whenNotNumber);
+    work = up ? NoteAbove(v) : NoteBelow(v);
+    edit->setText(QString::number(work));
+}
+
+void TVoiceLevelForm::Button3Click() { StepEdit(Edit1, workLow, 131, true); }
+void TVoiceLevelForm::Button4Click() { StepEdit(Edit1, workLow, 131, false); }
+void TVoiceLevelForm::Button5Click() { StepEdit(Edit2, workHigh, 220, true); }
+void TVoiceLevelForm::Button6Click() { StepEdit(Edit2, workHigh, 220, false); }
+
+void TVoiceLevelForm::BitBtn1Click() {
+    workLow = vox::IntegerOr(Edit1->text(), kDefaultLow);
+    workHigh = vox::IntegerOr(Edit2->text(), kDefaultHigh);
+    if (workLow < workHigh) {
+        rangeLow = workLow;
+        rangeHigh = workHigh;
+        SetModalResult(forms::kMrOk);
+        if (!IsModal()) Close();
+        return;
+    }
+    platform::ShowMessageBox("Орвена-7",
+                             "Внимание! Проверьте значения частот нижнего и верхнего звуков");
+}
+
+void TVoiceLevelForm::BitBtn2Click() {
+    SetModalResult(forms::kMrCancel);
+    if (!IsModal()) Close();
+}
+
+void TVoiceLevelForm::BitBtn3Click() { TGameForm::ShowHelpPage("page_35.html"); }
+
+void TVoiceLevelForm::EditWithKeyboard(QLineEdit* edit, const QString& prompt) {
+    if (!TGameForm::onScreenInput) return;
+    const QString text = vox::EditOnScreenKeyboard(this, TVirtKbdForm::kLayoutDigits, edit->text(),
+                                                   prompt, callerScaleY, callerCenterLeft);
+    BitBtn1->setFocus();
+    edit->setText(text);
+}
+
+void TVoiceLevelForm::Edit1Enter() { EditWithKeyboard(Edit1, QStringLiteral("Частота нижнего звука")); }
+void TVoiceLevelForm::Edit2Enter() { EditWithKeyboard(Edit2, QStringLiteral("Частота верхнего звука")); }
+
+bool TVoiceLevelForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == Edit1) Edit1Enter();
+        if (watched == Edit2) Edit2Enter();
+    }
+    return forms::TForm::eventFilter(watched, event);
+}
+
+static const forms::FormRegistration VoiceLevelFormRegistration(
+    "TVoiceLevelForm", [] { return static_cast<QWidget*>(new TVoiceLevelForm()); },
+    [](QWidget* form) {
+        auto* dialog = static_cast<TVoiceLevelForm*>(form);
+        dialog->PrepareShowing(1.0, 1.0, 0);
+        dialog->show();
+        return true;
+    });

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+#include "framework/VirtKbdForm.h"
+#include "framework/VoiceLevelForm.h"
+#include "platform/forms/Panel.h"
+#include "platform/forms/SpeedButton.h"
+#include "platform/forms/VirtualKeys.h"
+#include "support/ExerciseFixture.h"
+
+namespace {
+
+class VoiceLevelFormTest : public ExerciseFixture {
+protected:
+    void SetUp() override {
+        ExerciseFixture::SetUp();
+        dialog = std::make_unique<TVoiceLevelForm>();
+    }
+    void TearDown() override {
+        dialog.reset();
+        ExerciseFixture::TearDown();
+    }
+
+    std::unique_ptr<TVoiceLevelForm> dialog;
+};
+
+TEST_F(VoiceLevelFormTest, PlusAndMinusStepAlongTheWhiteKeys) {
+    struct Case {
+        const char* text;
+        bool low;  // the lower edit (Button3 / Button4), else the upper one
+        bool plus;
+        int32_t result;
+    };
+    const Case cases[] = {
+        {"698", true, true, 698},  {"131", true, false, 131}, {"300", true, true, 330},
+        {"300", true, false, 294}, {"330", false, true, 349}, {"330", false, false, 294},
+        {"900", false, true, 698}, {"50", false, false, 131},
+        // Not a number: 131 for the lower edit, 220 for the upper one.
+        {"abc", true, true, 147},  {"", true, false, 131},    {"x", false, true, 247},
+        {"x", false, false, 196},
+    };
+    for (const Case& c : cases) {
+        QLineEdit* edit = c.low ? dialog->Edit1 : dialog->Edit2;
+        edit->setText(QString::fromLatin1(c.text));
+        QPushButton* button = c.low ? (c.plus ? dialog->Button3 : dialog->Button4)
+                                    : (c.plus ? dialog->Button5 : dialog->Button6);
+        button->click();
+        EXPECT_EQ(edit->text().toInt(), c.result) << c.text << (c.plus ? " +" : " -");
+        EXPECT_EQ(c.low ? dialog->workLow : dialog->workHigh, c.result) << c.text;
+    }
+}
+
+TEST_F(VoiceLevelFormTest, AcceptTakesOnlyALowerBelowTheUpper) {
+    struct Case {
+        const char* low;
+        const char* high;
+        bool accepted;
+        VoiceRange range;  // after the press
+    };
+    const Case cases[] = {
+        {"330", "330", false, {220, 600}},
+        {"400", "300", false, {220, 600}},
+        {"329", "330", true, {329, 330}},
+        {"abc", "", true, {220, 600}},  // the defaults
+        {"150", " 500 ", true, {150, 500}},
+    };
+    for (const Case& c : cases) {
+        dialog->rangeLow = 220;
+        dialog->rangeHigh = 600;
+        dialog->PrepareShowing(1, 1, 0);
+        dialog->show();
+        messages_.Clear();
+        dialog->Edit1->setText(QString::fromLatin1(c.low));
+        dialog->Edit2->setText(QString::fromLatin1(c.high));
+        dialog->BitBtn1->click();
+        EXPECT_EQ(TVoiceLevelForm::AcceptedRange(), c.range) << c.low << " " << c.high;
+        EXPECT_EQ(dialog->isVisible(), !c.accepted) << c.low << " " << c.high;
+        if (c.accepted) {
+            EXPECT_TRUE(messages_.Messages().empty());
+        } else {
+            ASSERT_EQ(messages_.Messages().size(), 1u);
+            EXPECT_EQ(messages_.Messages()[0].caption, "Орвена-7");
+            EXPECT_EQ(messages_.Messages()[0].text,
+                      "Внимание! Проверьте значения частот нижнего и верхнего звуков");
+        }
+        dialog->hide();
+    }
+}
+
+TEST_F(VoiceLevelFormTest, TheSungSoundBecomesAnEdge) {
+    const double sung[] = {245.9, 250.0};
+    dialog->AddFreqData(sung, 2);
+    const double none[] = {0.0, 300.0};
+    dialog->AddFreqData(none, 2);  // no pitch found: the last one stays
+    EXPECT_DOUBLE_EQ(dialog->currentFreq.load(), 245.9);
+    dialog->SpeedButton1->Click();
+    EXPECT_EQ(dialog->Edit1->text(), QStringLiteral("245"));
+    EXPECT_EQ(dialog->workLow, 245);
+    const double high[] = {512.4};
+    dialog->AddFreqData(high, 1);
+    dialog->SpeedButton2->Click();
+    EXPECT_EQ(dialog->Edit2->text(), QStringLiteral("512"));
+}
+
+TEST_F(VoiceLevelFormTest, ExerciseKeyShowsTheDialogAndTheBatchesGoToIt) {
+    TTestGameForm* form = MakeForm(1024, 768);
+    Show(form, kBtnVoiceLevel);
+    dialog->rangeLow = 200;
+    dialog->rangeHigh = 500;
+    const double pitch[] = {321.0};
+    EXPECT_FALSE(TVoiceLevelForm::PassWhileShown(pitch, 1));  // not shown: the exercise's
+
+    bool passed = false;
+    AnswerModalWindowSoon([&](QWidget* window) {
+        ASSERT_EQ(window, dialog.get());
+        // The showing starts from the accepted range.
+        EXPECT_EQ(dialog->Edit1->text(), QStringLiteral("200"));
+        EXPECT_EQ(dialog->Edit2->text(), QStringLiteral("500"));
+        passed = TVoiceLevelForm::PassWhileShown(pitch, 1);
+        dialog->SpeedButton2->Click();
+        dialog->BitBtn1->click();
+    });
+    int key = forms::kVkF12;
+    form->FormKeyDown(key, {});
+    EXPECT_TRUE(passed);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(TVoiceLevelForm::AcceptedRange(), (VoiceRange{200, 321}));
+    EXPECT_FALSE(TVoiceLevelForm::PassWhileShown(pitch, 1));
+
+    AnswerModalWindowSoon([&](QWidget*) {
+        dialog->Edit1->setText(QStringLiteral("100"));
+        dialog->BitBtn2->click();  // cancel
+    });
+    form->SpeedButtonVoiceLevel->Click();
+    EXPECT_EQ(TVoiceLevelForm::AcceptedRange(), (VoiceRange{200, 321}));
+}
+
+TEST_F(VoiceLevelFormTest, OnScreenInputTypesTheFrequency) {
+    TGameForm::onScreenInput = true;
+    dialog->PrepareShowing(1.28, 1.28, 0);
+    QString prompt;
+    AnswerModalWindowSoon([&](QWidget* window) {
+        auto* keyboard = dynamic_cast<TVirtKbdForm*>(window);
+        ASSERT_NE(keyboard, nullptr);
+        prompt = keyboard->Label1->text();
+        EXPECT_FALSE(keyboard->PAlpha->isVisible());  // digits only
+        keyboard->Edit1->setText(QStringLiteral("250"));
+        keyboard->Close();
+    });
+    dialog->Edit1Enter();
+    EXPECT_EQ(prompt, QStringLiteral("Частота нижнего звука"));
+    EXPECT_EQ(dialog->Edit1->text(), QStringLiteral("250"));
+
+    TGameForm::onScreenInput = false;
+    dialog->Edit2Enter();  // a real keyboard: nothing opens
+}
+
+TEST_F(VoiceLevelFormTest, WithoutADialogTheDefaultsHold) {
+    dialog.reset();
+    EXPECT_EQ(TVoiceLevelForm::Instance(), nullptr);
+    EXPECT_EQ(TVoiceLevelForm::AcceptedRange(), (VoiceRange{220, 600}));
+    const double pitch[] = {321.0};
+    EXPECT_FALSE(TVoiceLevelForm::PassWhileShown(pitch, 1));
+}
+
+}  // namespace

@@ -67,5 +67,8 @@ function(orvena_add_folder_tests name)
   file(GLOB support CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp")
   orvena_add_test(${name} GUI SOURCES ${cases} ${support} LIBS ${F_LIBS} TIMEOUT 300)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  # Where the tests find files of the source tree (__FILE__ is relative when
+  # ccache rewrites paths against its base folder).
+  target_compile_definitions(${name} PRIVATE ORVENA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
 endfunction()

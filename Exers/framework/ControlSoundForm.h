@@ -37,9 +37,8 @@ public:
     static constexpr int kKeyCount = 18;
     static constexpr int kMaxDeviation = 6;
     // Centre of each key on the keyboard picture (picture pixels).
-    static constexpr std::array<int, kKeyCount> keyX = {49,  78,  107, 136, 165, 195,
-                                                        224, 295, 324, 353, 383, 412,
-                                                        441, 470, 499, 528, 557, 587};
+    static constexpr std::array<int, kKeyCount> keyX = {
+        49, 78, 107, 136, 165, 195, 224, 295, 324, 353, 383, 412, 441, 470, 499, 528, 557, 587};
     // Each key's note in semitones above C3.
     static constexpr std::array<int, kKeyCount> keyStep = {0,  2,  4,  5,  7,  9,  11, 12, 14,
                                                            16, 17, 19, 21, 23, 24, 26, 28, 29};

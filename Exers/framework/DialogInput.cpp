@@ -10,8 +10,8 @@ int32_t IntegerOr(const QString& text, int32_t fallback) {
     return ok ? value : fallback;
 }
 
-QString EditOnScreenKeyboard(QWidget* owner, int layout, const QString& text,
-                             const QString& prompt, double scaleY, int32_t centerLeft) {
+QString EditOnScreenKeyboard(QWidget* owner, int layout, const QString& text, const QString& prompt,
+                             double scaleY, int32_t centerLeft) {
     TVirtKbdForm keyboard(owner, layout, text, prompt);
     const int width = keyboard.width();
     keyboard.ScaleBy(static_cast<int>(width * scaleY), width);

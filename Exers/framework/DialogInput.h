@@ -15,7 +15,7 @@ int32_t IntegerOr(const QString& text, int32_t fallback);
 // calling exercise window places it (left edge of its 4:3 area, bottom of its
 // 600-line design height, scaled by its vertical factor), and returns the
 // edited text.
-QString EditOnScreenKeyboard(QWidget* owner, int layout, const QString& text,
-                             const QString& prompt, double scaleY, int32_t centerLeft);
+QString EditOnScreenKeyboard(QWidget* owner, int layout, const QString& text, const QString& prompt,
+                             double scaleY, int32_t centerLeft);
 
 }  // namespace vox

@@ -160,7 +160,8 @@ void TVoiceLevelForm::ShowVoiceRange(double scaleX, double scaleY, int32_t cente
 void TVoiceLevelForm::AddFreqData(const double* values, int32_t count) {
     if (count < 1 || values[0] == 0.0) return;
     currentFreq.store(values[0]);
-    QMetaObject::invokeMethod(this, [this] { ShowLiveFrequency(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { ShowLiveFrequency(); }, Qt::QueuedConnection);
 }
 
 void TVoiceLevelForm::ShowLiveFrequency() {
@@ -227,8 +228,12 @@ void TVoiceLevelForm::EditWithKeyboard(QLineEdit* edit, const QString& prompt) {
     edit->setText(text);
 }
 
-void TVoiceLevelForm::Edit1Enter() { EditWithKeyboard(Edit1, QStringLiteral("Частота нижнего звука")); }
-void TVoiceLevelForm::Edit2Enter() { EditWithKeyboard(Edit2, QStringLiteral("Частота верхнего звука")); }
+void TVoiceLevelForm::Edit1Enter() {
+    EditWithKeyboard(Edit1, QStringLiteral("Частота нижнего звука"));
+}
+void TVoiceLevelForm::Edit2Enter() {
+    EditWithKeyboard(Edit2, QStringLiteral("Частота верхнего звука"));
+}
 
 bool TVoiceLevelForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {

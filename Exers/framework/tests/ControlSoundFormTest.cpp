@@ -69,8 +69,8 @@ TEST_F(ControlSoundFormTest, KeyAreasOfThePicture) {
     for (int i = 0; i < TControlSoundForm::kKeyCount; ++i)
         EXPECT_EQ(TControlSoundForm::KeyAt(TControlSoundForm::keyX[i]), i);
     const std::pair<int, int> edges[] = {
-        {33, -1}, {34, 0},  {62, 0},   {63, 1},  // a key's area: 15 before to 14 after
-        {0, -1},  {238, -1}, {260, -1}, {280, 7},  // the plate between B3 and C4
+        {33, -1},  {34, 0},   {62, 0},   {63, 1},   // a key's area: 15 before to 14 after
+        {0, -1},   {238, -1}, {260, -1}, {280, 7},  // the plate between B3 and C4
         {600, 17}, {601, -1},
     };
     for (const auto& [x, key] : edges) EXPECT_EQ(TControlSoundForm::KeyAt(x), key) << x;

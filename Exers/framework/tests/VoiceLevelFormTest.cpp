@@ -36,11 +36,18 @@ TEST_F(VoiceLevelFormTest, PlusAndMinusStepAlongTheWhiteKeys) {
         int32_t result;
     };
     const Case cases[] = {
-        {"698", true, true, 698},  {"131", true, false, 131}, {"300", true, true, 330},
-        {"300", true, false, 294}, {"330", false, true, 349}, {"330", false, false, 294},
-        {"900", false, true, 698}, {"50", false, false, 131},
+        {"698", true, true, 698},
+        {"131", true, false, 131},
+        {"300", true, true, 330},
+        {"300", true, false, 294},
+        {"330", false, true, 349},
+        {"330", false, false, 294},
+        {"900", false, true, 698},
+        {"50", false, false, 131},
         // Not a number: 131 for the lower edit, 220 for the upper one.
-        {"abc", true, true, 147},  {"", true, false, 131},    {"x", false, true, 247},
+        {"abc", true, true, 147},
+        {"", true, false, 131},
+        {"x", false, true, 247},
         {"x", false, false, 196},
     };
     for (const Case& c : cases) {
@@ -62,10 +69,8 @@ TEST_F(VoiceLevelFormTest, AcceptTakesOnlyALowerBelowTheUpper) {
         VoiceRange range;  // after the press
     };
     const Case cases[] = {
-        {"330", "330", false, {220, 600}},
-        {"400", "300", false, {220, 600}},
-        {"329", "330", true, {329, 330}},
-        {"abc", "", true, {220, 600}},  // the defaults
+        {"330", "330", false, {220, 600}},  {"400", "300", false, {220, 600}},
+        {"329", "330", true, {329, 330}},   {"abc", "", true, {220, 600}},  // the defaults
         {"150", " 500 ", true, {150, 500}},
     };
     for (const Case& c : cases) {

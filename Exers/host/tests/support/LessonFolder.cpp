@@ -14,16 +14,7 @@ namespace hosttest {
 namespace fs = std::filesystem;
 namespace {
 
-fs::path SchemaFile() {
-    // Exers/host/tests/support/LessonFolder.cpp → report/schema.sql
-    return fs::path(__FILE__)
-               .parent_path()
-               .parent_path()
-               .parent_path()
-               .parent_path()
-               .parent_path() /
-           "report" / "schema.sql";
-}
+fs::path SchemaFile() { return fs::path(ORVENA_SOURCE_DIR) / "report" / "schema.sql"; }
 
 std::string ReadAll(const fs::path& path) {
     std::ifstream in(path);

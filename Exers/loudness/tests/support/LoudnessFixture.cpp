@@ -23,13 +23,7 @@ std::string Slashed(std::string path) {
 
 // The lesson database's own tables.
 std::string Schema() {
-    // Exers/loudness/tests/support/LoudnessFixture.cpp -> report/schema.sql
-    const std::filesystem::path root = std::filesystem::path(__FILE__)
-                                           .parent_path()
-                                           .parent_path()
-                                           .parent_path()
-                                           .parent_path()
-                                           .parent_path();
+    const std::filesystem::path root(ORVENA_SOURCE_DIR);
     std::ifstream in(root / "report" / "schema.sql");
     std::stringstream text;
     text << in.rdbuf();

@@ -69,15 +69,6 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, int left, const QString& 
     return edit;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
-                        const QRect& place) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
-    button->setAutoDefault(false);
-    return button;
-}
-
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QRect& place,
                   Qt::Alignment alignment) {
     auto* label = new QLabel(caption, parent);
@@ -90,11 +81,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, con
 }  // namespace
 
 TControlSoundForm::TControlSoundForm() {
-    setObjectName(QStringLiteral("ControlSoundForm"));
-    SetCaption(QStringLiteral("Установка контрольного звука"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(kClientWidth, kClientHeight);
-    setFont(forms::MakeFont(QStringLiteral("Arial"), 11));
+    vox::SetUpDialog(this, "ControlSoundForm", QStringLiteral("Установка контрольного звука"),
+                     kClientWidth, kClientHeight, 11);
     CreateControls();
     SetControlSound(0, 3);
 
@@ -131,14 +119,19 @@ void TControlSoundForm::CreateControls() {
     Label2 = MakeLabel(this, "Label2", QStringLiteral("(тонов)"), {60, kEditY + 14, 190, 18},
                        Qt::AlignRight | Qt::AlignVCenter);
     Edit1 = MakeEdit(this, "Edit1", 256, QStringLiteral("1,5"));
-    Button3 = MakeButton(this, "Button3", QStringLiteral("+"), {322, kEditY - 1, 26, 16});
-    Button4 = MakeButton(this, "Button4", QStringLiteral("-"), {322, kEditY + 15, 26, 16});
+    Button3 =
+        vox::MakeDialogButton(this, "Button3", QStringLiteral("+"), {322, kEditY - 1, 26, 16});
+    Button4 =
+        vox::MakeDialogButton(this, "Button4", QStringLiteral("-"), {322, kEditY + 15, 26, 16});
     Label3 = MakeLabel(this, "Label3", QStringLiteral("Частота"), {410, kEditY, 80, 29},
                        Qt::AlignRight | Qt::AlignVCenter);
     EFreq = MakeEdit(this, "EFreq", 496, QString());
-    BitBtn1 = MakeButton(this, "BitBtn1", QStringLiteral("Принять"), {136, kBitBtnY, 110, 30});
-    BitBtn2 = MakeButton(this, "BitBtn2", QStringLiteral("Отменить"), {261, kBitBtnY, 110, 30});
-    BitBtn3 = MakeButton(this, "BitBtn3", QStringLiteral("Помощь"), {386, kBitBtnY, 110, 30});
+    BitBtn1 =
+        vox::MakeDialogButton(this, "BitBtn1", QStringLiteral("Принять"), {136, kBitBtnY, 110, 30});
+    BitBtn2 = vox::MakeDialogButton(this, "BitBtn2", QStringLiteral("Отменить"),
+                                    {261, kBitBtnY, 110, 30});
+    BitBtn3 =
+        vox::MakeDialogButton(this, "BitBtn3", QStringLiteral("Помощь"), {386, kBitBtnY, 110, 30});
 
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
@@ -262,23 +255,16 @@ void TControlSoundForm::BitBtn2Click() {
 
 void TControlSoundForm::BitBtn3Click() { TGameForm::ShowHelpPage("page_38.html"); }
 
+// The typed text is only shown: the key picture and + / - set the values.
 void TControlSoundForm::Edit1Enter() {
-    if (!TGameForm::onScreenInput) return;
-    // Shown only: the key picture and + / - set the values.
-    const QString text = vox::EditOnScreenKeyboard(
-        this, TVirtKbdForm::kLayoutDecimal, Edit1->text(),
-        QStringLiteral("Отклонение по высоте (тонов)"), callerScaleY, callerCenterLeft);
-    BitBtn1->setFocus();
-    Edit1->setText(text);
+    vox::EditOnScreen(Edit1, BitBtn1, TVirtKbdForm::kLayoutDecimal,
+                      QStringLiteral("Отклонение по высоте (тонов)"), callerScaleY,
+                      callerCenterLeft);
 }
 
 void TControlSoundForm::EFreqEnter() {
-    if (!TGameForm::onScreenInput) return;
-    const QString text =
-        vox::EditOnScreenKeyboard(this, TVirtKbdForm::kLayoutDigits, EFreq->text(),
-                                  QStringLiteral("Частота"), callerScaleY, callerCenterLeft);
-    BitBtn1->setFocus();
-    EFreq->setText(text);
+    vox::EditOnScreen(EFreq, BitBtn1, TVirtKbdForm::kLayoutDigits, QStringLiteral("Частота"),
+                      callerScaleY, callerCenterLeft);
 }
 
 bool TControlSoundForm::eventFilter(QObject* watched, QEvent* event) {
@@ -289,11 +275,4 @@ bool TControlSoundForm::eventFilter(QObject* watched, QEvent* event) {
     return forms::TForm::eventFilter(watched, event);
 }
 
-static const forms::FormRegistration ControlSoundFormRegistration(
-    "TControlSoundForm", [] { return static_cast<QWidget*>(new TControlSoundForm()); },
-    [](QWidget* form) {
-        auto* dialog = static_cast<TControlSoundForm*>(form);
-        dialog->PrepareShowing(1.0, 1.0, 0);
-        dialog->show();
-        return true;
-    });
+ORVENA_REGISTER_TUNING_DIALOG(TControlSoundForm);

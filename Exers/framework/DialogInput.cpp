@@ -1,8 +1,32 @@
 #include "framework/DialogInput.h"
 
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "framework/GameForm.h"
 #include "framework/VirtKbdForm.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
 
 namespace vox {
+
+void SetUpDialog(forms::TForm* dialog, const char* name, const QString& caption, int width,
+                 int height, int fontPixels) {
+    dialog->setObjectName(QString::fromLatin1(name));
+    dialog->SetCaption(caption);
+    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    dialog->setFixedSize(width, height);
+    dialog->setFont(forms::MakeFont(QStringLiteral("Arial"), fontPixels));
+}
+
+QPushButton* MakeDialogButton(QWidget* parent, const char* name, const QString& caption,
+                              const QRect& place) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    return button;
+}
 
 int32_t IntegerOr(const QString& text, int32_t fallback) {
     bool ok = false;
@@ -10,14 +34,16 @@ int32_t IntegerOr(const QString& text, int32_t fallback) {
     return ok ? value : fallback;
 }
 
-QString EditOnScreenKeyboard(QWidget* owner, int layout, const QString& text, const QString& prompt,
-                             double scaleY, int32_t centerLeft) {
-    TVirtKbdForm keyboard(owner, layout, text, prompt);
+void EditOnScreen(QLineEdit* edit, QWidget* focusAfter, int layout, const QString& prompt,
+                  double scaleY, int32_t centerLeft) {
+    if (!TGameForm::onScreenInput) return;
+    TVirtKbdForm keyboard(edit->window(), layout, edit->text(), prompt);
     const int width = keyboard.width();
     keyboard.ScaleBy(static_cast<int>(width * scaleY), width);
     keyboard.move(centerLeft, static_cast<int>(600 * scaleY) - keyboard.height());
     keyboard.ShowModal();
-    return keyboard.EditedText();
+    focusAfter->setFocus();
+    edit->setText(keyboard.EditedText());
 }
 
 }  // namespace vox

@@ -36,15 +36,6 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, const 
     return edit;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
-                        const QRect& place) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
-    button->setAutoDefault(false);
-    return button;
-}
-
 // "Частота" / "нижнего" / "звука" beside the edit under its button.
 QLabel* MakeCaption(QWidget* parent, const char* name, int left, const QString& which) {
     auto* label = new QLabel(QStringLiteral("Частота\n%1\nзвука").arg(which), parent);
@@ -57,11 +48,8 @@ QLabel* MakeCaption(QWidget* parent, const char* name, int left, const QString& 
 }  // namespace
 
 TVoiceLevelForm::TVoiceLevelForm() {
-    setObjectName(QStringLiteral("VoiceLevelForm"));
-    SetCaption(QStringLiteral("Диапазон голоса"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(kClientWidth, kClientHeight);
-    setFont(forms::MakeFont(QStringLiteral("Arial"), 14));
+    vox::SetUpDialog(this, "VoiceLevelForm", QStringLiteral("Диапазон голоса"), kClientWidth,
+                     kClientHeight, 14);
     CreateControls();
     debugMode = TGameForm::IsDebugComputerName(QString::fromStdString(platform::ComputerName()));
     Edit3->setVisible(debugMode);
@@ -96,13 +84,18 @@ void TVoiceLevelForm::CreateControls() {
     Label2 = MakeCaption(this, "Label2", 345, QStringLiteral("верхнего"));
     Edit1 = MakeEdit(this, "Edit1", 138, kEditY, QStringLiteral("330"));
     Edit2 = MakeEdit(this, "Edit2", 414, kEditY, QStringLiteral("440"));
-    Button3 = MakeButton(this, "Button3", QStringLiteral("+"), {230, kEditY, 27, 17});
-    Button4 = MakeButton(this, "Button4", QStringLiteral("-"), {230, kEditY + 17, 27, 17});
-    Button5 = MakeButton(this, "Button5", QStringLiteral("+"), {506, kEditY, 27, 17});
-    Button6 = MakeButton(this, "Button6", QStringLiteral("-"), {506, kEditY + 17, 27, 17});
-    BitBtn1 = MakeButton(this, "BitBtn1", QStringLiteral("Принять"), {110, kBitBtnY, 115, 33});
-    BitBtn2 = MakeButton(this, "BitBtn2", QStringLiteral("Отменить"), {246, kBitBtnY, 115, 33});
-    BitBtn3 = MakeButton(this, "BitBtn3", QStringLiteral("Помощь"), {382, kBitBtnY, 115, 33});
+    Button3 = vox::MakeDialogButton(this, "Button3", QStringLiteral("+"), {230, kEditY, 27, 17});
+    Button4 =
+        vox::MakeDialogButton(this, "Button4", QStringLiteral("-"), {230, kEditY + 17, 27, 17});
+    Button5 = vox::MakeDialogButton(this, "Button5", QStringLiteral("+"), {506, kEditY, 27, 17});
+    Button6 =
+        vox::MakeDialogButton(this, "Button6", QStringLiteral("-"), {506, kEditY + 17, 27, 17});
+    BitBtn1 =
+        vox::MakeDialogButton(this, "BitBtn1", QStringLiteral("Принять"), {110, kBitBtnY, 115, 33});
+    BitBtn2 = vox::MakeDialogButton(this, "BitBtn2", QStringLiteral("Отменить"),
+                                    {246, kBitBtnY, 115, 33});
+    BitBtn3 =
+        vox::MakeDialogButton(this, "BitBtn3", QStringLiteral("Помощь"), {382, kBitBtnY, 115, 33});
     Edit3 = new QLineEdit(this);
     Edit3->setObjectName(QStringLiteral("Edit3"));
     Edit3->setGeometry(497, 12, 98, 24);
@@ -220,19 +213,14 @@ void TVoiceLevelForm::BitBtn2Click() {
 
 void TVoiceLevelForm::BitBtn3Click() { TGameForm::ShowHelpPage("page_35.html"); }
 
-void TVoiceLevelForm::EditWithKeyboard(QLineEdit* edit, const QString& prompt) {
-    if (!TGameForm::onScreenInput) return;
-    const QString text = vox::EditOnScreenKeyboard(this, TVirtKbdForm::kLayoutDigits, edit->text(),
-                                                   prompt, callerScaleY, callerCenterLeft);
-    BitBtn1->setFocus();
-    edit->setText(text);
+void TVoiceLevelForm::Edit1Enter() {
+    vox::EditOnScreen(Edit1, BitBtn1, TVirtKbdForm::kLayoutDigits,
+                      QStringLiteral("Частота нижнего звука"), callerScaleY, callerCenterLeft);
 }
 
-void TVoiceLevelForm::Edit1Enter() {
-    EditWithKeyboard(Edit1, QStringLiteral("Частота нижнего звука"));
-}
 void TVoiceLevelForm::Edit2Enter() {
-    EditWithKeyboard(Edit2, QStringLiteral("Частота верхнего звука"));
+    vox::EditOnScreen(Edit2, BitBtn1, TVirtKbdForm::kLayoutDigits,
+                      QStringLiteral("Частота верхнего звука"), callerScaleY, callerCenterLeft);
 }
 
 bool TVoiceLevelForm::eventFilter(QObject* watched, QEvent* event) {
@@ -243,11 +231,4 @@ bool TVoiceLevelForm::eventFilter(QObject* watched, QEvent* event) {
     return forms::TForm::eventFilter(watched, event);
 }
 
-static const forms::FormRegistration VoiceLevelFormRegistration(
-    "TVoiceLevelForm", [] { return static_cast<QWidget*>(new TVoiceLevelForm()); },
-    [](QWidget* form) {
-        auto* dialog = static_cast<TVoiceLevelForm*>(form);
-        dialog->PrepareShowing(1.0, 1.0, 0);
-        dialog->show();
-        return true;
-    });
+ORVENA_REGISTER_TUNING_DIALOG(TVoiceLevelForm);

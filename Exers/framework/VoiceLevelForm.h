@@ -107,7 +107,6 @@ private:
     void CreateControls();
     void ShowLiveFrequency();
     void StepEdit(QLineEdit* edit, int32_t& work, int32_t whenNotNumber, bool up);
-    void EditWithKeyboard(QLineEdit* edit, const QString& prompt);
 
     double callerScaleX = 1.0;
     double callerScaleY = 1.0;

@@ -103,7 +103,8 @@ TEST_F(HelpBook, PagesNamedInsideTheBookResolve) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, SourceLiterals,
-                         ::testing::Values("Exers", "launcher", "report", "platform", "driver"));
+                         ::testing::Values("Exers", "launcher", "report", "platform", "driver",
+                                           "installer"));
 
 TEST(SizeTables, EveryLineIsReadable) {
     const Table table = LoadTables(fs::path(ORVENA_SOURCE_DIR) / "assets");

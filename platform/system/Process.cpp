@@ -1,5 +1,6 @@
 #include "Process.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -91,6 +92,13 @@ public:
     SpawnAttributes(const SpawnAttributes&) = delete;
     SpawnAttributes& operator=(const SpawnAttributes&) = delete;
 
+    // The child's standard output goes to fd; its input and error to /dev/null.
+    void RedirectOutput(int fd) {
+        posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions_, fd, STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&actions_, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    }
+
     const posix_spawnattr_t* Attr() const { return &attr_; }
     const posix_spawn_file_actions_t* Actions() const { return &actions_; }
 
@@ -128,6 +136,38 @@ std::string FolderOf(const std::string& windowsPath) {
     return slash == std::string::npos ? std::string() : windowsPath.substr(0, slash + 1);
 }
 
+// The argument vector of exec: the program, then args, then a null.
+std::vector<char*> ArgumentVector(const Executable& exe, const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(exe.path.c_str()));
+    for (const std::string& arg : args) {
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    }
+    argv.push_back(nullptr);
+    return argv;
+}
+
+// posix_spawn reports a failed exec (missing, not executable) as an error.
+int Spawn(const Executable& exe, const SpawnAttributes& spawn, std::vector<char*>& argv,
+          pid_t& pid) {
+    return exe.searchPath ? posix_spawnp(&pid, exe.path.c_str(), spawn.Actions(), spawn.Attr(),
+                                         argv.data(), environ)
+                          : posix_spawn(&pid, exe.path.c_str(), spawn.Actions(), spawn.Attr(),
+                                        argv.data(), environ);
+}
+
+void ReadAll(int fd, std::string& output) {
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            output.append(buffer, static_cast<size_t>(n));
+        } else if (n == 0 || errno != EINTR) {
+            return;
+        }
+    }
+}
+
 std::string HelpPageOf(std::string page) {
     page.erase(0, page.find_first_not_of(":/\\"));
     const size_t hash = page.find('#');
@@ -146,23 +186,12 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
     if (!FindExecutable(program, exe)) {
         return false;
     }
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(exe.path.c_str()));
-    for (const std::string& arg : args) {
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    }
-    argv.push_back(nullptr);
-
+    std::vector<char*> argv = ArgumentVector(exe, args);
     const std::string dir = workingDir.empty() ? std::string() : ResolvePath(workingDir);
     const SpawnAttributes spawn(dir);
     pid_t pid = -1;
     std::lock_guard lock(childrenMutex);
-    // posix_spawn reports a failed exec (missing, not executable) as an error.
-    const int rc = exe.searchPath ? posix_spawnp(&pid, exe.path.c_str(), spawn.Actions(),
-                                                 spawn.Attr(), argv.data(), environ)
-                                  : posix_spawn(&pid, exe.path.c_str(), spawn.Actions(),
-                                                spawn.Attr(), argv.data(), environ);
-    if (rc != 0) {
+    if (Spawn(exe, spawn, argv, pid) != 0) {
         return false;
     }
     runningChildren.insert(pid);
@@ -171,6 +200,38 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
         out->pid = pid;
     }
     return true;
+}
+
+std::optional<int> RunProgramForOutput(const std::string& program,
+                                       const std::vector<std::string>& args, std::string& output) {
+    output.clear();
+    Executable exe;
+    int pipeFds[2];
+    if (!FindExecutable(program, exe) || pipe2(pipeFds, O_CLOEXEC) != 0) {
+        return std::nullopt;
+    }
+    std::vector<char*> argv = ArgumentVector(exe, args);
+    SpawnAttributes spawn({});
+    spawn.RedirectOutput(pipeFds[1]);
+    pid_t pid = -1;
+    const int rc = Spawn(exe, spawn, argv, pid);
+    close(pipeFds[1]);
+    if (rc == 0) {
+        ReadAll(pipeFds[0], output);
+    }
+    close(pipeFds[0]);
+    if (rc != 0) {
+        return std::nullopt;
+    }
+    int status = 0;
+    pid_t waited = -1;
+    do {
+        waited = waitpid(pid, &status, 0);
+    } while (waited < 0 && errno == EINTR);
+    if (waited != pid || !WIFEXITED(status)) {
+        return std::nullopt;
+    }
+    return WEXITSTATUS(status);
 }
 
 bool WaitForProcess(const StartedProcess& process, int timeoutMs) {

@@ -2,6 +2,7 @@
 // Starting programs (argument vectors, never a shell string) and opening
 // documents and help pages.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,13 @@ struct StartedProcess {
 // process when asked for. Nobody has to wait for it.
 bool StartProgram(const std::string& program, const std::vector<std::string>& args,
                   StartedProcess* out = nullptr, const std::string& workingDir = {});
+
+// Runs the program to its end and collects its standard output; standard
+// error is dropped and standard input is empty. The program is found like
+// StartProgram finds it. Answers the exit status, or nullopt when it could
+// not start or was ended by a signal.
+std::optional<int> RunProgramForOutput(const std::string& program,
+                                       const std::vector<std::string>& args, std::string& output);
 
 // Waits for a started process to end; -1 waits forever. True when it ended.
 bool WaitForProcess(const StartedProcess& process, int timeoutMs);

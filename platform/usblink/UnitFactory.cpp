@@ -46,8 +46,10 @@ constexpr UnitBackend kWav{PathPresent, OpenVirtual};
 constexpr UnitBackend kTone{AlwaysPresent, OpenVirtual};
 constexpr UnitBackend kScript{ScriptPresent, OpenVirtual};
 
+// The unit's access rule names it /dev/orvena-unit; without the rule, the
+// first USB serial port is the best guess.
 std::optional<std::string> FirstSerialPort() {
-    for (const char* pattern : {"/dev/ttyUSB*", "/dev/ttyACM*"}) {
+    for (const char* pattern : {"/dev/orvena-unit", "/dev/ttyUSB*", "/dev/ttyACM*"}) {
         glob_t found{};
         std::optional<std::string> path;
         if (glob(pattern, 0, nullptr, &found) == 0 && found.gl_pathc > 0) path = found.gl_pathv[0];

@@ -5,7 +5,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "TempFolder.h"
 #include "platform/system/Process.h"
@@ -163,3 +166,25 @@ TEST_F(ProcessTest, DocumentsGoToXdgOpenWhenItExists) {
 }
 
 }  // namespace
+
+TEST_F(ProcessTest, RunForOutputCollectsStandardOutputAndTheExitStatus) {
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<int> status;
+        std::string output;
+    };
+    const std::vector<Case> cases = {
+        {{"-c", "printf 'a\\nb: 1'; echo dropped >&2"}, 0, "a\nb: 1"},
+        {{"-c", "echo half; exit 3"}, 3, "half\n"},
+        {{"-c", "read line; echo \"[$line]\""}, 0, "[]\n"},
+        {{"-c", "echo before; kill -9 $$"}, std::nullopt, "before\n"},
+    };
+    for (const Case& c : cases) {
+        std::string output = "stale";
+        EXPECT_EQ(platform::RunProgramForOutput("sh", c.args, output), c.status) << c.args[1];
+        EXPECT_EQ(output, c.output) << c.args[1];
+    }
+    std::string output = "stale";
+    EXPECT_EQ(platform::RunProgramForOutput("missing\\program.exe", {}, output), std::nullopt);
+    EXPECT_EQ(output, "");
+}

@@ -186,8 +186,8 @@ bool TForm1::FindAndRemoveOldPackages() {
     const MakerPackages found = FindMakerPackages(lines);
     if (found.missingLine) {
         Log("Не удалось прочитать список драйверов: нет строки " +
-            std::to_string(*found.missingLine) + " (всего строк: " +
-            std::to_string(lines.size()) + "). Установка прервана.");
+            std::to_string(*found.missingLine) + " (всего строк: " + std::to_string(lines.size()) +
+            "). Установка прервана.");
         return false;
     }
     Log("Найденные inf драйверов:");

@@ -25,8 +25,7 @@ size_t CharacterCount(const std::string& utf8) {
 
 std::string Field(const std::string& label, const std::string& value) {
     const size_t width = CharacterCount(label);
-    return label + std::string(width < kValueColumn ? kValueColumn - width : 1, ' ') + value +
-           "\n";
+    return label + std::string(width < kValueColumn ? kValueColumn - width : 1, ' ') + value + "\n";
 }
 
 std::string DeviceList(const driverstore::InfPackage& package) {
@@ -72,8 +71,8 @@ bool ReadFile(const std::string& path, std::string& text) {
 }
 
 // The package's published name, or empty with the reason in error.
-std::string AddPackage(driverstore::DriverStore& store, const std::string& path,
-                       std::string& error, std::string& warning) {
+std::string AddPackage(driverstore::DriverStore& store, const std::string& path, std::string& error,
+                       std::string& warning) {
     std::string text;
     if (!ReadFile(path, text)) {
         error = "не удалось прочитать файл " + path;

@@ -15,8 +15,8 @@ namespace installer {
 std::vector<std::string> SplitLines(std::string_view text);
 
 struct MakerPackages {
-    std::vector<std::string> names;      // published names, in listing order
-    std::optional<size_t> missingLine;   // the line asked for beyond the end, if any
+    std::vector<std::string> names;     // published names, in listing order
+    std::optional<size_t> missingLine;  // the line asked for beyond the end, if any
 };
 
 // From line 1 on: a non-empty line i is a package whose name is line i+1 and

@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -130,9 +130,9 @@ TEST_F(Form1Test, AnEmptyStoreIsSaidSoAndTheUnitPackageIsInstalled) {
     const std::vector<std::string> lines = LogLines();
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3),
-              (std::vector<std::string>{"Найденные inf драйверов:",
-                                        "(Silicon Labs Software, Silicon Laboratories Inc.)",
-                                        "Не найдено ни одного драйвер"}));
+              (std::vector<std::string>{
+                  "Найденные inf драйверов:", "(Silicon Labs Software, Silicon Laboratories Inc.)",
+                  "Не найдено ни одного драйвер"}));
     EXPECT_EQ(Status(), "Драйвер успешно установлен");
     EXPECT_EQ(StatusColor(), QColor(0, 128, 0));
     EXPECT_TRUE(form.Button_Close->isHidden());
@@ -220,9 +220,9 @@ TEST_F(Form1Test, AListingThatEndsTooSoonStopsWithAMessageInTheLog) {
     std::ofstream(programDir_ / "drvstore") << "#!/bin/sh\necho 'Store'\n";
     fs::permissions(programDir_ / "drvstore", fs::perms::owner_all);
     TForm1& form = Run();
-    EXPECT_EQ(LogLines(), std::vector<std::string>{
-                              "Не удалось прочитать список драйверов: нет строки 1 (всего "
-                              "строк: 1). Установка прервана."});
+    EXPECT_EQ(LogLines(),
+              std::vector<std::string>{"Не удалось прочитать список драйверов: нет строки 1 (всего "
+                                       "строк: 1). Установка прервана."});
     EXPECT_EQ(Status(), "Получение списка драйверов...");
     EXPECT_EQ(form.height(), TForm1::kCompactHeight);
     EXPECT_TRUE(form.Button_Close->isHidden());

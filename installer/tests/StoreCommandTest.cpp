@@ -25,9 +25,7 @@ protected:
         folder_.Write("broken/SiUSBXp.inf", "[Version]\nProvider=Silicon Laboratories Inc.\n");
     }
 
-    int Run(const std::vector<std::string>& args) {
-        return RunStoreCommand(args, store_, output_);
-    }
+    int Run(const std::vector<std::string>& args) { return RunStoreCommand(args, store_, output_); }
     // The listing as drvsetup reads it: the bytes the tool prints.
     MakerPackages Read() const { return FindMakerPackages(SplitLines(StoreOutputBytes(output_))); }
     std::string Path(const std::string& relative) const {

@@ -29,11 +29,7 @@ Lines Listing(const std::vector<Lines>& packages) {
 
 TEST(StoreOutputTest, TextSplitsIntoLinesLikeATextList) {
     const std::vector<std::pair<std::string, Lines>> cases = {
-        {"", {}},
-        {"\n", {""}},
-        {"a", {"a"}},
-        {"a\r\nb\n", {"a", "b"}},
-        {"a\n\nb", {"a", "", "b"}},
+        {"", {}}, {"\n", {""}}, {"a", {"a"}}, {"a\r\nb\n", {"a", "b"}}, {"a\n\nb", {"a", "", "b"}},
     };
     for (const auto& [text, lines] : cases) EXPECT_EQ(SplitLines(text), lines) << text;
 }
@@ -48,8 +44,7 @@ TEST(StoreOutputTest, MakerPackagesAreFoundByTheirProviderLine) {
     const std::vector<Case> cases = {
         {"empty store", Listing({}), {}, std::nullopt},
         {"both provider names",
-         Listing({Package("a.rules", "Silicon Labs Software"),
-                  Package("b.rules", "Other Maker"),
+         Listing({Package("a.rules", "Silicon Labs Software"), Package("b.rules", "Other Maker"),
                   Package("c.rules", "Silicon Laboratories Inc.")}),
          {"a.rules", "c.rules"},
          std::nullopt},

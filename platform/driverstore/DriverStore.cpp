@@ -92,7 +92,8 @@ std::string DriverStore::Add(const InfPackage& package, const std::string& sourc
     for (int attempt = 0; attempt < 100; ++attempt, ++next) {
         stored.publishedName = kNamePrefix + std::to_string(next) + kNameSuffix;
         if (WriteNewFile(PathOf(stored.publishedName), FormatRuleFile(stored))) {
-            if (!reloader_->Reload(warning)) warning += "; правило начнёт действовать после переподключения блока";
+            if (!reloader_->Reload(warning))
+                warning += "; правило начнёт действовать после переподключения блока";
             return stored.publishedName;
         }
         if (errno != EEXIST) break;
@@ -115,7 +116,8 @@ bool DriverStore::Remove(const std::string& publishedName, std::string& error,
         error = "Не удалось удалить " + PathOf(publishedName) + ": " + SystemError();
         return false;
     }
-    if (!reloader_->Reload(warning)) warning += "; блок получит прежние права после переподключения";
+    if (!reloader_->Reload(warning))
+        warning += "; блок получит прежние права после переподключения";
     return true;
 }
 

@@ -77,7 +77,8 @@ Sections ReadSections(std::string_view text) {
 }
 
 // Replaces %token% by its [Strings] value; "%%" stands for one '%'.
-std::string Substituted(const std::string& value, const std::map<std::string, std::string>& strings) {
+std::string Substituted(const std::string& value,
+                        const std::map<std::string, std::string>& strings) {
     std::string out;
     for (size_t i = 0; i < value.size(); ++i) {
         const size_t close = value[i] == '%' ? value.find('%', i + 1) : std::string::npos;
@@ -87,7 +88,9 @@ std::string Substituted(const std::string& value, const std::map<std::string, st
         }
         const std::string token = platform::FoldCase(value.substr(i + 1, close - i - 1));
         const auto found = strings.find(token);
-        out += token.empty() ? "%" : found != strings.end() ? found->second : value.substr(i, close - i + 1);
+        out += token.empty()            ? "%"
+               : found != strings.end() ? found->second
+                                        : value.substr(i, close - i + 1);
         i = close;
     }
     return out;
@@ -111,7 +114,8 @@ bool IsSafeName(const std::string& name, const std::regex& pattern) {
 }  // namespace
 
 std::optional<UsbId> ParseUsbId(std::string_view text) {
-    static const std::regex pattern(R"(USB\\VID_([0-9A-F]{4})&PID_([0-9A-F]{4}))", std::regex::icase);
+    static const std::regex pattern(R"(USB\\VID_([0-9A-F]{4})&PID_([0-9A-F]{4}))",
+                                    std::regex::icase);
     std::match_results<std::string_view::const_iterator> match;
     if (!std::regex_match(text.begin(), text.end(), match, pattern)) return std::nullopt;
     UsbId id{match[1].str(), match[2].str()};

@@ -15,9 +15,12 @@ struct HeaderField {
 };
 
 constexpr HeaderField kFields[] = {
-    {"Provider", &InfPackage::provider},     {"Class", &InfPackage::className},
-    {"Version", &InfPackage::driverVersion}, {"Description", &InfPackage::description},
-    {"Link", &InfPackage::link},             {"Group", &InfPackage::group},
+    {"Provider", &InfPackage::provider},
+    {"Class", &InfPackage::className},
+    {"Version", &InfPackage::driverVersion},
+    {"Description", &InfPackage::description},
+    {"Link", &InfPackage::link},
+    {"Group", &InfPackage::group},
 };
 
 // The rule that lets the seat user (and the group, for remote logins) open

@@ -1,4 +1,4 @@
-#include "ControlSliceDialog.h"
+#include "framework/ControlSliceDialog.h"
 
 #include <QFont>
 #include <QLabel>

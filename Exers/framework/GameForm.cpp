@@ -1,4 +1,4 @@
-#include "GameForm.h"
+#include "framework/GameForm.h"
 
 #include <QLabel>
 #include <QThread>
@@ -6,12 +6,10 @@
 #include <algorithm>
 #include <optional>
 
-#include "ControlSliceDialog.h"
-#include "StatisticsText.h"
-#include "VirtKbdForm.h"
-#include "driver/OrvenaSoundProcessor.h"
-#include "host/HostState.h"
-#include "host/StatisticsStore.h"
+#include "framework/ControlSliceDialog.h"
+#include "framework/StatisticsText.h"
+#include "framework/VirtKbdForm.h"
+#include "framework/LessonServices.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/Memo.h"
@@ -812,12 +810,9 @@ void TGameForm::OpenVirtualKeyboard() {
 // ---------------------------------------------------------------------------
 // Measuring and the log
 
-void TGameForm::StartMeasuring() { vox::measuring = StartScan() != 0; }
+void TGameForm::StartMeasuring() { Lesson().StartScan(); }
 
-void TGameForm::StopMeasuring() {
-    vox::measuring = false;
-    StopScan();
-}
+void TGameForm::StopMeasuring() { Lesson().StopScan(); }
 
 void TGameForm::AddAmplitudeData(const double* values, int32_t count) {
     double largest = kLevelFloor;
@@ -856,7 +851,7 @@ QTimer* TGameForm::MakeTimer(const char* name, int intervalMs, std::function<voi
 QString TGameForm::GetExerciseTitle() { return Caption(); }
 
 bool TGameForm::IsUseStatistics() {
-    if (!vox::statsEnabled) return false;
+    if (!Lesson().StatisticsOn()) return false;
     std::optional<bool>& found = ReportProgramFound();
     if (!found) found = platform::PathExists("sessreport\\sessreport.exe");
     return *found;
@@ -918,6 +913,24 @@ void TGameForm::ResetExerStat() {
 
 void TGameForm::WriteStatistics(bool noReport) {
     LogMessage(QStringLiteral("WriteStatistics"));
+    if (const std::optional<QString> own = OwnStatisticsText()) {
+        // An own text is stored only while statistics are in use, and is no
+        // reason to remind of the report when the lesson closes.
+        if (!IsUseStatistics()) return;
+        if (!own->isEmpty()) {
+            statWritten = true;
+            SaveStatistics(*own);
+        }
+    } else if (const std::optional<QString> text = StatKindText()) {
+        statWritten = true;
+        if (statKind == vox::kStatExhaleAttempts) LogMessage(*text);
+        SaveStatistics(*text);
+        Lesson().MarkReportDue();
+    }
+    if (statWritten && !noReport) Lesson().StartReportProgram();
+}
+
+std::optional<QString> TGameForm::StatKindText() {
     std::optional<QString> text;
     if (statKind == vox::kStatVoiceRanges || statKind == vox::kStatVoiceRangeGraphs) {
         std::lock_guard lock(waveStatLock);
@@ -928,13 +941,7 @@ void TGameForm::WriteStatistics(bool noReport) {
     }
     if (statKind == vox::kStatExhaleAttempts && !statStarted)
         LogMessage(QStringLiteral("statStarted false"));
-    if (text) {
-        statWritten = true;
-        if (statKind == vox::kStatExhaleAttempts) LogMessage(*text);
-        SaveStatistics(*text);
-        vox::statsPending = true;
-    }
-    if (statWritten && !noReport) vox::StartReportProgram();
+    return text;
 }
 
 void TGameForm::SaveStatistics(const QString& fullText) {
@@ -943,10 +950,8 @@ void TGameForm::SaveStatistics(const QString& fullText) {
         platform::ShowMessage("Надо задать название упражнения!");
         return;
     }
-    vox::StatisticsStore* store = vox::ActiveStore();
-    if (!store) return;
-    store->InsertStatistics(0, title.toStdString(), DurationMinutes().toStdString(),
-                            fullText.toStdString(), std::nullopt, controlSlice);
+    Lesson().SaveRecord(
+        {title.toStdString(), DurationMinutes().toStdString(), fullText.toStdString(), controlSlice});
 }
 
 void TGameForm::StartExhalation() {

@@ -21,9 +21,10 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 
-#include "ExerStat.h"
+#include "framework/ExerStat.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/Rect.h"
@@ -128,8 +129,8 @@ public:
     // --- Virtual operations, in slot order ---
     // The window Caption; the exercise name of the statistics record.
     virtual QString GetExerciseTitle();
-    // Builds the statistics text of statKind and saves it; starts the report
-    // program unless noReport.
+    // Saves the window's own statistics text (OwnStatisticsText) or else
+    // the text of statKind; starts the report program unless noReport.
     virtual void WriteStatistics(bool noReport);
     // Clears every statistics counter.
     virtual void ResetExerStat();
@@ -139,6 +140,11 @@ public:
     virtual void ChangeControlSlice(bool state);
     // Ends the attempt in progress and puts the picture back to its start.
     virtual void ResetAttempt();
+
+    // Windows that compose their own record (teacup, lighthouse, ...) return
+    // its text: stored only while statistics are in use, nothing when empty.
+    // The base returns none: WriteStatistics builds the text of statKind.
+    virtual std::optional<QString> OwnStatisticsText() const { return std::nullopt; }
 
     // --- Entry of the host ---
     // Sets the defaults, starts measuring and ends with ShowExercise; returns
@@ -355,6 +361,7 @@ private:
     void SetLabelNumber(QLabel* label, int value);
     void SetLabelText(QLabel* label, const QString& text);
     void OpenVirtualKeyboard();
+    std::optional<QString> StatKindText();
     void ShowLogLine(const QString& text);
     static std::unique_ptr<WaveStatData> NewWaveStat(int32_t rangeLow, int32_t rangeHigh);
     void AppendWaveStatLocked(std::unique_ptr<WaveStatData> record);

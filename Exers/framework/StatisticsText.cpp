@@ -1,4 +1,4 @@
-#include "StatisticsText.h"
+#include "framework/StatisticsText.h"
 
 #include <QLocale>
 #include <QStringList>

@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "ExerStat.h"
+#include "framework/ExerStat.h"
 
 namespace vox {
 

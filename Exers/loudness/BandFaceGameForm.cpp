@@ -1,6 +1,6 @@
-#include "BandFaceGameForm.h"
+#include "loudness/BandFaceGameForm.h"
 
-#include "LoudnessBandRule.h"
+#include "loudness/LoudnessBandRule.h"
 #include "framework/StatisticsText.h"
 #include "platform/forms/Canvas.h"
 #include "platform/forms/Image.h"
@@ -18,24 +18,16 @@ constexpr double kFaceLimits[kThresholdCount][kBands - 1] = {
 
 TBandFaceGameForm::TBandFaceGameForm(const QString& caption, const char* formClass,
                                      const char* background, int faceX, int faceY)
-    : TBreathGameForm(caption, vox::kStatThresholdList, formClass, 20),
-      background_(background),
-      faceX_(faceX),
-      faceY_(faceY) {
+    : TBreathGameForm(caption, vox::kStatThresholdList, formClass, background, 20),
+      faceX(faceX),
+      faceY(faceY) {
     ImgSmile_0 = MakeFormImage(QStringLiteral("ImgSmile_0"));
     ImgSmile_1 = MakeFormImage(QStringLiteral("ImgSmile_1"));
     ImgSmile_2 = MakeFormImage(QStringLiteral("ImgSmile_2"));
     ImgSmile_3 = MakeFormImage(QStringLiteral("ImgSmile_3"));
 }
 
-void TBandFaceGameForm::PrepareShowing() {
-    LoadFrame(background_);
-    if (FirstShowing()) {
-        LoadFormImages({ImgSmile_0, ImgSmile_1, ImgSmile_2, ImgSmile_3});
-        const forms::TBitmap& face = ImgSmile_0->Picture();
-        faceRect_ = forms::Bounds(ScaledX(faceX_), ScaledY(faceY_), face.Width(), face.Height());
-    }
-}
+void TBandFaceGameForm::PrepareFirstShowing() { faceRect = ScaledPlace(faceX, faceY, ImgSmile_0); }
 
 void TBandFaceGameForm::GameTimerTimer() {
     const int band = LoudnessBand(level.load(), kFaceLimits[ThresholdIndex()]);
@@ -50,6 +42,6 @@ void TBandFaceGameForm::GameTimerTimer() {
         forms::Bounds(0, 0, face->Picture().Width(), face->Picture().Height());
     forms::TCanvas& canvas = ImagePrimaryTop->Canvas();
     canvas.SetCopyMode(forms::TCopyMode::SrcCopy);
-    canvas.CopyRect(faceRect_, face->Canvas(), whole);
+    canvas.CopyRect(faceRect, face->Canvas(), whole);
     ImagePrimaryTop->update();
 }

@@ -2,7 +2,7 @@
 // The face exercises (hippo, kolobok): the face shows one of four expressions
 // by the loudness band (see LoudnessBandRule); it is redrawn only when the
 // band changes.
-#include "BreathGameForm.h"
+#include "loudness/BreathGameForm.h"
 #include "platform/forms/Rect.h"
 
 class TBandFaceGameForm : public TBreathGameForm {
@@ -19,13 +19,12 @@ protected:
     // face: design position of the face's top-left corner.
     TBandFaceGameForm(const QString& caption, const char* formClass, const char* background,
                       int faceX, int faceY);
-    void PrepareShowing() override;
+    void PrepareFirstShowing() override;
 
     int lastBand = 0;  // 0..3
 
 private:
-    const char* background_;
-    const int faceX_;
-    const int faceY_;
-    forms::TRect faceRect_;  // on the screen, of the size of ImgSmile_0
+    const int faceX;
+    const int faceY;
+    forms::TRect faceRect;  // on the screen, of the size of ImgSmile_0
 };

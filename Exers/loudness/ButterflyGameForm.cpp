@@ -1,4 +1,4 @@
-#include "ButterflyGameForm.h"
+#include "loudness/ButterflyGameForm.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ constexpr double kMaxRise = 180;
 }  // namespace
 
 TButterflyGameForm::TButterflyGameForm()
-    : THoldTimerGameForm(QStringLiteral("Бабочка"), "TButterflyGameForm", 50, kStepLimits) {
+    : THoldTimerGameForm(QStringLiteral("Бабочка"), "TButterflyGameForm", kMeadow, 50, kStepLimits) {
     ImgButterfly_0 = MakeFormImage(QStringLiteral("ImgButterfly_0"));
     ImgButterfly_1 = MakeFormImage(QStringLiteral("ImgButterfly_1"));
     ImgButterfly_2 = MakeFormImage(QStringLiteral("ImgButterfly_2"));
@@ -26,12 +26,6 @@ TButterflyGameForm::TButterflyGameForm()
 }
 
 void TButterflyGameForm::PrepareShowing() {
-    LoadFrame(kMeadow);
-    if (FirstShowing()) {
-        LoadFormImages({ImgButterfly_0, ImgButterfly_1, ImgButterfly_2, ImgButterfly_3,
-                        ImgButterflyMask_0, ImgButterflyMask_1, ImgButterflyMask_2,
-                        ImgButterflyMask_3});
-    }
     flapStep = 0;
     ResetLevel();
     PutAtRest();

@@ -1,7 +1,7 @@
 #pragma once
 // "Бабочка": the butterfly rises, flapping, while the learner blows above the
 // threshold, and goes back to its flower when the hold runs out.
-#include "HoldTimerGameForm.h"
+#include "loudness/HoldTimerGameForm.h"
 
 class TButterflyGameForm : public THoldTimerGameForm {
 public:

@@ -1,4 +1,4 @@
-#include "CakeGameForm.h"
+#include "loudness/CakeGameForm.h"
 
 #include <algorithm>
 
@@ -27,7 +27,7 @@ QString TimeText(double days) {
 
 TCakeGameForm::TCakeGameForm()
     : TBreathGameForm(QStringLiteral("Праздничный пирог"), vox::kStatExhaleAttempts,
-                      "TCakeGameForm", 250) {
+                      "TCakeGameForm", kCake, 250) {
     ImgFire_0 = MakeFormImage(QStringLiteral("ImgFire_0"));
     ImgFire_1 = MakeFormImage(QStringLiteral("ImgFire_1"));
     ImgFire_2 = MakeFormImage(QStringLiteral("ImgFire_2"));
@@ -36,14 +36,12 @@ TCakeGameForm::TCakeGameForm()
     ImgFireMask_2 = MakeFormImage(QStringLiteral("ImgFireMask_2"));
 }
 
+void TCakeGameForm::PrepareFirstShowing() {
+    for (int k = 0; k < kCandles; ++k)
+        candleTops[k] = ScaledPoint(kCandleTops[k].x(), kCandleTops[k].y());
+}
+
 void TCakeGameForm::PrepareShowing() {
-    LoadFrame(kCake);
-    if (FirstShowing()) {
-        for (int k = 0; k < kCandles; ++k)
-            candleTops_[k] = QPoint(ScaledX(kCandleTops[k].x()), ScaledY(kCandleTops[k].y()));
-        LoadFormImages(
-            {ImgFire_0, ImgFire_1, ImgFire_2, ImgFireMask_0, ImgFireMask_1, ImgFireMask_2});
-    }
     blownOut = 0;
     flameStep = 0;
     Start = false;
@@ -86,7 +84,7 @@ void TCakeGameForm::DrawFlames() {
     const int look = flameStep % 4;
     const int lit = kCandles - blownOut;
     for (int k = 0; k < lit; ++k)
-        DrawSprite(figures[look], masks[look], candleTops_[k].x(), candleTops_[k].y());
+        DrawSprite(figures[look], masks[look], candleTops[k].x(), candleTops[k].y());
 }
 
 void TCakeGameForm::FormKeyDown(int& key, forms::TShiftState shift) {

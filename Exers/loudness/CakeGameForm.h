@@ -7,7 +7,7 @@
 #include <array>
 #include <atomic>
 
-#include "BreathGameForm.h"
+#include "loudness/BreathGameForm.h"
 
 class TCakeGameForm : public TBreathGameForm {
 public:
@@ -34,6 +34,7 @@ public:
     void ChangeControlSlice(bool state) override;
 
 protected:
+    void PrepareFirstShowing() override;
     void PrepareShowing() override;
 
     // An attempt runs. Written on the UI thread, read by AddAmplitudeData.
@@ -46,5 +47,5 @@ private:
     void BlowAt(int index);
     void DrawFlames();
 
-    std::array<QPoint, kCandles> candleTops_;  // on the screen
+    std::array<QPoint, kCandles> candleTops;  // on the screen
 };

@@ -1,4 +1,4 @@
-#include "CastleGameForm.h"
+#include "loudness/CastleGameForm.h"
 
 namespace {
 
@@ -8,9 +8,8 @@ constexpr int kFrames = 4;
 }  // namespace
 
 TCastleGameForm::TCastleGameForm()
-    : THoldTimerGameForm(QStringLiteral("Сказочный замок"), "TCastleGameForm", 100, kStepLimits) {}
-
-void TCastleGameForm::PrepareShowing() { LoadFrame(kDarkCastle); }
+    : THoldTimerGameForm(QStringLiteral("Сказочный замок"), "TCastleGameForm", kDarkCastle, 100,
+                         kStepLimits) {}
 
 void TCastleGameForm::HoldRanOut() { DrawFrame(kDarkCastle); }
 

@@ -1,14 +1,13 @@
 #pragma once
 // "Сказочный замок": the castle lights up and sparkles while the learner
 // blows above the threshold, and goes dark when the hold runs out.
-#include "HoldTimerGameForm.h"
+#include "loudness/HoldTimerGameForm.h"
 
 class TCastleGameForm : public THoldTimerGameForm {
 public:
     TCastleGameForm();
 
 protected:
-    void PrepareShowing() override;
     void HoldRanOut() override;
     void MovePicture() override;
 

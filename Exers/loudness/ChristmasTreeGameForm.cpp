@@ -1,11 +1,9 @@
-#include "ChristmasTreeGameForm.h"
+#include "loudness/ChristmasTreeGameForm.h"
 
-#include "ExerciseSprites.h"
 #include "platform/forms/Image.h"
 
 namespace {
 
-constexpr const char* kFormClass = "TChristmasTreeGameForm";
 constexpr const char* kBackground = "JPG\\Games\\ChristmasTree\\ChristmasTree_background.bmp";
 
 // Design positions of the lights, in the order they come on.
@@ -18,29 +16,25 @@ constexpr int kStarDesign[2] = {382, 59};
 }  // namespace
 
 TChristmasTreeGameForm::TChristmasTreeGameForm()
-    : TTimedPictureGameForm({"Елочка", kLightCount + 1, kBackground, nullptr}) {
-    ImgLight = loudness::MakeFormImage(this, QStringLiteral("ImgLight"), 23, 21);
-    ImgLightMask = loudness::MakeFormImage(this, QStringLiteral("ImgLightMask"), 23, 21);
-    ImgHeadLight_0 = loudness::MakeFormImage(this, QStringLiteral("ImgHeadLight_0"), 32, 30);
-    ImgHeadLight_1 = loudness::MakeFormImage(this, QStringLiteral("ImgHeadLight_1"), 32, 30);
+    : TTimedPictureGameForm(
+          {"Елочка", "TChristmasTreeGameForm", kLightCount + 1, kBackground, nullptr}) {
+    ImgLight = MakeFormImage(QStringLiteral("ImgLight"), 23, 21);
+    ImgLightMask = MakeFormImage(QStringLiteral("ImgLightMask"), 23, 21);
+    ImgHeadLight_0 = MakeFormImage(QStringLiteral("ImgHeadLight_0"), 32, 30);
+    ImgHeadLight_1 = MakeFormImage(QStringLiteral("ImgHeadLight_1"), 32, 30);
 }
 
 void TChristmasTreeGameForm::PrepareFirstShowing() {
     for (int n = 0; n < kLightCount; ++n)
-        lightPlace[n] = QPoint(forms::ScaleCoord(kLightDesign[n][0], scaleX),
-                               forms::ScaleCoord(kLightDesign[n][1], scaleY));
-    starPlace = QPoint(forms::ScaleCoord(kStarDesign[0], scaleX),
-                       forms::ScaleCoord(kStarDesign[1], scaleY));
-    loudness::LoadFormImages(*this, kFormClass,
-                             {ImgLight, ImgLightMask, ImgHeadLight_0, ImgHeadLight_1});
+        lightPlace[n] = ScaledPoint(kLightDesign[n][0], kLightDesign[n][1]);
+    starPlace = ScaledPoint(kStarDesign[0], kStarDesign[1]);
 }
 
 void TChristmasTreeGameForm::ChangeControlSlice(bool) { statStarted = false; }
 
 void TChristmasTreeGameForm::DrawStep(int step) {
     const QPoint& place = lightPlace[step - 1];
-    loudness::DrawSprite(ImagePrimaryTop->Canvas(), place.x(), place.y(), ImgLightMask->Picture(),
-                         ImgLight->Picture());
+    DrawSprite(ImgLight, ImgLightMask, place.x(), place.y());
 }
 
 void TChristmasTreeGameForm::DrawSuccess() { DrawStar(ImgHeadLight_0); }
@@ -51,9 +45,7 @@ void TChristmasTreeGameForm::DrawAfterSuccess(int step) {
 
 void TChristmasTreeGameForm::DrawStar(forms::TImage* look) {
     const forms::TBitmap& star = look->Picture();
-    loudness::DrawWhole(ImagePrimaryTop->Canvas(),
-                        forms::Bounds(starPlace.x(), starPlace.y(), star.Width(), star.Height()),
-                        star);
+    DrawWhole(look, forms::Bounds(starPlace.x(), starPlace.y(), star.Width(), star.Height()));
 }
 
 ORVENA_REGISTER_GAME_FORM(TChristmasTreeGameForm);

@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <array>
 
-#include "TimedPictureGameForm.h"
+#include "loudness/TimedPictureGameForm.h"
 
 namespace forms {
 class TImage;

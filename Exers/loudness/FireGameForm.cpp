@@ -1,15 +1,14 @@
-#include "FireGameForm.h"
+#include "loudness/FireGameForm.h"
 
 #include <QTimer>
 #include <algorithm>
 
-#include "ExerciseSprites.h"
 #include "framework/StatisticsText.h"
+#include "loudness/HoldWithPauseRule.h"
 #include "platform/forms/Image.h"
 
 namespace {
 
-constexpr const char* kFormClass = "TFireGameForm";
 constexpr int kFireDesignX = 296;
 constexpr int kFireDesignY = 117;
 
@@ -24,31 +23,22 @@ int RoundedRatio(int num, int den) {
 
 }  // namespace
 
-TFireGameForm::TFireGameForm() {
-    SetCaption(QStringLiteral("Костёр"));
-    statKind = vox::kStatTimedAttempts;
+TFireGameForm::TFireGameForm()
+    : TAnimatedGameForm(QStringLiteral("Костёр"), vox::kStatTimedAttempts, "TFireGameForm",
+                        "JPG\\Games\\Fire\\Fire_background.bmp", kTickMs) {
     for (int n = 0; n < kImageCount; ++n)
-        ImgFire[n] = loudness::MakeFormImage(this, QStringLiteral("ImgFire_%1").arg(n), 233, 354);
-    GameTimer = MakeTimer("GameTimer", kTickMs, [this] { GameTimerTimer(); });
+        ImgFire[n] =
+            MakeFormImage(QString::fromStdString(vox::NumberedPicture("ImgFire_%1", n)), 233, 354);
 }
 
-void TFireGameForm::RunExercise(int32_t buttons, int16_t keys, const std::string& page) {
-    SetShowingDefaults();
-    pictures.Reset();
-    pictures.LoadBackground(*this, "JPG\\Games\\Fire\\Fire_background.bmp");
-    if (FirstShowing()) {
-        for (forms::TImage* image : ImgFire) loudness::LoadFormImages(*this, kFormClass, {image});
-        const forms::TBitmap& size = ImgFire[0]->Picture();
-        firePlace =
-            forms::Bounds(forms::ScaleCoord(kFireDesignX, scaleX),
-                          forms::ScaleCoord(kFireDesignY, scaleY), size.Width(), size.Height());
-    }
+void TFireGameForm::PrepareFirstShowing() {
+    firePlace = ScaledPlace(kFireDesignX, kFireDesignY, ImgFire[0]);
+}
+
+void TFireGameForm::PrepareShowing() {
     fireFrame = 0;
     growth = 0;
-    StartMeasuring();
-    GameTimer->start();
     ResetLevel();
-    ShowExercise(buttons, keys, page);
 }
 
 void TFireGameForm::ResetAttempt() {
@@ -67,8 +57,7 @@ void TFireGameForm::ChangeControlSlice(bool) { ResetAttempt(); }
 
 void TFireGameForm::FormClose(forms::TCloseAction& action) {
     ResetAttempt();
-    GameTimer->stop();
-    TGameForm::FormClose(action);
+    TAnimatedGameForm::FormClose(action);
 }
 
 void TFireGameForm::GameTimerTimer() {
@@ -76,23 +65,21 @@ void TFireGameForm::GameTimerTimer() {
     const Limits& limits = kLimits[i];
     const double now = level.load();
     if (now > limits.lower) {
-        ++growth;
-        holdTicks = pause;
         StartExhalation();
         thresholdUsed[i] = true;
     } else {
         EndExhalation(maxExhale[i]);
-        // The fire keeps growing through the pause, then goes out.
-        if (--holdTicks > 0) {
-            ++growth;
-        } else {
-            fireFrame = 0;
-            growth = 0;
-            ResetAttempt();
-            if (fireState == kFullReached) {
-                fireState = kIdle;
-                LogMessage(QStringLiteral("0"));
-            }
+    }
+    // The fire keeps growing through the pause, then goes out.
+    if (HoldWithPause(holdTicks, pause, now, limits.lower, OnTheLimit::kRunsDown)) {
+        ++growth;
+    } else {
+        fireFrame = 0;
+        growth = 0;
+        ResetAttempt();
+        if (fireState == kFullReached) {
+            fireState = kIdle;
+            LogMessage(QStringLiteral("0"));
         }
     }
     if (growth > 0) Grow(now, limits);
@@ -130,7 +117,7 @@ void TFireGameForm::DrawFire() {
         }
         look = ImgFire[kEmberLooks - 1 + fireFrame];
     }
-    loudness::DrawWhole(ImagePrimaryTop->Canvas(), firePlace, look->Picture());
+    DrawWhole(look, firePlace);
 }
 
 ORVENA_REGISTER_GAME_FORM(TFireGameForm);

@@ -6,13 +6,10 @@
 // UI thread only, except AddAmplitudeData (base, stores level).
 #include <array>
 
-#include "ExerciseSprites.h"
-#include "framework/GameForm.h"
+#include "framework/AnimatedGameForm.h"
 #include "platform/forms/Rect.h"
 
-class QTimer;
-
-class TFireGameForm : public TGameForm {
+class TFireGameForm : public TAnimatedGameForm {
     Q_OBJECT
 public:
     struct Limits {
@@ -35,17 +32,18 @@ public:
 
     TFireGameForm();
 
-    void RunExercise(int32_t buttons, int16_t keys, const std::string& page) override;
     void ResetAttempt() override;
     void ChangeControlSlice(bool state) override;
     void FormClose(forms::TCloseAction& action) override;
 
-    void GameTimerTimer();
+    void GameTimerTimer() override;
 
     std::array<forms::TImage*, kImageCount> ImgFire;  // ImgFire_0 .. ImgFire_11
-    QTimer* GameTimer;
 
 protected:
+    void PrepareFirstShowing() override;
+    void PrepareShowing() override;
+
     int32_t growth = 0;
     int32_t holdTicks = 0;
     int32_t emberStep = 0;
@@ -58,5 +56,4 @@ private:
     void DrawFire();
 
     forms::TRect firePlace;
-    loudness::PictureGuard pictures;
 };

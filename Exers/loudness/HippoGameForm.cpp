@@ -1,4 +1,4 @@
-#include "HippoGameForm.h"
+#include "loudness/HippoGameForm.h"
 
 THippoGameForm::THippoGameForm()
     : TBandFaceGameForm(QStringLiteral("Бегемотик"), "THippoGameForm",

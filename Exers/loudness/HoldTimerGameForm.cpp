@@ -1,20 +1,15 @@
-#include "HoldTimerGameForm.h"
+#include "loudness/HoldTimerGameForm.h"
 
 #include "framework/StatisticsText.h"
+#include "loudness/HoldWithPauseRule.h"
 
-THoldTimerGameForm::THoldTimerGameForm(const QString& caption, const char* formClass, int timerMs,
+THoldTimerGameForm::THoldTimerGameForm(const QString& caption, const char* formClass,
+                                       const char* background, int timerMs,
                                        const LoudnessLimits& limits)
-    : TBreathGameForm(caption, vox::kStatPauses, formClass, timerMs), limits_(limits) {}
-
-bool THoldTimerGameForm::HoldRuns(double limit) {
-    const double now = level.load();
-    if (now > limit) holdTicks = pause;
-    if (now < limit && --holdTicks <= 0) return false;
-    return true;
-}
+    : TBreathGameForm(caption, vox::kStatPauses, formClass, background, timerMs), limits(limits) {}
 
 void THoldTimerGameForm::GameTimerTimer() {
-    if (!HoldRuns(Limit(limits_))) {
+    if (!HoldWithPause(holdTicks, pause, level.load(), Limit(limits), OnTheLimit::kHolds)) {
         HoldRanOut();
         return;
     }
@@ -24,5 +19,5 @@ void THoldTimerGameForm::GameTimerTimer() {
 
 void THoldTimerGameForm::TurnFrames(int& frameIndex, int frames, const char* pattern) {
     frameIndex = (frameIndex + 1) % frames;
-    DrawFrame(Numbered(pattern, frameIndex));
+    DrawFrame(vox::NumberedPicture(pattern, frameIndex));
 }

@@ -1,11 +1,8 @@
 #pragma once
-// The hold-timer rule of the windmill, the castle and the butterfly: sound
-// above the limit refreshes a hold of `pause` ticks, sound below it runs the
-// hold down, and the picture moves while the hold lasts. The pause thus
-// bridges short gaps in the airstream (pause - 1 further ticks after the
-// sound has dropped). A level exactly on the limit neither refreshes nor
-// runs down the hold.
-#include "BreathGameForm.h"
+// The hold-timer exercises (windmill, castle, butterfly): the picture moves
+// while the hold of loudness/HoldWithPauseRule lasts, and stands (or goes
+// back) when it has run out.
+#include "loudness/BreathGameForm.h"
 
 class THoldTimerGameForm : public TBreathGameForm {
 public:
@@ -14,8 +11,8 @@ public:
     void GameTimerTimer() override;
 
 protected:
-    THoldTimerGameForm(const QString& caption, const char* formClass, int timerMs,
-                       const LoudnessLimits& limits);
+    THoldTimerGameForm(const QString& caption, const char* formClass, const char* background,
+                       int timerMs, const LoudnessLimits& limits);
 
     // The hold has run out this tick: the picture stands (or goes back).
     virtual void HoldRanOut() {}
@@ -28,8 +25,5 @@ protected:
     int holdTicks = 0;
 
 private:
-    // False when the hold has run out this tick.
-    bool HoldRuns(double limit);
-
-    const LoudnessLimits limits_;
+    const LoudnessLimits limits;
 };

@@ -1,4 +1,4 @@
-#include "KolobokGameForm.h"
+#include "loudness/KolobokGameForm.h"
 
 TKolobokGameForm::TKolobokGameForm()
     : TBandFaceGameForm(QStringLiteral("Колобок"), "TKolobokGameForm",

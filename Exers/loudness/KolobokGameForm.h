@@ -1,6 +1,6 @@
 #pragma once
 // "Колобок": the face shows one of four expressions by loudness band.
-#include "BandFaceGameForm.h"
+#include "loudness/BandFaceGameForm.h"
 
 class TKolobokGameForm : public TBandFaceGameForm {
 public:

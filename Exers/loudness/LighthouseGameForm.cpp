@@ -1,10 +1,9 @@
-#include "LighthouseGameForm.h"
+#include "loudness/LighthouseGameForm.h"
 
 #include <QTimer>
 
-#include "LoudnessLimits.h"
 #include "framework/StatisticsText.h"
-#include "host/StatisticsStore.h"
+#include "loudness/LoudnessLimits.h"
 #include "platform/forms/Panel.h"
 #include "platform/forms/VirtualKeys.h"
 
@@ -25,28 +24,30 @@ constexpr LightPictures kLight[TLighthouseGameForm::kModeCount] = {
 
 }  // namespace
 
-TLighthouseGameForm::TLighthouseGameForm() {
-    SetCaption(QStringLiteral("Маяк"));
-    statKind = vox::kStatOwnText;
-    GameTimer = MakeTimer("GameTimer", kTickMs, [this] { GameTimerTimer(); });
+TLighthouseGameForm::TLighthouseGameForm()
+    : TAnimatedGameForm(QStringLiteral("Маяк"), vox::kStatOwnText, "TLighthouseGameForm",
+                        kLight[0].off, kTickMs) {
     StartTimer = MakeTimer("StartTimer", kTickMs, [this] { StartTimerTimer(); });
 }
 
 void TLighthouseGameForm::RunExercise(int32_t, int16_t keys, const std::string& page) {
+    TAnimatedGameForm::RunExercise(kButtons, keys, page);
+}
+
+void TLighthouseGameForm::PrepareShowing() {
     mode = 0;
-    SetShowingDefaults();
     soundOn = false;
-    pictures.Reset();
-    pictures.LoadBackground(*this, "JPG\\Games\\Lighthouse\\Lighthouse_background.bmp");
+}
+
+void TLighthouseGameForm::StartShowing() {
     StartMeasuring();
     ResetAttempt();
     StartTimer->start();
-    ShowExercise(kButtons, keys, page);
 }
 
 void TLighthouseGameForm::ShowLight(bool on) {
     lightOn = on;
-    pictures.Draw(*this, on ? kLight[mode].on : kLight[mode].off);
+    DrawFrame(on ? kLight[mode].on : kLight[mode].off);
 }
 
 void TLighthouseGameForm::ResetAttempt() {
@@ -88,11 +89,6 @@ void TLighthouseGameForm::SpeedButtonModeClick() {
     ResetAttempt();
 }
 
-void TLighthouseGameForm::FormClose(forms::TCloseAction& action) {
-    GameTimer->stop();
-    TGameForm::FormClose(action);
-}
-
 void TLighthouseGameForm::GameTimerTimer() {
     const int i = ThresholdIndex();
     if (level.load() < kFloorStepLimits[i]) {
@@ -126,7 +122,7 @@ void TLighthouseGameForm::ResetExerStat() {
     TGameForm::ResetExerStat();
 }
 
-QString TLighthouseGameForm::StatisticsText() const {
+std::optional<QString> TLighthouseGameForm::OwnStatisticsText() const {
     QString text;
     for (int m = 0; m < kModeCount; ++m) {
         if (!modeUsed[m]) continue;
@@ -142,17 +138,6 @@ QString TLighthouseGameForm::StatisticsText() const {
                             .arg(goodCount[j]);
     }
     return text;
-}
-
-void TLighthouseGameForm::WriteStatistics(bool noReport) {
-    if (!IsUseStatistics()) return;
-    LogMessage(QStringLiteral("WriteStatistics"));
-    const QString text = StatisticsText();
-    if (!text.isEmpty()) {
-        statWritten = true;
-        SaveStatistics(text);
-    }
-    if (statWritten && !noReport) vox::StartReportProgram();
 }
 
 ORVENA_REGISTER_GAME_FORM(TLighthouseGameForm);

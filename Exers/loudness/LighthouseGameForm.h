@@ -3,12 +3,11 @@
 // texts) or the learner's voice does (mode 3): each new sound switches it,
 // a sustained sound makes it blink once a second, a second of silence after
 // it came on switches it off. UI thread only, except AddAmplitudeData.
-#include "ExerciseSprites.h"
-#include "framework/GameForm.h"
+#include "framework/AnimatedGameForm.h"
 
 class QTimer;
 
-class TLighthouseGameForm : public TGameForm {
+class TLighthouseGameForm : public TAnimatedGameForm {
     Q_OBJECT
 public:
     // The bar it shows whatever word it is given: mode, threshold, text field, help, exit.
@@ -24,18 +23,22 @@ public:
     void RunExercise(int32_t buttons, int16_t keys, const std::string& page) override;
     void ResetAttempt() override;
     void ResetExerStat() override;
-    void WriteStatistics(bool noReport) override;
+    // Its own text; empty when no mode was used.
+    std::optional<QString> OwnStatisticsText() const override;
     void FormKeyDown(int& key, forms::TShiftState shift) override;
-    void FormClose(forms::TCloseAction& action) override;
     void SpeedButtonModeClick() override;
 
-    void GameTimerTimer();
+    // Mode 2 only.
+    void GameTimerTimer() override;
     void StartTimerTimer();
 
-    QTimer* GameTimer;
     QTimer* StartTimer;
 
 protected:
+    void PrepareShowing() override;
+    // Measuring, the mode's start and StartTimer; the game timer runs in mode 2 only.
+    void StartShowing() override;
+
     bool lightOn = false;
     int32_t silenceTicks = 0;
     bool soundOn = false;  // the current sound has been counted
@@ -43,12 +46,8 @@ protected:
     bool modeUsed[kModeCount] = {};
     int32_t spaceCount[2] = {};  // switch-ons by Space in modes 0 and 1
 
-    // The statistics text; empty when no mode was used.
-    QString StatisticsText() const;
 
 private:
     void ShowLight(bool on);
     void ToggleLight() { ShowLight(!lightOn); }
-
-    loudness::PictureGuard pictures;
 };

@@ -1,4 +1,4 @@
-#include "LoudnessBandRule.h"
+#include "loudness/LoudnessBandRule.h"
 
 int LoudnessBand(double level, std::span<const double> limits) {
     int band = 0;

@@ -1,17 +1,14 @@
-#include "RepkaGameForm.h"
-
-#include <string>
+#include "loudness/RepkaGameForm.h"
 
 namespace {
 
-std::string RepkaPicture(int number) {
-    return "JPG\\Games\\Repka\\Repka_" + std::to_string(number) + ".bmp";
-}
+constexpr const char* kTurnip = "JPG\\Games\\Repka\\Repka_%1.bmp";
 
 }  // namespace
 
 TRepkaGameForm::TRepkaGameForm()
-    : TTimedPictureGameForm({"Репка", kSteps, "JPG\\Games\\Repka\\Repka_0.bmp", "bad key"}) {}
+    : TTimedPictureGameForm(
+          {"Репка", "TRepkaGameForm", kSteps, "JPG\\Games\\Repka\\Repka_0.bmp", "bad key"}) {}
 
 void TRepkaGameForm::ChangeControlSlice(bool) {
     statStarted = false;
@@ -19,9 +16,12 @@ void TRepkaGameForm::ChangeControlSlice(bool) {
 }
 
 void TRepkaGameForm::DrawStep(int step) {
-    if (step % kStepsPerPicture == 0) DrawFrame(RepkaPicture(step / kStepsPerPicture));
+    if (step % kStepsPerPicture == 0)
+        DrawFrame(vox::NumberedPicture(kTurnip, step / kStepsPerPicture));
 }
 
-void TRepkaGameForm::DrawSuccess() { DrawFrame(RepkaPicture(kSteps / kStepsPerPicture)); }
+void TRepkaGameForm::DrawSuccess() {
+    DrawFrame(vox::NumberedPicture(kTurnip, kSteps / kStepsPerPicture));
+}
 
 ORVENA_REGISTER_GAME_FORM(TRepkaGameForm);

@@ -1,7 +1,7 @@
 #pragma once
 // "Репка": the turnip is pulled out of the ground in seven pictures while
 // the learner keeps the sound up.
-#include "TimedPictureGameForm.h"
+#include "loudness/TimedPictureGameForm.h"
 
 class TRepkaGameForm : public TTimedPictureGameForm {
     Q_OBJECT

@@ -1,20 +1,17 @@
-#include "RostokGameForm.h"
-
-#include <string>
+#include "loudness/RostokGameForm.h"
 
 namespace {
 
-std::string RostokPicture(int number) {
-    return "JPG\\Games\\Rostok\\Rostok_" + std::to_string(number) + ".bmp";
-}
+constexpr const char* kSprout = "JPG\\Games\\Rostok\\Rostok_%1.bmp";
 
 }  // namespace
 
 TRostokGameForm::TRostokGameForm()
-    : TTimedPictureGameForm({"Росток", kSteps, "JPG\\Games\\Rostok\\Rostok_0.bmp", nullptr}) {}
+    : TTimedPictureGameForm(
+          {"Росток", "TRostokGameForm", kSteps, "JPG\\Games\\Rostok\\Rostok_0.bmp", nullptr}) {}
 
-void TRostokGameForm::DrawStep(int step) { DrawFrame(RostokPicture(step)); }
+void TRostokGameForm::DrawStep(int step) { DrawFrame(vox::NumberedPicture(kSprout, step)); }
 
-void TRostokGameForm::DrawSuccess() { DrawFrame(RostokPicture(kSteps)); }
+void TRostokGameForm::DrawSuccess() { DrawFrame(vox::NumberedPicture(kSprout, kSteps)); }
 
 ORVENA_REGISTER_GAME_FORM(TRostokGameForm);

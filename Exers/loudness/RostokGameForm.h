@@ -1,7 +1,7 @@
 #pragma once
 // "Росток": the sprout grows in six pictures while the learner keeps the
 // sound up.
-#include "TimedPictureGameForm.h"
+#include "loudness/TimedPictureGameForm.h"
 
 class TRostokGameForm : public TTimedPictureGameForm {
     Q_OBJECT

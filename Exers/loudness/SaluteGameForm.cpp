@@ -1,4 +1,4 @@
-#include "SaluteGameForm.h"
+#include "loudness/SaluteGameForm.h"
 
 #include "framework/StatisticsText.h"
 
@@ -11,10 +11,10 @@ constexpr int kBurstPicture[kBurstSteps] = {1, 2, 1, 2, 1, 2, 1, 0};
 }  // namespace
 
 TSaluteGameForm::TSaluteGameForm()
-    : TBreathGameForm(QStringLiteral("Салют"), vox::kStatGoodAttempts, "TSaluteGameForm", 100) {}
+    : TBreathGameForm(QStringLiteral("Салют"), vox::kStatGoodAttempts, "TSaluteGameForm",
+                      "JPG\\Games\\Salute\\Salute_0.bmp", 100) {}
 
 void TSaluteGameForm::PrepareShowing() {
-    LoadFrame("JPG\\Games\\Salute\\Salute_0.bmp");
     burstStep = 0;
     ResetLevel();
 }
@@ -31,7 +31,7 @@ void TSaluteGameForm::GameTimerTimer() {
     }
     if (burstStep == 0) return;
     if (burstStep <= kBurstSteps)
-        DrawFrame(Numbered("JPG\\Games\\Salute\\Salute_%1.bmp", kBurstPicture[burstStep - 1]));
+        DrawFrame(vox::NumberedPicture("JPG\\Games\\Salute\\Salute_%1.bmp", kBurstPicture[burstStep - 1]));
     ++burstStep;
 }
 

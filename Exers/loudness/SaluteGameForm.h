@@ -2,7 +2,7 @@
 // "Салют": every new burst of sound above the threshold fires one salute; the
 // next one needs the sound to drop below the limit after this one has ended.
 // Each salute is one successful attempt.
-#include "BreathGameForm.h"
+#include "loudness/BreathGameForm.h"
 
 class TSaluteGameForm : public TBreathGameForm {
 public:

@@ -1,12 +1,11 @@
-#include "SpaceFighterGameForm.h"
+#include "loudness/SpaceFighterGameForm.h"
 
 #include <QFontMetrics>
 #include <QTimer>
 #include <algorithm>
 
-#include "ExerciseSprites.h"
-#include "LoudnessLimits.h"
 #include "framework/StatisticsText.h"
+#include "loudness/LoudnessLimits.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/Panel.h"
@@ -14,7 +13,6 @@
 
 namespace {
 
-constexpr const char* kFormClass = "TSpaceFighterGameForm";
 // Design grid: x values times scaleX, y values times scaleY.
 constexpr int kShotStartX = 290;
 constexpr int kRearmX = 700;
@@ -50,37 +48,28 @@ constexpr int kBoomOrder[TSpaceFighterGameForm::kBoomFrames] = {1, 2, 3, 0};
 
 }  // namespace
 
-TSpaceFighterGameForm::TSpaceFighterGameForm() {
-    SetCaption(QStringLiteral("Космический стрелок"));
-    statKind = vox::kStatGoodAttempts;
-    ImgShip = loudness::MakeFormImage(this, QStringLiteral("ImgShip"), 129, 51);
-    ImgShipMask = loudness::MakeFormImage(this, QStringLiteral("ImgShipMask"), 129, 51);
-    ImgShot = loudness::MakeFormImage(this, QStringLiteral("ImgShot"), 64, 18);
-    ImgShotMask = loudness::MakeFormImage(this, QStringLiteral("ImgShotMask"), 64, 18);
-    ImgCounters = loudness::MakeFormImage(this, QStringLiteral("ImgCounters"), 280, 59);
+TSpaceFighterGameForm::TSpaceFighterGameForm()
+    : TAnimatedGameForm(QStringLiteral("Космический стрелок"), vox::kStatGoodAttempts,
+                        "TSpaceFighterGameForm",
+                        "JPG\\Games\\SpaceFighter\\SpaceFighter_background.bmp", kTickMs) {
+    ImgShip = MakeFormImage(QStringLiteral("ImgShip"), 129, 51);
+    ImgShipMask = MakeFormImage(QStringLiteral("ImgShipMask"), 129, 51);
+    ImgShot = MakeFormImage(QStringLiteral("ImgShot"), 64, 18);
+    ImgShotMask = MakeFormImage(QStringLiteral("ImgShotMask"), 64, 18);
+    ImgCounters = MakeFormImage(QStringLiteral("ImgCounters"), 280, 59);
     for (int n = 0; n < kBoomFrames; ++n)
-        ImgBoom[n] = loudness::MakeFormImage(this, QStringLiteral("ImgBoom%1").arg(n), 438, 473);
-    // Scratch picture for the digits; it takes the form's scaled size when drawn.
-    ImgText = loudness::MakeFormImage(PanelMain, QStringLiteral("ImgText"), 60, 40);
-    GameTimer = MakeTimer("GameTimer", kTickMs, [this] { GameTimerTimer(); });
+        ImgBoom[n] =
+            MakeFormImage(QString::fromStdString(vox::NumberedPicture("ImgBoom%1", n)), 438, 473);
+    // Scratch picture for the digits, no form picture: it takes the form's
+    // scaled size when drawn.
+    ImgText = vox::MakeFormImage(PanelMain, QStringLiteral("ImgText"), 60, 40);
 }
 
-void TSpaceFighterGameForm::RunExercise(int32_t buttons, int16_t keys, const std::string& page) {
-    SetShowingDefaults();
-    pictures.Reset();
-    pictures.LoadBackground(*this, "JPG\\Games\\SpaceFighter\\SpaceFighter_background.bmp");
-    if (FirstShowing()) {
-        loudness::LoadFormImages(*this, kFormClass,
-                                 {ImgShip, ImgShipMask, ImgShot, ImgShotMask, ImgCounters,
-                                  ImgBoom[0], ImgBoom[1], ImgBoom[2], ImgBoom[3]});
-    }
+void TSpaceFighterGameForm::PrepareShowing() {
     shots = 0;
     hits = 0;
     shotFlying = false;
     exploding = false;
-    StartMeasuring();
-    GameTimer->start();
-    ShowExercise(buttons, keys, page);
 }
 
 void TSpaceFighterGameForm::FormShow() {
@@ -111,17 +100,12 @@ void TSpaceFighterGameForm::SpeedButtonModeClick() {
     ResetAttempt();
 }
 
-void TSpaceFighterGameForm::FormClose(forms::TCloseAction& action) {
-    GameTimer->stop();
-    TGameForm::FormClose(action);
-}
-
 void TSpaceFighterGameForm::GameTimerTimer() {
     const double limit = kStepLimits[ThresholdIndex()];
     const double now = level.load();
     if (now < limit && shotX >= kRearmX * scaleX) shotFlying = false;
     if (now > limit && !shotFlying) {
-        shotX = forms::ScaleCoord(kShotStartX, scaleX);
+        shotX = ScaledX(kShotStartX);
         shotFlying = true;
         ++shots;
         DrawCounters();
@@ -132,8 +116,7 @@ void TSpaceFighterGameForm::GameTimerTimer() {
         ShowExplosion();
         return;
     }
-    loudness::DrawSprite(ImagePrimaryTop->Canvas(), forms::ScaleCoord(kShipX, scaleX), shipY,
-                         ImgShipMask->Picture(), ImgShip->Picture());
+    DrawSprite(ImgShip, ImgShipMask, ScaledX(kShipX), shipY);
     if (shotFlying) FlyShot();
 }
 
@@ -147,29 +130,29 @@ void TSpaceFighterGameForm::EraseMovingParts() {
     forms::TCanvas& top = ImagePrimaryTop->Canvas();
     const forms::TCanvas& background = ImageBackGround->Canvas();
     top.SetCopyMode(forms::TCopyMode::SrcCopy);
-    const int shipLeft = forms::ScaleCoord(kShipX, scaleX);
+    const int shipLeft = ScaledX(kShipX);
     const forms::TRect column =
-        forms::Rect(shipLeft, forms::ScaleCoord(kShipColumnTop, scaleY),
+        forms::Rect(shipLeft, ScaledY(kShipColumnTop),
                     shipLeft + ImgShip->Picture().Width(), ImagePrimaryTop->height());
     top.CopyRect(column, background, column);
-    const int laneTop = forms::ScaleCoord(kShotLaneY, scaleY);
+    const int laneTop = ScaledY(kShotLaneY);
     const forms::TRect lane =
-        forms::Rect(forms::ScaleCoord(kShotStartX, scaleX), laneTop, ImagePrimaryTop->width(),
+        forms::Rect(ScaledX(kShotStartX), laneTop, ImagePrimaryTop->width(),
                     laneTop + ImgShot->Picture().Height());
     top.CopyRect(lane, background, lane);
 }
 
 void TSpaceFighterGameForm::ShowExplosion() {
-    shotX += forms::ScaleCoord(kBoomShotStep, scaleX);
+    shotX += ScaledX(kBoomShotStep);
     GameTimer->setInterval(kBoomTickMs);
-    const forms::TRect place = forms::Rect(forms::ScaleCoord(kBoomLeft, scaleX), 0,
-                                           forms::ScaleCoord(kDesignWidth, scaleX),
-                                           forms::ScaleCoord(kBoomHeight, scaleY));
-    loudness::DrawWhole(ImagePrimaryTop->Canvas(), place, ImgBoom[kBoomOrder[boomStep]]->Picture());
+    const forms::TRect place = forms::Rect(ScaledX(kBoomLeft), 0,
+                                           ScaledX(kDesignWidth),
+                                           ScaledY(kBoomHeight));
+    DrawWhole(ImgBoom[kBoomOrder[boomStep]], place);
     if (boomStep++ != kBoomFrames - 1) return;
     GameTimer->setInterval(kTickMs);
     exploding = false;
-    shipY = forms::ScaleCoord(kShipTopTurn, scaleY);
+    shipY = ScaledY(kShipTopTurn);
     shipDir = 1;
     ++hits;
     const int i = ThresholdIndex();
@@ -184,8 +167,7 @@ void TSpaceFighterGameForm::ShowExplosion() {
 void TSpaceFighterGameForm::FlyShot() {
     shotX += shotSpeed;
     if (shotX >= kShotEndX * scaleX) return;
-    loudness::DrawSprite(ImagePrimaryTop->Canvas(), shotX, forms::ScaleCoord(kShotLaneY, scaleY),
-                         ImgShotMask->Picture(), ImgShot->Picture());
+    DrawSprite(ImgShot, ImgShotMask, shotX, ScaledY(kShotLaneY));
     if (shotX > kHitFromX * scaleX && kHitBandTop * scaleY < shipY && shipY < kShotLaneY * scaleY) {
         boomStep = 0;
         exploding = true;
@@ -195,7 +177,7 @@ void TSpaceFighterGameForm::FlyShot() {
 void TSpaceFighterGameForm::DrawCounters() {
     forms::TCanvas& top = ImagePrimaryTop->Canvas();
     top.SetCopyMode(forms::TCopyMode::SrcCopy);
-    top.Draw(forms::ScaleCoord(kCountersX, scaleX), forms::ScaleCoord(kCountersY, scaleY),
+    top.Draw(ScaledX(kCountersX), ScaledY(kCountersY),
              ImgCounters->Picture());
     WriteCounter(shots, kShotsDigitsX);
     WriteCounter(hits, kHitsDigitsX);
@@ -204,7 +186,7 @@ void TSpaceFighterGameForm::DrawCounters() {
 void TSpaceFighterGameForm::WriteCounter(int value, int designX) {
     forms::TCanvas& text = ImgText->Canvas();
     text.SetFont(
-        FontOfCellHeight(QStringLiteral("Arial"), forms::ScaleCoord(kDigitsHeight, scaleY)));
+        FontOfCellHeight(QStringLiteral("Arial"), ScaledY(kDigitsHeight)));
     text.SetFontColor(forms::kClWhite);
     text.SetBrushColor(forms::kClBlack);
     text.SetPenColor(forms::kClBlack);
@@ -213,7 +195,7 @@ void TSpaceFighterGameForm::WriteCounter(int value, int designX) {
     text.TextOut(0, 0, QString::number(value));
     forms::TCanvas& top = ImagePrimaryTop->Canvas();
     top.SetCopyMode(forms::TCopyMode::SrcPaint);
-    top.Draw(forms::ScaleCoord(designX, scaleX), forms::ScaleCoord(kDigitsY, scaleY), picture);
+    top.Draw(ScaledX(designX), ScaledY(kDigitsY), picture);
     top.SetCopyMode(forms::TCopyMode::SrcCopy);
 }
 

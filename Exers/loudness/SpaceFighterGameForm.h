@@ -5,12 +5,9 @@
 // ship's speed. UI thread only, except AddAmplitudeData (base, stores level).
 #include <array>
 
-#include "ExerciseSprites.h"
-#include "framework/GameForm.h"
+#include "framework/AnimatedGameForm.h"
 
-class QTimer;
-
-class TSpaceFighterGameForm : public TGameForm {
+class TSpaceFighterGameForm : public TAnimatedGameForm {
     Q_OBJECT
 public:
     static constexpr int kTickMs = 20;
@@ -19,15 +16,13 @@ public:
 
     TSpaceFighterGameForm();
 
-    void RunExercise(int32_t buttons, int16_t keys, const std::string& page) override;
     void ResetAttempt() override;
     bool BeforeChangeControlSlice(bool newState) override;
     void FormKeyDown(int& key, forms::TShiftState shift) override;
     void SpeedButtonModeClick() override;
     void FormShow() override;
-    void FormClose(forms::TCloseAction& action) override;
 
-    void GameTimerTimer();
+    void GameTimerTimer() override;
 
     forms::TImage* ImgShip;
     forms::TImage* ImgShipMask;
@@ -36,9 +31,10 @@ public:
     forms::TImage* ImgCounters;
     std::array<forms::TImage*, kBoomFrames> ImgBoom;  // ImgBoom0 .. ImgBoom3
     forms::TImage* ImgText;
-    QTimer* GameTimer;
 
 protected:
+    void PrepareShowing() override;
+
     // Screen pixels unless said otherwise.
     int32_t shipY = 30;
     int32_t shipSpeed = 5;  // per tick at mode 0
@@ -59,6 +55,4 @@ private:
     void ShowExplosion();
     void FlyShot();
     void WriteCounter(int value, int designX);
-
-    loudness::PictureGuard pictures;
 };

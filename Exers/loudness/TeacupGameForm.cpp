@@ -1,41 +1,33 @@
-#include "TeacupGameForm.h"
+#include "loudness/TeacupGameForm.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "ExerciseSprites.h"
 #include "framework/StatisticsText.h"
-#include "host/StatisticsStore.h"
 #include "platform/forms/Image.h"
 
 namespace {
 
+constexpr const char* kCup = "JPG\\Games\\Teacup\\Teacup_background.bmp";
 constexpr int kSteamX = 344;
 constexpr int kSteamY = 93;
 
 }  // namespace
 
 TTeacupGameForm::TTeacupGameForm()
-    : TBreathGameForm(QStringLiteral("Чашка чая"), vox::kStatNone, "TTeacupGameForm", 100) {
+    : TBreathGameForm(QStringLiteral("Чашка чая"), vox::kStatNone, "TTeacupGameForm", kCup, 100) {
     ImgTea_0 = MakeFormImage(QStringLiteral("ImgTea_0"));
     ImgTea_1 = MakeFormImage(QStringLiteral("ImgTea_1"));
     ImgTea_2 = MakeFormImage(QStringLiteral("ImgTea_2"));
     ImgTea_3 = MakeFormImage(QStringLiteral("ImgTea_3"));
 }
 
-void TTeacupGameForm::PrepareShowing() {
-    LoadFrame("JPG\\Games\\Teacup\\Teacup_background.bmp");
-    if (FirstShowing()) {
-        LoadFormImages({ImgTea_0, ImgTea_1, ImgTea_2, ImgTea_3});
-        steamRect_ = forms::Bounds(ScaledX(kSteamX), ScaledY(kSteamY), ImgTea_0->Picture().Width(),
-                                   ImgTea_0->Picture().Height());
-    }
-}
+void TTeacupGameForm::PrepareFirstShowing() { steamRect = ScaledPlace(kSteamX, kSteamY, ImgTea_0); }
 
 void TTeacupGameForm::GameTimerTimer() {
     if (!(level.load() > Limit(kExhaleLimits))) {
         EndExhalation(teaMaxExhale);
-        DrawFrame("JPG\\Games\\Teacup\\Teacup_background.bmp");
+        DrawFrame(kCup);
         steamStep = 0;
         return;
     }
@@ -43,10 +35,7 @@ void TTeacupGameForm::GameTimerTimer() {
     thresholdUsed[ThresholdIndex()] = true;
     ++steamStep;
     forms::TImage* const looks[] = {ImgTea_1, ImgTea_2, ImgTea_3, ImgTea_2};
-    const forms::TBitmap& steam = looks[steamStep % 4]->Picture();
-    if (steam.Empty()) return;  // its picture could not be read
-    loudness::DrawWhole(ImagePrimaryTop->Canvas(), steamRect_, steam);
-    ImagePrimaryTop->update();
+    DrawWhole(looks[steamStep % 4], steamRect);
 }
 
 void TTeacupGameForm::FormKeyDown(int& key, forms::TShiftState shift) {
@@ -60,17 +49,11 @@ void TTeacupGameForm::ResetExerStat() {
     std::fill(std::begin(thresholdUsed), std::end(thresholdUsed), false);
 }
 
-void TTeacupGameForm::WriteStatistics(bool noReport) {
-    if (!IsUseStatistics()) return;
-    if (teaMaxExhale != 0) {
-        // This text alone parts its lines with a bare line feed.
-        const QString text =
-            QStringLiteral("Максимальный выдох (секунды): ") + vox::ExhaleTimeText(teaMaxExhale) +
-            QStringLiteral("\nПороги чувствительности: ") + vox::ThresholdList(thresholdUsed);
-        statWritten = true;
-        SaveStatistics(text);
-    }
-    if (statWritten && !noReport) vox::StartReportProgram();
+std::optional<QString> TTeacupGameForm::OwnStatisticsText() const {
+    if (teaMaxExhale == 0) return QString();
+    // This text alone parts its lines with a bare line feed.
+    return QStringLiteral("Максимальный выдох (секунды): ") + vox::ExhaleTimeText(teaMaxExhale) +
+           QStringLiteral("\nПороги чувствительности: ") + vox::ThresholdList(thresholdUsed);
 }
 
 ORVENA_REGISTER_GAME_FORM(TTeacupGameForm);

@@ -1,7 +1,7 @@
 #pragma once
 // "Чашка чая": steam rises over the cup while the learner blows above the
 // threshold; the longest exhalation of the showing is what the record keeps.
-#include "BreathGameForm.h"
+#include "loudness/BreathGameForm.h"
 #include "platform/forms/Rect.h"
 
 class TTeacupGameForm : public TBreathGameForm {
@@ -18,16 +18,16 @@ public:
     void FormKeyDown(int& key, forms::TShiftState shift) override;
     // Its own text: the longest exhalation and the thresholds used; nothing
     // when no exhalation ended during the showing.
-    void WriteStatistics(bool noReport) override;
+    std::optional<QString> OwnStatisticsText() const override;
     // Clears only what the teacup counts.
     void ResetExerStat() override;
 
 protected:
-    void PrepareShowing() override;
+    void PrepareFirstShowing() override;
 
     int steamStep = 0;
     double teaMaxExhale = 0;  // longest exhalation, days; 0 = none
 
 private:
-    forms::TRect steamRect_;  // on the screen, of the size of ImgTea_0
+    forms::TRect steamRect;  // on the screen, of the size of ImgTea_0
 };

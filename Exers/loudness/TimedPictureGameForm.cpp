@@ -1,28 +1,23 @@
-#include "TimedPictureGameForm.h"
+#include "loudness/TimedPictureGameForm.h"
 
 #include <QLabel>
 #include <QTimer>
 
-#include "LoudnessLimits.h"
 #include "framework/StatisticsText.h"
+#include "loudness/HoldWithPauseRule.h"
+#include "loudness/LoudnessLimits.h"
 #include "platform/forms/VirtualKeys.h"
 
-TTimedPictureGameForm::TTimedPictureGameForm(const Scheme& s) : scheme(s) {
-    SetCaption(QString::fromUtf8(scheme.caption));
-    statKind = vox::kStatTimedAttempts;
-    GameTimer = MakeTimer("GameTimer", kWatchIntervalMs, [this] { GameTimerTimer(); });
+TTimedPictureGameForm::TTimedPictureGameForm(const Scheme& s)
+    : TAnimatedGameForm(QString::fromUtf8(s.caption), vox::kStatTimedAttempts, s.formClass,
+                        s.startPicture, kWatchIntervalMs),
+      scheme(s) {
     Timer1 = MakeTimer("Timer1", kWatchIntervalMs, [this] { Timer1Timer(); });
 }
 
-void TTimedPictureGameForm::RunExercise(int32_t buttons, int16_t keys, const std::string& page) {
-    SetShowingDefaults();
+void TTimedPictureGameForm::PrepareShowing() {
     gameState = 0;
-    pictures.Reset();
-    pictures.LoadBackground(*this, scheme.startPicture);
-    if (FirstShowing()) PrepareFirstShowing();
     stepCount = 0;
-    // Measuring starts with the first attempt (Space).
-    ShowExercise(buttons, keys, page);
 }
 
 void TTimedPictureGameForm::ResetAttempt() {
@@ -61,9 +56,8 @@ void TTimedPictureGameForm::FormKeyDown(int& key, forms::TShiftState shift) {
 
 void TTimedPictureGameForm::FormClose(forms::TCloseAction& action) {
     ResetAttempt();
-    GameTimer->stop();
     Timer1->stop();
-    TGameForm::FormClose(action);
+    TAnimatedGameForm::FormClose(action);
 }
 
 void TTimedPictureGameForm::Timer1Timer() {
@@ -73,14 +67,13 @@ void TTimedPictureGameForm::Timer1Timer() {
     if (now > limit) {
         // A running picture timer keeps its pace.
         if (!GameTimer->isActive()) GameTimer->start();
-        holdTicks = pause;
         StartExhalation();
         thresholdUsed[i] = true;
     } else {
         EndExhalation(maxExhale[i]);
     }
     if (!GameTimer->isActive()) return;
-    if (now < limit && --holdTicks <= 0) {
+    if (!HoldWithPause(holdTicks, pause, now, limit, OnTheLimit::kHolds)) {
         // Lost; counted by the next ResetAttempt since gameState stays 1.
         StopMeasuring();
         GameTimer->stop();

@@ -8,17 +8,15 @@
 //
 // A derived exercise gives its step count, start picture and the drawing of
 // its steps. UI thread only, except AddAmplitudeData (base, stores level).
-#include "ExerciseSprites.h"
-#include "framework/GameForm.h"
+#include "framework/AnimatedGameForm.h"
 
 class QTimer;
 
-class TTimedPictureGameForm : public TGameForm {
+class TTimedPictureGameForm : public TAnimatedGameForm {
     Q_OBJECT
 public:
     static constexpr int kWatchIntervalMs = 100;
 
-    void RunExercise(int32_t buttons, int16_t keys, const std::string& page) override;
     void ResetAttempt() override;
     bool BeforeChangeControlSlice(bool newState) override;
     void FormKeyDown(int& key, forms::TShiftState shift) override;
@@ -27,19 +25,23 @@ public:
     // Timer1: the loudness watch.
     void Timer1Timer();
     // GameTimer: one step of the picture.
-    void GameTimerTimer();
+    void GameTimerTimer() override;
 
-    QTimer* GameTimer;
     QTimer* Timer1;
 
 protected:
     struct Scheme {
         const char* caption;
+        const char* formClass;
         int successStep;           // the picture's last step, reached after ct seconds
         const char* startPicture;  // drawn when an attempt is reset
         const char* failureLog;    // logged when a lost attempt is counted; may be null
     };
     explicit TTimedPictureGameForm(const Scheme& scheme);
+
+    void PrepareShowing() override;
+    // Measuring and the watch start with the first attempt (Space).
+    void StartShowing() override {}
 
     // Steps 1 .. successStep - 1.
     virtual void DrawStep(int step) = 0;
@@ -49,12 +51,6 @@ protected:
     virtual int AfterSuccessInterval() const { return 0; }
     // Steps after the success while the picture timer keeps running.
     virtual void DrawAfterSuccess(int /*step*/) {}
-    // Once, on the first showing, after the start picture is loaded.
-    virtual void PrepareFirstShowing() {}
-
-    // A whole picture of the window (see loudness::PictureGuard).
-    void DrawFrame(const std::string& path) { pictures.Draw(*this, path); }
-
     int PictureInterval() const { return controlTime * 1000 / scheme.successStep; }
     void ShowTrainingTime(double seconds);
 
@@ -66,5 +62,4 @@ private:
     void Succeed();
 
     Scheme scheme;
-    loudness::PictureGuard pictures;
 };

@@ -1,6 +1,6 @@
-#include "VolcanoGameForm.h"
+#include "loudness/VolcanoGameForm.h"
 
-#include "LoudnessBandRule.h"
+#include "loudness/LoudnessBandRule.h"
 #include "framework/StatisticsText.h"
 #include "platform/forms/VirtualKeys.h"
 
@@ -27,12 +27,9 @@ constexpr const char* kFramePictures[] = {
 
 TVolcanoGameForm::TVolcanoGameForm()
     : TBreathGameForm(QStringLiteral("Извержение вулкана"), vox::kStatThresholdList,
-                      "TVolcanoGameForm", 100) {}
+                      "TVolcanoGameForm", "JPG\\Games\\Volcano\\Volcano_background.bmp", 100) {}
 
-void TVolcanoGameForm::PrepareShowing() {
-    ResetLevel();
-    LoadFrame("JPG\\Games\\Volcano\\Volcano_background.bmp");
-}
+void TVolcanoGameForm::PrepareShowing() { ResetLevel(); }
 
 int TVolcanoGameForm::FrameOf(int band, int repeat) {
     // Each band cycles through its own frames while it lasts.

@@ -2,7 +2,7 @@
 // "Извержение вулкана": the volcano smokes, glows and erupts by loudness band;
 // the loudest band counts as use of the threshold. The eruption frame fills
 // the whole window, the button bar's strip included.
-#include "BreathGameForm.h"
+#include "loudness/BreathGameForm.h"
 
 class TVolcanoGameForm : public TBreathGameForm {
 public:

@@ -1,4 +1,4 @@
-#include "WindmillGameForm.h"
+#include "loudness/WindmillGameForm.h"
 
 namespace {
 
@@ -7,10 +7,10 @@ constexpr int kFrames = 8;
 }  // namespace
 
 TWindmillGameForm::TWindmillGameForm()
-    : THoldTimerGameForm(QStringLiteral("Мельница"), "TWindmillGameForm", 100, kFloorStepLimits) {}
+    : THoldTimerGameForm(QStringLiteral("Мельница"), "TWindmillGameForm",
+                         "JPG\\Games\\Windmill\\Windmill_background.bmp", 100, kFloorStepLimits) {}
 
 void TWindmillGameForm::PrepareShowing() {
-    LoadFrame("JPG\\Games\\Windmill\\Windmill_background.bmp");
     frameIndex = 0;
     ResetLevel();
 }

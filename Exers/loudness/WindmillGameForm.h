@@ -1,6 +1,6 @@
 #pragma once
 // "Мельница": the windmill turns while the learner blows above the threshold.
-#include "HoldTimerGameForm.h"
+#include "loudness/HoldTimerGameForm.h"
 
 class TWindmillGameForm : public THoldTimerGameForm {
 public:

@@ -1,6 +1,7 @@
 #pragma once
-// Pictures an exercise form carries with it (sprites, frames, panels) and
-// the sprite drawing rule the exercises share. UI thread only.
+// Pictures an exercise form carries with it (sprites, frames, panels), the
+// sprite drawing rule the exercises share and the picture guard of a showing.
+// UI thread only.
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -17,7 +18,11 @@ class TCanvas;
 class TImage;
 }  // namespace forms
 
-namespace loudness {
+namespace vox {
+
+// A numbered name: pattern with %1 replaced by number
+// ("JPG\Games\Windmill\Windmill_%1.bmp", "ImgFire_%1").
+std::string NumberedPicture(const char* pattern, int number);
 
 // A hidden image control of the form, named as the designer named it; its
 // picture is loaded later by LoadFormImage.
@@ -49,15 +54,15 @@ public:
     bool Draw(TGameForm& form, const std::string& path);
     bool LoadBackground(TGameForm& form, const std::string& path);
     // A new showing tries the pictures again.
-    void Reset() { missing_ = false; }
+    void Reset() { missing = false; }
     // A picture of this showing could not be read.
-    bool Missing() const { return missing_; }
+    bool Missing() const { return missing; }
 
 private:
     bool Try(const std::function<bool()>& read);
 
-    bool missing_ = false;
-    bool busy_ = false;  // a picture is being read or its failure shown
+    bool missing = false;
+    bool busy = false;  // a picture is being read or its failure shown
 };
 
-}  // namespace loudness
+}  // namespace vox

@@ -1,4 +1,4 @@
-#include "ExerciseSprites.h"
+#include "framework/ExerciseSprites.h"
 
 #include "framework/GameForm.h"
 #include "platform/forms/Bitmap.h"
@@ -6,7 +6,11 @@
 #include "platform/forms/Image.h"
 #include "platform/system/Paths.h"
 
-namespace loudness {
+namespace vox {
+
+std::string NumberedPicture(const char* pattern, int number) {
+    return QString::fromLatin1(pattern).arg(number).toStdString();
+}
 
 forms::TImage* MakeFormImage(QWidget* parent, const QString& name, int width, int height) {
     auto* image = new forms::TImage(parent);
@@ -56,12 +60,12 @@ bool PictureGuard::LoadBackground(TGameForm& form, const std::string& path) {
 }
 
 bool PictureGuard::Try(const std::function<bool()>& read) {
-    if (missing_ || busy_) return false;
-    busy_ = true;
+    if (missing || busy) return false;
+    busy = true;
     const bool done = read();
-    busy_ = false;
-    missing_ = !done;
+    busy = false;
+    missing = !done;
     return done;
 }
 
-}  // namespace loudness
+}  // namespace vox

@@ -1,0 +1,41 @@
+#include "host/HostLessonServices.h"
+
+#include <optional>
+
+#include "driver/OrvenaSoundProcessor.h"
+#include "host/HostState.h"
+#include "host/StatisticsStore.h"
+
+namespace vox {
+
+bool HostLessonServices::StatisticsOn() { return statsEnabled; }
+
+void HostLessonServices::SaveRecord(const LessonRecord& record) {
+    StatisticsStore* store = ActiveStore();
+    if (!store) return;
+    store->InsertStatistics(0, record.exercise, record.minutes, record.text, std::nullopt,
+                            record.controlSlice);
+}
+
+void HostLessonServices::MarkReportDue() { statsPending = true; }
+
+void HostLessonServices::StartReportProgram() { vox::StartReportProgram(); }
+
+bool HostLessonServices::StartScan() {
+    measuring = ::StartScan() != 0;
+    return measuring;
+}
+
+void HostLessonServices::StopScan() {
+    measuring = false;
+    ::StopScan();
+}
+
+namespace {
+
+// Never destroyed: a window may close while the library unloads.
+const bool kInstalled = (SetLessonServices(new HostLessonServices), true);
+
+}  // namespace
+
+}  // namespace vox

@@ -1,0 +1,20 @@
+#pragma once
+// The lesson services of the exercise windows as the library provides them:
+// the statistics setting, the lesson's store, the report program and the
+// driver's scanning with the polling thread's measuring mark. Installed when
+// the library loads. UI thread only.
+#include "framework/LessonServices.h"
+
+namespace vox {
+
+class HostLessonServices final : public LessonServices {
+public:
+    bool StatisticsOn() override;
+    void SaveRecord(const LessonRecord& record) override;
+    void MarkReportDue() override;
+    void StartReportProgram() override;
+    bool StartScan() override;
+    void StopScan() override;
+};
+
+}  // namespace vox

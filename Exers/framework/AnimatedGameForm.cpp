@@ -19,7 +19,8 @@ void TAnimatedGameForm::RunExercise(int32_t buttons, int16_t keys, const std::st
     pictures.Reset();
     LoadFrame(background);
     if (FirstShowing()) {
-        for (forms::TImage* image : formImages) vox::LoadFormImages(*this, formClass.c_str(), {image});
+        for (forms::TImage* image : formImages)
+            vox::LoadFormImages(*this, formClass.c_str(), {image});
         PrepareFirstShowing();
     }
     PrepareShowing();

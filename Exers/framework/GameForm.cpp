@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "framework/ControlSliceDialog.h"
+#include "framework/LessonServices.h"
 #include "framework/StatisticsText.h"
 #include "framework/VirtKbdForm.h"
-#include "framework/LessonServices.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/Memo.h"
@@ -950,8 +950,8 @@ void TGameForm::SaveStatistics(const QString& fullText) {
         platform::ShowMessage("Надо задать название упражнения!");
         return;
     }
-    Lesson().SaveRecord(
-        {title.toStdString(), DurationMinutes().toStdString(), fullText.toStdString(), controlSlice});
+    Lesson().SaveRecord({title.toStdString(), DurationMinutes().toStdString(),
+                         fullText.toStdString(), controlSlice});
 }
 
 void TGameForm::StartExhalation() {

@@ -1,7 +1,7 @@
 #include "loudness/BandFaceGameForm.h"
 
-#include "loudness/LoudnessBandRule.h"
 #include "framework/StatisticsText.h"
+#include "loudness/LoudnessBandRule.h"
 #include "platform/forms/Canvas.h"
 #include "platform/forms/Image.h"
 

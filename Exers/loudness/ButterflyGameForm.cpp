@@ -14,7 +14,8 @@ constexpr double kMaxRise = 180;
 }  // namespace
 
 TButterflyGameForm::TButterflyGameForm()
-    : THoldTimerGameForm(QStringLiteral("Бабочка"), "TButterflyGameForm", kMeadow, 50, kStepLimits) {
+    : THoldTimerGameForm(QStringLiteral("Бабочка"), "TButterflyGameForm", kMeadow, 50,
+                         kStepLimits) {
     ImgButterfly_0 = MakeFormImage(QStringLiteral("ImgButterfly_0"));
     ImgButterfly_1 = MakeFormImage(QStringLiteral("ImgButterfly_1"));
     ImgButterfly_2 = MakeFormImage(QStringLiteral("ImgButterfly_2"));

@@ -46,7 +46,6 @@ protected:
     bool modeUsed[kModeCount] = {};
     int32_t spaceCount[2] = {};  // switch-ons by Space in modes 0 and 1
 
-
 private:
     void ShowLight(bool on);
     void ToggleLight() { ShowLight(!lightOn); }

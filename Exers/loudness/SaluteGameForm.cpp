@@ -31,7 +31,8 @@ void TSaluteGameForm::GameTimerTimer() {
     }
     if (burstStep == 0) return;
     if (burstStep <= kBurstSteps)
-        DrawFrame(vox::NumberedPicture("JPG\\Games\\Salute\\Salute_%1.bmp", kBurstPicture[burstStep - 1]));
+        DrawFrame(vox::NumberedPicture("JPG\\Games\\Salute\\Salute_%1.bmp",
+                                       kBurstPicture[burstStep - 1]));
     ++burstStep;
 }
 

@@ -132,22 +132,20 @@ void TSpaceFighterGameForm::EraseMovingParts() {
     top.SetCopyMode(forms::TCopyMode::SrcCopy);
     const int shipLeft = ScaledX(kShipX);
     const forms::TRect column =
-        forms::Rect(shipLeft, ScaledY(kShipColumnTop),
-                    shipLeft + ImgShip->Picture().Width(), ImagePrimaryTop->height());
+        forms::Rect(shipLeft, ScaledY(kShipColumnTop), shipLeft + ImgShip->Picture().Width(),
+                    ImagePrimaryTop->height());
     top.CopyRect(column, background, column);
     const int laneTop = ScaledY(kShotLaneY);
-    const forms::TRect lane =
-        forms::Rect(ScaledX(kShotStartX), laneTop, ImagePrimaryTop->width(),
-                    laneTop + ImgShot->Picture().Height());
+    const forms::TRect lane = forms::Rect(ScaledX(kShotStartX), laneTop, ImagePrimaryTop->width(),
+                                          laneTop + ImgShot->Picture().Height());
     top.CopyRect(lane, background, lane);
 }
 
 void TSpaceFighterGameForm::ShowExplosion() {
     shotX += ScaledX(kBoomShotStep);
     GameTimer->setInterval(kBoomTickMs);
-    const forms::TRect place = forms::Rect(ScaledX(kBoomLeft), 0,
-                                           ScaledX(kDesignWidth),
-                                           ScaledY(kBoomHeight));
+    const forms::TRect place =
+        forms::Rect(ScaledX(kBoomLeft), 0, ScaledX(kDesignWidth), ScaledY(kBoomHeight));
     DrawWhole(ImgBoom[kBoomOrder[boomStep]], place);
     if (boomStep++ != kBoomFrames - 1) return;
     GameTimer->setInterval(kTickMs);
@@ -177,16 +175,14 @@ void TSpaceFighterGameForm::FlyShot() {
 void TSpaceFighterGameForm::DrawCounters() {
     forms::TCanvas& top = ImagePrimaryTop->Canvas();
     top.SetCopyMode(forms::TCopyMode::SrcCopy);
-    top.Draw(ScaledX(kCountersX), ScaledY(kCountersY),
-             ImgCounters->Picture());
+    top.Draw(ScaledX(kCountersX), ScaledY(kCountersY), ImgCounters->Picture());
     WriteCounter(shots, kShotsDigitsX);
     WriteCounter(hits, kHitsDigitsX);
 }
 
 void TSpaceFighterGameForm::WriteCounter(int value, int designX) {
     forms::TCanvas& text = ImgText->Canvas();
-    text.SetFont(
-        FontOfCellHeight(QStringLiteral("Arial"), ScaledY(kDigitsHeight)));
+    text.SetFont(FontOfCellHeight(QStringLiteral("Arial"), ScaledY(kDigitsHeight)));
     text.SetFontColor(forms::kClWhite);
     text.SetBrushColor(forms::kClBlack);
     text.SetPenColor(forms::kClBlack);

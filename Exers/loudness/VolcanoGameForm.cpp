@@ -1,7 +1,7 @@
 #include "loudness/VolcanoGameForm.h"
 
-#include "loudness/LoudnessBandRule.h"
 #include "framework/StatisticsText.h"
+#include "loudness/LoudnessBandRule.h"
 #include "platform/forms/VirtualKeys.h"
 
 namespace {

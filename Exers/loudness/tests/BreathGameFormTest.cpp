@@ -15,13 +15,20 @@ namespace {
 struct Exercise {
     const char* className;
     int8_t statKind;
-    int interval;  // ms of GameTimer
+    int interval;            // ms of GameTimer
+    const char* background;  // the picture every showing starts from
 };
 
 const Exercise kExercises[] = {
-    {"TWindmillGameForm", 4, 100}, {"TButterflyGameForm", 4, 50}, {"TCastleGameForm", 4, 100},
-    {"TSaluteGameForm", 2, 100},   {"THippoGameForm", 6, 20},     {"TKolobokGameForm", 6, 20},
-    {"TVolcanoGameForm", 6, 100},  {"TTeacupGameForm", 0, 100},   {"TCakeGameForm", 1, 250},
+    {"TWindmillGameForm", 4, 100, "JPG\\Games\\Windmill\\Windmill_background.bmp"},
+    {"TButterflyGameForm", 4, 50, "JPG\\Games\\Butterfly\\Butterfly_background.bmp"},
+    {"TCastleGameForm", 4, 100, "JPG\\Games\\Castle\\Castle_background.bmp"},
+    {"TSaluteGameForm", 2, 100, "JPG\\Games\\Salute\\Salute_0.bmp"},
+    {"THippoGameForm", 6, 20, "JPG\\Games\\Hippo\\Hippo_background.bmp"},
+    {"TKolobokGameForm", 6, 20, "JPG\\Games\\Kolobok\\Kolobok_background.bmp"},
+    {"TVolcanoGameForm", 6, 100, "JPG\\Games\\Volcano\\Volcano_background.bmp"},
+    {"TTeacupGameForm", 0, 100, "JPG\\Games\\Teacup\\Teacup_background.bmp"},
+    {"TCakeGameForm", 1, 250, "JPG\\Games\\Cake\\Cake_background.bmp"},
 };
 
 class Breath : public LoudnessProbe<TBreathGameForm> {
@@ -62,12 +69,14 @@ TEST_P(BreathGameFormTest, RegisteredWithTheCatalogueTitle) {
 
 TEST_P(BreathGameFormTest, EveryShowingStartsFromTheDefaultsAndTheTimerStopsOnClose) {
     const Exercise& e = GetParam();
+    MakePictures({e.background});
     auto* form = static_cast<Breath*>(Create(e.className));
     ASSERT_NE(form, nullptr);
     const vox::ExerciseRow& row = Row(e.className);
     for (int showing = 0; showing < 2; ++showing) {
         form->RunExercise(row.buttons, row.keys, std::string(row.helpPage));
-        EXPECT_TRUE(form->GameTimer->isActive() || !messages.Messages().empty());
+        EXPECT_TRUE(messages.Messages().empty()) << "its background is there";
+        EXPECT_TRUE(form->GameTimer->isActive());
         EXPECT_EQ(form->threshold, 10);
         EXPECT_EQ(form->pause, 0);
         EXPECT_EQ(form->controlTime, 6);

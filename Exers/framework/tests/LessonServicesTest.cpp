@@ -28,6 +28,13 @@ protected:
         TGameForm::ForgetReportProgramCheck();
         ExerciseFixture::TearDown();
     }
+    // A window with the statistics of a windmill, shown.
+    TTestGameForm* ShownForm() {
+        TTestGameForm* form = MakeForm();
+        form->statKind = vox::kStatPauses;
+        Show(form, 0);
+        return form;
+    }
     // Something a windmill at threshold 10, pause 0 would have counted.
     static void CountATurn(TTestGameForm* form) {
         form->statStarted = true;
@@ -49,9 +56,7 @@ TEST_F(LessonServicesTest, MeasuringStartsAndStopsTheScan) {
 }
 
 TEST_F(LessonServicesTest, ClosingSavesTheRecordAndStartsTheReport) {
-    TTestGameForm* form = MakeForm();
-    form->statKind = vox::kStatPauses;
-    Show(form, 0);
+    TTestGameForm* form = ShownForm();
     CountATurn(form);
     form->controlSlice = true;
     platform::AdvanceTestClock(61000);
@@ -67,9 +72,7 @@ TEST_F(LessonServicesTest, ClosingSavesTheRecordAndStartsTheReport) {
 }
 
 TEST_F(LessonServicesTest, NoReportWhenAskedForNoneOrNothingWasWritten) {
-    TTestGameForm* form = MakeForm();
-    form->statKind = vox::kStatPauses;
-    Show(form, 0);
+    TTestGameForm* form = ShownForm();
     form->WriteStatistics(false);  // nothing counted yet
     EXPECT_TRUE(lesson.records.empty());
     EXPECT_EQ(lesson.reportStarts, 0);
@@ -81,9 +84,7 @@ TEST_F(LessonServicesTest, NoReportWhenAskedForNoneOrNothingWasWritten) {
 
 TEST_F(LessonServicesTest, StatisticsOffStoresNothingOnClose) {
     lesson.statisticsOn = false;
-    TTestGameForm* form = MakeForm();
-    form->statKind = vox::kStatPauses;
-    Show(form, 0);
+    TTestGameForm* form = ShownForm();
     CountATurn(form);
     EXPECT_FALSE(TGameForm::IsUseStatistics());
     form->Close();
@@ -125,9 +126,7 @@ TEST_F(LessonServicesTest, WithoutServicesStatisticsAreOffAndNothingScans) {
     LessonServices* installed = SetLessonServices(nullptr);
     EXPECT_FALSE(Lesson().StatisticsOn());
     EXPECT_FALSE(Lesson().StartScan());
-    TTestGameForm* form = MakeForm();
-    form->statKind = vox::kStatPauses;
-    Show(form, 0);
+    TTestGameForm* form = ShownForm();
     CountATurn(form);
     form->Close();
     SetLessonServices(installed);

@@ -810,7 +810,10 @@ void TGameForm::OpenVirtualKeyboard() {
 // ---------------------------------------------------------------------------
 // Measuring and the log
 
-void TGameForm::StartMeasuring() { Lesson().StartScan(); }
+void TGameForm::StartMeasuring() {
+    mailbox.Forget();
+    Lesson().StartScan();
+}
 
 void TGameForm::StopMeasuring() { Lesson().StopScan(); }
 
@@ -820,10 +823,17 @@ void TGameForm::AddAmplitudeData(const double* values, int32_t count) {
     level.store(largest);
 }
 
-void TGameForm::AddFreqData(const double*, int32_t) {}
-void TGameForm::AddF0Data(const double*, int32_t) {}
-void TGameForm::AddSpectre(const double*, int32_t) {}
-void TGameForm::AddADCData(const int16_t*, int32_t) {}
+void TGameForm::AddFreqData(const double* values, int32_t count) { mailbox.PutFreq(values, count); }
+
+void TGameForm::AddF0Data(const double* values, int32_t count) { mailbox.PutF0(values, count); }
+
+void TGameForm::AddSpectre(const double* values, int32_t count) {
+    mailbox.PutSpectrum(values, count);
+}
+
+void TGameForm::AddADCData(const int16_t* values, int32_t count) {
+    mailbox.PutSamples(values, count);
+}
 
 void TGameForm::LogMessage(const QString& text) {
     if (!debugMode) return;

@@ -14,7 +14,8 @@
 // derived constructor has made its controls.
 //
 // Threads: the batch operations (AddAmplitudeData ... AddADCData) run on the
-// polling thread and only store values; LogMessage and the voice-range record
+// polling thread and only store values (level, or the measure mailbox that
+// the timers read); LogMessage and the voice-range record
 // operations may be called from any thread; everything else is UI thread only.
 #include <QString>
 #include <atomic>
@@ -25,6 +26,7 @@
 #include <string>
 
 #include "framework/ExerStat.h"
+#include "framework/MeasureMailbox.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/Rect.h"
@@ -157,6 +159,7 @@ public:
     // --- Batch operations: polling thread; store values only, copy what is kept ---
     // Keeps the largest of -60 and the values as level.
     virtual void AddAmplitudeData(const double* values, int32_t count);
+    // The others put their batch into the mailbox, where the timers read it.
     virtual void AddFreqData(const double* values, int32_t count);
     virtual void AddF0Data(const double* values, int32_t count);
     virtual void AddSpectre(const double* values, int32_t count);
@@ -164,6 +167,7 @@ public:
     void ResetLevel() { level.store(kLevelFloor); }
 
     // Driver StartScan / StopScan; the polling thread reads only meanwhile.
+    // StartMeasuring (UI thread) first empties the mailbox.
     void StartMeasuring();
     void StopMeasuring();
 
@@ -295,6 +299,9 @@ public:
 
     // Latest loudness (dB); written by the polling thread, read by timers.
     std::atomic<double> level{kLevelFloor};
+    // Frequency, pitch, spectrum and raw samples from the polling thread to
+    // the timers; emptied at every StartMeasuring.
+    MeasureMailbox& Mailbox() { return mailbox; }
 
 protected:
     // Settings of the current showing.
@@ -366,6 +373,7 @@ private:
     static std::unique_ptr<WaveStatData> NewWaveStat(int32_t rangeLow, int32_t rangeHigh);
     void AppendWaveStatLocked(std::unique_ptr<WaveStatData> record);
 
+    MeasureMailbox mailbox;
     mutable std::mutex waveStatLock;
     WaveStatList waveStat;                // guarded by waveStatLock
     WaveStatData* curWaveStat = nullptr;  // guarded by waveStatLock

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "SpscRing.h"
+#include "platform/system/SpscRing.h"
 
 namespace usblink {
 
@@ -31,7 +31,7 @@ public:
     uint64_t DroppedFrames() const { return dropped_.load(std::memory_order_relaxed); }
 
 private:
-    SpscRing<float> ring_;
+    platform::SpscRing<float> ring_;
     soxr_t soxr_ = nullptr;
     std::vector<float> input_;
     std::vector<float> output_;

@@ -1,0 +1,160 @@
+#include "WaveBoxesGameForm.h"
+
+#include <QTimer>
+#include <algorithm>
+#include <array>
+
+#include "MeasureTrace.h"
+#include "RecordBuffer.h"
+#include "platform/forms/Canvas.h"
+#include "platform/forms/Image.h"
+#include "platform/system/Clock.h"
+
+TWaveBoxesGameForm::SoundOutput TWaveBoxesGameForm::soundOutput;
+
+namespace {
+// Samples taken off the queue per call, on the UI thread.
+constexpr size_t kDrainChunk = 4096;
+}  // namespace
+
+TWaveBoxesGameForm::TWaveBoxesGameForm(const QString& caption, int8_t kind, int playTimerMs) {
+    SetCaption(caption);
+    statKind = kind;
+    PlayTimer = MakeTimer("PlayTimer", playTimerMs, [this] { PlayTimerTimer(); });
+}
+
+TWaveBoxesGameForm::~TWaveBoxesGameForm() { StopPlayback(); }
+
+void TWaveBoxesGameForm::SetSoundOutput(SoundOutput output) { soundOutput = std::move(output); }
+
+void TWaveBoxesGameForm::AddADCData(const int16_t* values, int32_t count) {
+    if (count <= 0 || !TakingValues()) return;
+    sampleQueue->Push(values, static_cast<size_t>(count));
+}
+
+void TWaveBoxesGameForm::ScaleLayoutOnce() {
+    if (layoutScaled) return;
+    layoutScaled = true;
+    for (forms::TRect* r : {&layout.upperBox, &layout.lowerBox, &layout.cursorStrip,
+                            &layout.upperRuler, &layout.lowerRuler})
+        ScaleRect(*r);
+}
+
+void TWaveBoxesGameForm::DrawBoxesOnBackground(int fontPoints, bool labelled) {
+    forms::TCanvas& canvas = ImageBackGround->Canvas();
+    wave::DrawTraceBox(canvas, layout.upperBox);
+    wave::DrawTraceBox(canvas, layout.lowerBox);
+    wave::DrawRuler(canvas, layout.upperRuler, forms::ScaleCoord(245, scaleY), controlTime, scaleX,
+                    fontPoints, labelled);
+    wave::DrawRuler(canvas, layout.lowerRuler, forms::ScaleCoord(495, scaleY), controlTime, scaleX,
+                    fontPoints, labelled);
+}
+
+void TWaveBoxesGameForm::ClearBox(const forms::TRect& box) {
+    wave::DrawTraceBox(ImagePrimaryTop->Canvas(), box);
+}
+
+void TWaveBoxesGameForm::CopyLiveToKept() {
+    forms::TCanvas& canvas = ImagePrimaryTop->Canvas();
+    canvas.SetCopyMode(forms::TCopyMode::SrcCopy);
+    canvas.CopyRect(layout.upperBox, canvas, layout.lowerBox);
+}
+
+void TWaveBoxesGameForm::DrawBar(double x, double top, forms::TColor colour, int width) {
+    // The bar stands on the base line one pixel below the bottom of the trace.
+    const int base = static_cast<int>(wave::kBarBase * scaleY);
+    const int left = static_cast<int>(x) - width / 2;
+    forms::TCanvas& canvas = ImagePrimaryTop->Canvas();
+    canvas.SetBrushColor(colour);
+    canvas.FillRect(forms::Rect(left, static_cast<int>(top), left + width, base));
+}
+
+void TWaveBoxesGameForm::OpenQueues(
+    std::initializer_list<usblink::SpscRing<double>*> valueQueues) {
+    // Whatever a pass left there after the last recording stopped is stale.
+    if (!sampleQueue)
+        sampleQueue = std::make_unique<usblink::SpscRing<int16_t>>(RecordBuffer::kCapacity);
+    std::array<int16_t, kDrainChunk> scrap{};
+    while (sampleQueue->Pop(scrap.data(), scrap.size()) > 0) {
+    }
+    for (usblink::SpscRing<double>* queue : valueQueues) DropValues(*queue);
+    takingValues.store(true, std::memory_order_release);
+}
+
+void TWaveBoxesGameForm::DropValues(usblink::SpscRing<double>& queue) {
+    double value = 0;
+    while (queue.Pop(&value, 1) == 1) {
+    }
+}
+
+void TWaveBoxesGameForm::CloseQueues() { takingValues.store(false, std::memory_order_release); }
+
+void TWaveBoxesGameForm::DrainSamples(RecordBuffer& recording) {
+    if (!sampleQueue) return;
+    std::array<int16_t, kDrainChunk> chunk{};
+    while (const size_t n = sampleQueue->Pop(chunk.data(), chunk.size()))
+        recording.Append(chunk.data(), static_cast<int32_t>(n));
+}
+
+void TWaveBoxesGameForm::DrainValues(usblink::SpscRing<double>& queue, MeasureTrace& trace,
+                                     int copies) {
+    double value = 0;
+    while (queue.Pop(&value, 1) == 1)
+        for (int i = 0; i < copies; ++i) trace.Append(value);
+}
+
+void TWaveBoxesGameForm::QueueValues(usblink::SpscRing<double>& queue, const double* values,
+                                     int32_t count) {
+    if (count <= 0 || !TakingValues()) return;
+    queue.Push(values, static_cast<size_t>(count));
+}
+
+bool TWaveBoxesGameForm::StartPlayback(const RecordBuffer& recording) {
+    // The live box goes into the background, so the cursor can be wiped
+    // off without wiping the traces.
+    forms::TCanvas& background = ImageBackGround->Canvas();
+    background.SetCopyMode(forms::TCopyMode::SrcCopy);
+    background.CopyRect(layout.lowerBox, ImagePrimaryTop->Canvas(), layout.lowerBox);
+    cursorX = wave::kTraceLeft;
+    playStart = platform::GetTickCount();
+    if (recording.Empty() || !soundOutput.play ||
+        !soundOutput.play(recording.Data(), recording.Count()))
+        return false;
+    PlayTimer->start();
+    return true;
+}
+
+void TWaveBoxesGameForm::StopPlayback() {
+    // The output reads the recording in place, so it stops even when the
+    // cursor has already run out.
+    if (soundOutput.stop) soundOutput.stop();
+    if (!PlayTimer->isActive()) return;
+    PlayTimer->stop();
+    RestoreCursorStrip();
+}
+
+bool TWaveBoxesGameForm::Playing() const { return PlayTimer->isActive(); }
+
+void TWaveBoxesGameForm::PlayTimerTimer() {
+    RestoreCursorStrip();
+    cursorX = CursorX(platform::GetTickCount() - playStart);
+    if (cursorX >= wave::kTraceRight * scaleX) {
+        PlayTimer->stop();
+        return;
+    }
+    forms::TCanvas& canvas = ImagePrimaryTop->Canvas();
+    canvas.SetPenColor(forms::kClWhite);
+    canvas.SetPenWidth(1);
+    const int x = static_cast<int>(cursorX);
+    canvas.MoveTo(x, static_cast<int>(wave::kTraceTop * scaleY));
+    canvas.LineTo(x, static_cast<int>(wave::kTraceBottom * scaleY));
+}
+
+void TWaveBoxesGameForm::RestoreCursorStrip() {
+    forms::TRect strip = layout.cursorStrip;
+    strip.Left = static_cast<int>(cursorX);
+    strip.Right = static_cast<int>(cursorX + 3);
+    forms::TCanvas& canvas = ImagePrimaryTop->Canvas();
+    canvas.SetCopyMode(forms::TCopyMode::SrcCopy);
+    canvas.CopyRect(strip, ImageBackGround->Canvas(), strip);
+}

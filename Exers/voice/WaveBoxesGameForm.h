@@ -1,0 +1,98 @@
+#pragma once
+// What the two waveform exercises and the intonograph share: the kept box
+// above and the live box below, each with its time ruler, drawn on the
+// background; clearing and copying the boxes; the loudness bars; playback of
+// the live recording with a cursor moving across the live box; and the
+// hand-over of the polling thread's batches to the UI thread.
+//
+// Threads: AddADCData, AddAmplitudeData, AddFreqData and AddF0Data run on the
+// polling thread and only queue the values while a recording takes them;
+// the windows' timers take them off the queues on the UI thread, which
+// also decides when a recording stops.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+
+#include "WaveLayout.h"
+#include "framework/GameForm.h"
+#include "platform/forms/Color.h"
+#include "platform/usblink/SpscRing.h"
+
+class QTimer;
+class MeasureTrace;
+class RecordBuffer;
+
+class TWaveBoxesGameForm : public TGameForm {
+public:
+    // Plays samples through the lesson's sound output (false when it did not
+    // take them) and stops it; the host installs them.
+    struct SoundOutput {
+        std::function<bool(const int16_t*, int32_t)> play;
+        std::function<void()> stop;
+    };
+    static void SetSoundOutput(SoundOutput output);
+
+    // Polling thread: queued while a recording takes values.
+    void AddADCData(const int16_t* values, int32_t count) override;
+
+    QTimer* GameTimer = nullptr;
+    QTimer* PlayTimer = nullptr;
+
+protected:
+    TWaveBoxesGameForm(const QString& caption, int8_t kind, int playTimerMs);
+    ~TWaveBoxesGameForm() override;
+
+    // --- Layout (UI thread) ---
+    // Scales the rectangles at the first start only.
+    void ScaleLayoutOnce();
+    // Both boxes and both rulers onto the background picture.
+    void DrawBoxesOnBackground(int fontPoints, bool labelled);
+    // A box of the picture drawn empty.
+    void ClearBox(const forms::TRect& box);
+    // The live box's picture into the kept box.
+    void CopyLiveToKept();
+    // A loudness bar of the live box from its base line up to top.
+    void DrawBar(double x, double top, forms::TColor colour, int width);
+
+    // --- Recording (UI thread) ---
+    // The sample queue and these value queues emptied, then the polling
+    // thread's values are taken.
+    void OpenQueues(std::initializer_list<usblink::SpscRing<double>*> valueQueues);
+    // No more values are taken.
+    void CloseQueues();
+    // Samples queued so far into recording; values into trace.
+    void DrainSamples(RecordBuffer& recording);
+    void DrainValues(usblink::SpscRing<double>& queue, MeasureTrace& trace, int copies = 1);
+    static void DropValues(usblink::SpscRing<double>& queue);
+    // Polling thread: queues values while they are taken.
+    void QueueValues(usblink::SpscRing<double>& queue, const double* values, int32_t count);
+    bool TakingValues() const { return takingValues.load(std::memory_order_acquire); }
+
+    // --- Playback (UI thread) ---
+    // Starts the cursor when the sound output takes the recording.
+    bool StartPlayback(const RecordBuffer& recording);
+    // Playback and cursor end at once (the recording is about to change).
+    void StopPlayback();
+    bool Playing() const;
+    void PlayTimerTimer();
+    // Where the cursor stands elapsedMs after the playback started.
+    virtual double CursorX(uint32_t elapsedMs) const = 0;
+
+    wave::Layout layout;
+    double xStep = 0;
+    double cursorX = 0;
+    uint32_t playStart = 0;
+
+private:
+    void RestoreCursorStrip();
+
+    bool layoutScaled = false;
+    std::atomic<bool> takingValues{false};
+    // Raw samples between the polling thread and the tick: a little more than
+    // one full recording, so no sample of a recording is lost.
+    std::unique_ptr<usblink::SpscRing<int16_t>> sampleQueue;
+
+    static SoundOutput soundOutput;
+};

@@ -1,0 +1,85 @@
+#pragma once
+// Tests of the waveform windows and the intonograph: a working folder of
+// their own with plain backgrounds, a fixed screen, a test clock, recorded
+// messages, and a sound output that keeps what it was asked to play.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/GameForm.h"
+#include "platform/forms/Color.h"
+#include "platform/forms/Image.h"
+#include "platform/forms/VirtualKeys.h"
+#include "platform/system/MessageService.h"
+
+// A window of the family with its protected state in reach.
+template <class Form>
+class WaveProbe : public Form {
+public:
+    using Form::ampValues;
+    using Form::controlTime;
+    using Form::cursorX;
+    using Form::GameTimerTimer;
+    using Form::layout;
+    using Form::PlayTimerTimer;
+    using Form::recording;
+    using Form::scaleX;
+    using Form::scaleY;
+    using Form::threshold;
+    using Form::viewMode;
+    using Form::xStep;
+    using ExerStatFields::attemptStat;
+    using ExerStatFields::thresholdUsed;
+
+    void Press(int key, forms::TShiftState shift = 0) { this->FormKeyDown(key, shift); }
+    void Ctrl(char letter) { Press(letter, forms::kSsCtrl); }
+};
+
+class WaveFixture : public testing::Test {
+public:
+    // What the sound output was asked to play, in order.
+    static std::vector<std::vector<int16_t>> played;
+    static int stops;
+    static bool refuse;  // the output takes nothing (no sound card)
+    static int64_t nextSample;
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A window of class T for a width x height screen, created as the host
+    // creates it; its showings do not block.
+    template <class T>
+    T* Make(int width = 800, int height = 600) {
+        SetScreen(width, height);
+        T* form = TGameForm::Create<T>();
+        form->SetPreviewShowing(true);
+        forms_.emplace_back(form);
+        return form;
+    }
+    // Shows the window with the words of its catalogue row.
+    void Run(TGameForm* form, const std::string& className);
+
+    // The polling thread's part: batches of one value each, each after its
+    // samples; the samples of a test run on as one ramp (n % 30000).
+    static void Feed(TGameForm* form, const std::vector<double>& loudness,
+                     const std::vector<double>& frequency = {},
+                     const std::vector<double>& pitch = {}, int samplesPerValue = 1280);
+
+    static forms::TColor Pixel(const forms::TImage* image, int x, int y);
+    // Rows of column x in [top, bottom) that have the colour.
+    static int CountInColumn(const forms::TImage* image, int x, int top, int bottom,
+                             forms::TColor colour);
+
+    platform::MessageRecorder messages;
+
+private:
+    void SetScreen(int width, int height);
+
+    QTemporaryDir folder_;
+    std::string previousFolder_;
+    std::vector<std::unique_ptr<QWidget>> forms_;
+};

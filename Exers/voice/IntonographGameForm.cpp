@@ -157,8 +157,8 @@ int TIntonographGameForm::DrawLoudnessBars() {
         const double limit = layout.lowerBox.Right - width / 2 - 1;
         for (int32_t i = ampValues.Drawn(); i < at.count; ++i) {
             const double x = i * xStep + left;
-            if (x < limit) DrawBar(x, wave::BarTop(ampValues.At(i), zeroLine, scaleY), kBarColour,
-                                   width);
+            if (x < limit)
+                DrawBar(x, wave::BarTop(ampValues.At(i), zeroLine, scaleY), kBarColour, width);
         }
     } else {
         const int32_t n = ampValues.Undrawn(at);
@@ -269,6 +269,7 @@ void TIntonographGameForm::SaveLiveRecording() {
 // --- Keys and buttons ------------------------------------------------------
 
 void TIntonographGameForm::FormKeyDown(int& key, forms::TShiftState shift) {
+    if (HandleBarKey(key)) return;
     const bool ctrl = (shift & forms::kSsCtrl) != 0;
     if (key == forms::kVkSpace) {
         if (!recording) {
@@ -287,12 +288,6 @@ void TIntonographGameForm::FormKeyDown(int& key, forms::TShiftState shift) {
         CopyLiveRecordingToKept();
     } else if (!recording && ctrl && key == 'X') {
         CutLiveRecordingToKept();
-    } else if (key == forms::kVkF3) {
-        SpeedButtonControlTimePlusClick();
-        return;
-    } else if (key == forms::kVkF8) {
-        SpeedButtonPlayClick();
-        return;
     } else if (key == forms::kVkF11) {
         SaveLiveRecording();
         return;

@@ -12,8 +12,9 @@ namespace wave {
 namespace {
 
 QString Failed(const char* name) {
-    return QStringLiteral("Не удалось сохранить файл %1. Проверьте, что в папке программы "
-                          "можно создавать файлы и на диске есть место.")
+    return QStringLiteral(
+               "Не удалось сохранить файл %1. Проверьте, что в папке программы "
+               "можно создавать файлы и на диске есть место.")
         .arg(QLatin1String(name));
 }
 

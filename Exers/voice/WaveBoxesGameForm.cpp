@@ -69,8 +69,7 @@ void TWaveBoxesGameForm::DrawBar(double x, double top, forms::TColor colour, int
     canvas.FillRect(forms::Rect(left, static_cast<int>(top), left + width, base));
 }
 
-void TWaveBoxesGameForm::OpenQueues(
-    std::initializer_list<usblink::SpscRing<double>*> valueQueues) {
+void TWaveBoxesGameForm::OpenQueues(std::initializer_list<usblink::SpscRing<double>*> valueQueues) {
     // Whatever a pass left there after the last recording stopped is stale.
     if (!sampleQueue)
         sampleQueue = std::make_unique<usblink::SpscRing<int16_t>>(RecordBuffer::kCapacity);
@@ -107,6 +106,17 @@ void TWaveBoxesGameForm::QueueValues(usblink::SpscRing<double>& queue, const dou
                                      int32_t count) {
     if (count <= 0 || !TakingValues()) return;
     queue.Push(values, static_cast<size_t>(count));
+}
+
+bool TWaveBoxesGameForm::HandleBarKey(int key) {
+    if (key == forms::kVkF3) {
+        SpeedButtonControlTimePlusClick();
+    } else if (key == forms::kVkF8) {
+        SpeedButtonPlayClick();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 bool TWaveBoxesGameForm::StartPlayback(const RecordBuffer& recording) {

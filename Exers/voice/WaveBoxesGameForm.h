@@ -70,6 +70,10 @@ protected:
     void QueueValues(usblink::SpscRing<double>& queue, const double* values, int32_t count);
     bool TakingValues() const { return takingValues.load(std::memory_order_acquire); }
 
+    // F3 (control time plus) and F8 (Play) run this window's own handlers,
+    // not the base's; true when key was one of them.
+    bool HandleBarKey(int key);
+
     // --- Playback (UI thread) ---
     // Starts the cursor when the sound output takes the recording.
     bool StartPlayback(const RecordBuffer& recording);

@@ -115,6 +115,7 @@ void TWaveGameForm::FormClose(forms::TCloseAction& action) {
 }
 
 void TWaveGameForm::FormKeyDown(int& key, forms::TShiftState shift) {
+    if (HandleBarKey(key)) return;
     const bool ctrl = (shift & forms::kSsCtrl) != 0;
     if (key == forms::kVkSpace) {
         StartRecording();
@@ -129,12 +130,6 @@ void TWaveGameForm::FormKeyDown(int& key, forms::TShiftState shift) {
         ClearBox(layout.lowerBox);
         StopPlayback();
         recordBuffer.Clear();
-    } else if (key == forms::kVkF3) {
-        SpeedButtonControlTimePlusClick();
-        return;
-    } else if (key == forms::kVkF8) {
-        SpeedButtonPlayClick();
-        return;
     }
     TGameForm::FormKeyDown(key, shift);
 }

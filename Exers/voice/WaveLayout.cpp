@@ -15,9 +15,7 @@ constexpr int kFirstLabelX = 190;
 constexpr int kLabelSpacing = 140;
 }  // namespace
 
-int WaveThreshold(int threshold) {
-    return kWaveThresholds[std::clamp(threshold / 10 - 1, 0, 5)];
-}
+int WaveThreshold(int threshold) { return kWaveThresholds[std::clamp(threshold / 10 - 1, 0, 5)]; }
 
 double DefaultXStep(double scaleX, int controlTime) {
     return scaleX * 768 / (18.0 * std::max(controlTime, 1));
@@ -29,8 +27,7 @@ double KeptInTrace(double y, double scaleY) {
 
 double BarTop(double levelDb, int thresholdDb, double scaleY) {
     const double above = levelDb - thresholdDb;
-    return KeptInTrace(kTraceBottom * scaleY - scaleY * above * kTraceHeight / kBarRangeDb,
-                       scaleY);
+    return KeptInTrace(kTraceBottom * scaleY - scaleY * above * kTraceHeight / kBarRangeDb, scaleY);
 }
 
 double FrequencyY(double hz, double scaleY) {

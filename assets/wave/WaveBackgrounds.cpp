@@ -31,10 +31,9 @@ void DrawBoard(QPainter& p, const QRectF& board, const QColor& colour) {
     p.setPen(kit::Outline(2.0, kit::Shade(colour, 1.18)));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(board.adjusted(5, 5, -5, -5), 14, 14);
-    const std::array<QPointF, 4> pegs = {board.topLeft() + QPointF(9, 9),
-                                         board.topRight() + QPointF(-9, 9),
-                                         board.bottomLeft() + QPointF(9, -9),
-                                         board.bottomRight() + QPointF(-9, -9)};
+    const std::array<QPointF, 4> pegs = {
+        board.topLeft() + QPointF(9, 9), board.topRight() + QPointF(-9, 9),
+        board.bottomLeft() + QPointF(9, -9), board.bottomRight() + QPointF(-9, -9)};
     for (const QPointF& c : pegs)
         kit::DrawEllipse(p, QRectF(c - QPointF(4, 4), QSizeF(8, 8)), kit::Shade(colour, 0.7), 1.5);
 }
@@ -63,8 +62,9 @@ void DrawWave(QPainter& p, const QSize& s) {
 
 // Sound trace: a sea-green day with a little sun and a shell-pink board.
 void DrawWave2(QPainter& p, const QSize& s) {
-    DrawFrame(p, s, {QColor(128, 210, 206), QColor(214, 244, 236), QColor(240, 176, 150),
-                     QColor(120, 196, 214)});
+    DrawFrame(p, s,
+              {QColor(128, 210, 206), QColor(214, 244, 236), QColor(240, 176, 150),
+               QColor(120, 196, 214)});
     kit::DrawSun(p, QPointF(60, 19), 15, true);
     kit::DrawCloud(p, QPointF(118, 18), 58);
     kit::DrawNote(p, QPointF(712, 18), 26, kit::kViolet, 6);
@@ -73,8 +73,9 @@ void DrawWave2(QPainter& p, const QSize& s) {
 
 // Intonograph: an evening sky with stars; the melody line of the voice.
 void DrawIntonograph(QPainter& p, const QSize& s) {
-    DrawFrame(p, s, {QColor(92, 84, 168), QColor(182, 164, 226), QColor(176, 150, 222),
-                     QColor(112, 98, 176)});
+    DrawFrame(
+        p, s,
+        {QColor(92, 84, 168), QColor(182, 164, 226), QColor(176, 150, 222), QColor(112, 98, 176)});
     for (const QPointF& c : {QPointF(40, 14), QPointF(96, 26), QPointF(150, 12), QPointF(690, 24),
                              QPointF(738, 12), QPointF(776, 28)})
         kit::DrawSparkle(p, c, 7, kit::kYellow);

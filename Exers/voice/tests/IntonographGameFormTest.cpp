@@ -32,9 +32,7 @@ constexpr forms::TColor kPurple = 0x800080;
 class IntonographTest : public WaveFixture {
 protected:
     Intonograph* MakeIntonograph(int width = 800, int height = 600) {
-        auto* form = Make<Intonograph>(width, height);
-        Run(form, "TIntonographGameForm");
-        return form;
+        return Open<Intonograph>(31, width, height);
     }
     // Pitch values one by one with a loudness value each, a tick after each.
     static void Sing(Intonograph* form, const std::vector<double>& pitch, double loudness = -20) {
@@ -227,7 +225,7 @@ TEST_F(IntonographTest, RecordsOfTheVoiceRangeCollectTheControlTimesUsed) {
     Intonograph* form = MakeIntonograph();
     form->Press(forms::kVkSpace);
     Sing(form, std::vector<double>(47, 500.0));
-    form->Press(forms::kVkF3);  // 10 s
+    form->Press(forms::kVkF3);        // 10 s
     form->SpeedButtonMicPlusClick();  // threshold 20; resets the attempt
     form->Press(forms::kVkSpace);
     Sing(form, std::vector<double>(10, 500.0));

@@ -70,8 +70,10 @@ TEST_F(TestRecordingTest, AFileThatCannotBeWrittenIsReportedNotClaimed) {
     EXPECT_FALSE(outcome.rawSaved);
     EXPECT_FALSE(outcome.wavSaved);
     ASSERT_EQ(outcome.messages.size(), 2);
-    EXPECT_TRUE(outcome.messages[0].startsWith(QStringLiteral("Не удалось сохранить файл test.raw")));
-    EXPECT_TRUE(outcome.messages[1].startsWith(QStringLiteral("Не удалось сохранить файл test.wav")));
+    EXPECT_TRUE(
+        outcome.messages[0].startsWith(QStringLiteral("Не удалось сохранить файл test.raw")));
+    EXPECT_TRUE(
+        outcome.messages[1].startsWith(QStringLiteral("Не удалось сохранить файл test.wav")));
     EXPECT_FALSE(QFile::exists("test.wav.part"));
 }
 

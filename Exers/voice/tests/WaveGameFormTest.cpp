@@ -4,8 +4,8 @@
 #include <QTimer>
 #include <numeric>
 
-#include "support/WaveFixture.h"
 #include "platform/system/Clock.h"
+#include "support/WaveFixture.h"
 #include "voice/Wave2GameForm.h"
 #include "voice/WaveGameForm.h"
 
@@ -20,23 +20,15 @@ constexpr forms::TColor kWhite = forms::kClWhite;
 
 class WaveGameFormTest : public WaveFixture {
 protected:
-    Wave* MakeWave(int width = 800, int height = 600) {
-        Wave* form = Make<Wave>(width, height);
-        Run(form, "TWaveGameForm");
-        return form;
-    }
-    Wave2* MakeWave2() {
-        Wave2* form = Make<Wave2>();
-        Run(form, "TWave2GameForm");
-        return form;
-    }
+    Wave* MakeWave() { return Open<Wave>(30); }
+    Wave2* MakeWave2() { return Open<Wave2>(22); }
     // Values one by one, a timer tick after each, as the recording runs.
     template <class F>
     static void Speak(F* form, const std::vector<double>& loudness,
                       const std::vector<double>& frequency = {}) {
         for (size_t i = 0; i < std::max(loudness.size(), frequency.size()); ++i) {
-            Feed(form, i < loudness.size() ? std::vector<double>{loudness[i]}
-                                           : std::vector<double>{},
+            Feed(form,
+                 i < loudness.size() ? std::vector<double>{loudness[i]} : std::vector<double>{},
                  i < frequency.size() ? std::vector<double>{frequency[i]} : std::vector<double>{});
             form->GameTimerTimer();
         }
@@ -180,7 +172,8 @@ TEST_F(WaveGameFormTest, TheBoxesKeepCopyAndClear) {
     const int x = 60;
     ASSERT_GT(CountInColumn(picture, x, 300, 490, kGreen), 0);
     form->Ctrl('C');
-    EXPECT_EQ(CountInColumn(picture, x, 50, 240, kGreen), CountInColumn(picture, x, 300, 490, kGreen));
+    EXPECT_EQ(CountInColumn(picture, x, 50, 240, kGreen),
+              CountInColumn(picture, x, 300, 490, kGreen));
     form->Press(forms::kVkReturn);
     EXPECT_EQ(CountInColumn(picture, x, 300, 490, kGreen), 0);
     EXPECT_GT(CountInColumn(picture, x, 50, 240, kGreen), 0) << "the kept trace survives";

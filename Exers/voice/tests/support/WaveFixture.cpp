@@ -53,15 +53,9 @@ void WaveFixture::TearDown() {
 
 void WaveFixture::SetScreen(int width, int height) { forms::SetScreenSizeOverride(width, height); }
 
-void WaveFixture::Run(TGameForm* form, const std::string& className) {
-    for (int32_t type = 0; type < vox::kExerciseCount; ++type) {
-        const vox::ExerciseRow* row = vox::ExerciseOfType(type);
-        if (row->className == className) {
-            form->RunExercise(row->buttons, row->keys, std::string(row->helpPage));
-            return;
-        }
-    }
-    ADD_FAILURE() << className << " is not in the catalogue";
+void WaveFixture::Run(TGameForm* form, int32_t type) {
+    const vox::ExerciseRow& row = *vox::ExerciseOfType(type);
+    form->RunExercise(row.buttons, row.keys, std::string(row.helpPage));
 }
 
 void WaveFixture::Feed(TGameForm* form, const std::vector<double>& loudness,

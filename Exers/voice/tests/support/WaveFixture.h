@@ -19,6 +19,8 @@
 template <class Form>
 class WaveProbe : public Form {
 public:
+    using ExerStatFields::attemptStat;
+    using ExerStatFields::thresholdUsed;
     using Form::ampValues;
     using Form::controlTime;
     using Form::cursorX;
@@ -31,8 +33,6 @@ public:
     using Form::threshold;
     using Form::viewMode;
     using Form::xStep;
-    using ExerStatFields::attemptStat;
-    using ExerStatFields::thresholdUsed;
 
     void Press(int key, forms::TShiftState shift = 0) { this->FormKeyDown(key, shift); }
     void Ctrl(char letter) { Press(letter, forms::kSsCtrl); }
@@ -60,8 +60,15 @@ protected:
         forms_.emplace_back(form);
         return form;
     }
-    // Shows the window with the words of its catalogue row.
-    void Run(TGameForm* form, const std::string& className);
+    // Shows the window with the words of catalogue row type.
+    static void Run(TGameForm* form, int32_t type);
+    // Make, then Run.
+    template <class T>
+    T* Open(int32_t type, int width = 800, int height = 600) {
+        T* form = Make<T>(width, height);
+        Run(form, type);
+        return form;
+    }
 
     // The polling thread's part: batches of one value each, each after its
     // samples; the samples of a test run on as one ramp (n % 30000).

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "TestRecording.h"
+#include "framework/VoiceLevelForm.h"
 #include "platform/forms/Canvas.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/SpeedButton.h"
@@ -16,10 +17,6 @@ constexpr int kPlayTimerMs = 50;
 constexpr forms::TColor kBarColour = 0x800080;    // purple
 constexpr forms::TColor kPitchColour = 0xFFFF00;  // aqua
 constexpr int kRulerFontPoints = 10;
-
-// The voice range until the voice-range dialog tells another.
-constexpr int kDefaultRangeLow = 220;
-constexpr int kDefaultRangeHigh = 600;
 }  // namespace
 
 TIntonographGameForm::TIntonographGameForm()
@@ -51,8 +48,9 @@ void TIntonographGameForm::RunExercise(int32_t, int16_t keys, const std::string&
 }
 
 void TIntonographGameForm::TakeVoiceRange() {
-    rangeLow = kDefaultRangeLow;
-    rangeHigh = kDefaultRangeHigh;
+    const VoiceRange range = TVoiceLevelForm::AcceptedRange();
+    rangeLow = range.low;
+    rangeHigh = range.high;
 }
 
 void TIntonographGameForm::AddAmplitudeData(const double* values, int32_t count) {
@@ -61,6 +59,7 @@ void TIntonographGameForm::AddAmplitudeData(const double* values, int32_t count)
 }
 
 void TIntonographGameForm::AddF0Data(const double* values, int32_t count) {
+    if (count <= 0 || TVoiceLevelForm::PassWhileShown(values, count)) return;
     QueueValues(pitchQueue, values, count);
 }
 

@@ -6,11 +6,10 @@
 
 #include "MeasureTrace.h"
 #include "RecordBuffer.h"
+#include "framework/RecordingPlayer.h"
 #include "platform/forms/Canvas.h"
 #include "platform/forms/Image.h"
 #include "platform/system/Clock.h"
-
-TWaveBoxesGameForm::SoundOutput TWaveBoxesGameForm::soundOutput;
 
 namespace {
 // Samples taken off the queue per call, on the UI thread.
@@ -24,8 +23,6 @@ TWaveBoxesGameForm::TWaveBoxesGameForm(const QString& caption, int8_t kind, int 
 }
 
 TWaveBoxesGameForm::~TWaveBoxesGameForm() { StopPlayback(); }
-
-void TWaveBoxesGameForm::SetSoundOutput(SoundOutput output) { soundOutput = std::move(output); }
 
 void TWaveBoxesGameForm::AddADCData(const int16_t* values, int32_t count) {
     if (count <= 0 || !TakingValues()) return;
@@ -127,9 +124,9 @@ bool TWaveBoxesGameForm::StartPlayback(const RecordBuffer& recording) {
     background.CopyRect(layout.lowerBox, ImagePrimaryTop->Canvas(), layout.lowerBox);
     cursorX = wave::kTraceLeft;
     playStart = platform::GetTickCount();
-    if (recording.Empty() || !soundOutput.play ||
-        !soundOutput.play(recording.Data(), recording.Count()))
-        return false;
+    // A sound still running from an earlier playback would refuse the new one.
+    vox::StopRecordingPlayback();
+    if (!vox::PlayRecording(recording.Data(), recording.Count())) return false;
     PlayTimer->start();
     return true;
 }
@@ -137,7 +134,7 @@ bool TWaveBoxesGameForm::StartPlayback(const RecordBuffer& recording) {
 void TWaveBoxesGameForm::StopPlayback() {
     // The output reads the recording in place, so it stops even when the
     // cursor has already run out.
-    if (soundOutput.stop) soundOutput.stop();
+    vox::StopRecordingPlayback();
     if (!PlayTimer->isActive()) return;
     PlayTimer->stop();
     RestoreCursorStrip();

@@ -26,14 +26,6 @@ class RecordBuffer;
 
 class TWaveBoxesGameForm : public TGameForm {
 public:
-    // Plays samples through the lesson's sound output (false when it did not
-    // take them) and stops it; the host installs them.
-    struct SoundOutput {
-        std::function<bool(const int16_t*, int32_t)> play;
-        std::function<void()> stop;
-    };
-    static void SetSoundOutput(SoundOutput output);
-
     // Polling thread: queued while a recording takes values.
     void AddADCData(const int16_t* values, int32_t count) override;
 
@@ -97,6 +89,4 @@ private:
     // Raw samples between the polling thread and the tick: a little more than
     // one full recording, so no sample of a recording is lost.
     std::unique_ptr<usblink::SpscRing<int16_t>> sampleQueue;
-
-    static SoundOutput soundOutput;
 };

@@ -1,8 +1,10 @@
 // The intonograph: the contour in the voice range, the two recordings that
 // swap roles, the unlimited setting that scrolls, and saving.
 #include <QFile>
+#include <QLineEdit>
 #include <QTimer>
 
+#include "framework/VoiceLevelForm.h"
 #include "platform/forms/SpeedButton.h"
 #include "platform/system/Clock.h"
 #include "support/WaveFixture.h"
@@ -248,6 +250,24 @@ TEST_F(IntonographTest, ASecondControlTimeAddsASlotToTheSameRecord) {
     EXPECT_TRUE(record.slot[9].used);
     EXPECT_EQ(record.rangeLow, 220);
     EXPECT_EQ(record.rangeHigh, 600);
+}
+
+TEST_F(IntonographTest, ANewVoiceRangeStartsANewRecordAndRescalesTheContour) {
+    auto dialog = std::make_unique<TVoiceLevelForm>();
+    Intonograph* form = MakeIntonograph();
+    form->Press(forms::kVkSpace);
+    Sing(form, std::vector<double>(47, 410.0));
+    QTimer::singleShot(0, dialog.get(), [&] {
+        dialog->Edit1->setText(QStringLiteral("300"));
+        dialog->Edit2->setText(QStringLiteral("700"));
+        dialog->BitBtn1Click();
+    });
+    form->Press(forms::kVkF12);
+    form->Press(forms::kVkSpace);
+    Sing(form, std::vector<double>(10, 500.0));
+    EXPECT_EQ(form->WaveStatCount(), 2);
+    // 500 Hz lies half way up in 300-700.
+    EXPECT_EQ(Pixel(form->ImagePrimaryTop, static_cast<int>(8 * form->xStep + 34), 395), kAqua);
 }
 
 TEST_F(IntonographTest, TheUnlimitedSettingHidesPlayAndClosesTheGap) {

@@ -3,10 +3,10 @@
 #include <QImage>
 #include <filesystem>
 
+#include "framework/RecordingPlayer.h"
 #include "host/ExerciseCatalogue.h"
 #include "platform/forms/Screen.h"
 #include "platform/system/Clock.h"
-#include "voice/WaveBoxesGameForm.h"
 
 std::vector<std::vector<int16_t>> WaveFixture::played;
 int WaveFixture::stops = 0;
@@ -33,19 +33,19 @@ void WaveFixture::SetUp() {
     stops = 0;
     refuse = false;
     nextSample = 0;
-    TWaveBoxesGameForm::SetSoundOutput({[](const int16_t* samples, int32_t count) {
-                                            if (refuse) return false;
-                                            played.emplace_back(samples, samples + count);
-                                            return true;
-                                        },
-                                        [] { ++stops; }});
+    vox::SetRecordingPlayer({[](const int16_t* samples, int32_t count) {
+                                 if (refuse) return false;
+                                 played.emplace_back(samples, samples + count);
+                                 return true;
+                             },
+                             [] { ++stops; }});
     platform::SetTestClock(46000.5, 1000);
     TGameForm::onScreenInput = false;
 }
 
 void WaveFixture::TearDown() {
     forms_.clear();
-    TWaveBoxesGameForm::SetSoundOutput({});
+    vox::SetRecordingPlayer({});
     forms::SetScreenSizeOverride(0, 0);
     platform::ResetTestClock();
     std::filesystem::current_path(previousFolder_);

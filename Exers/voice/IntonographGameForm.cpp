@@ -123,7 +123,7 @@ void TIntonographGameForm::DrainMeasures() {
     if (viewMode) {
         DrainValues(ampQueue, ampValues);
     } else {
-        DropValues(ampQueue);
+        ampQueue.Discard();
     }
 }
 

@@ -48,8 +48,8 @@ protected:
     int activeBuffer = 1;
     MeasureTrace pitchValues{300};
     MeasureTrace ampValues{300};
-    usblink::SpscRing<double> pitchQueue{2048};
-    usblink::SpscRing<double> ampQueue{2048};
+    platform::SpscRing<double> pitchQueue{2048};
+    platform::SpscRing<double> ampQueue{2048};
     int32_t ringSize = 94;
     double pitchX = 0;
     double pitchY = 0;

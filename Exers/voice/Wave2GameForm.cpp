@@ -13,7 +13,7 @@ void TWave2GameForm::AddFreqData(const double* values, int32_t count) {
 
 void TWave2GameForm::PrepareRecording() {
     ResetAttempt();
-    DropValues(freqQueue);
+    freqQueue.Discard();
 }
 
 void TWave2GameForm::ResetAttempt() {

@@ -23,7 +23,7 @@ protected:
     void ChangeControlTime(bool plus) override;
 
     MeasureTrace freqValues{200};
-    usblink::SpscRing<double> freqQueue{2048};
+    platform::SpscRing<double> freqQueue{2048};
     // Pen position of the frequency curve (pixels).
     double freqX = 0;
     double freqY = 0;

@@ -14,6 +14,7 @@
 namespace {
 // Samples taken off the queue per call, on the UI thread.
 constexpr size_t kDrainChunk = 4096;
+constexpr size_t kValueChunk = 64;
 }  // namespace
 
 TWaveBoxesGameForm::TWaveBoxesGameForm(const QString& caption, int8_t kind, int playTimerMs) {
@@ -23,11 +24,6 @@ TWaveBoxesGameForm::TWaveBoxesGameForm(const QString& caption, int8_t kind, int 
 }
 
 TWaveBoxesGameForm::~TWaveBoxesGameForm() { StopPlayback(); }
-
-void TWaveBoxesGameForm::AddADCData(const int16_t* values, int32_t count) {
-    if (count <= 0 || !TakingValues()) return;
-    sampleQueue->Push(values, static_cast<size_t>(count));
-}
 
 void TWaveBoxesGameForm::ScaleLayoutOnce() {
     if (layoutScaled) return;
@@ -66,40 +62,30 @@ void TWaveBoxesGameForm::DrawBar(double x, double top, forms::TColor colour, int
     canvas.FillRect(forms::Rect(left, static_cast<int>(top), left + width, base));
 }
 
-void TWaveBoxesGameForm::OpenQueues(std::initializer_list<usblink::SpscRing<double>*> valueQueues) {
+void TWaveBoxesGameForm::OpenQueues(
+    std::initializer_list<platform::SpscRing<double>*> valueQueues) {
     // Whatever a pass left there after the last recording stopped is stale.
-    if (!sampleQueue)
-        sampleQueue = std::make_unique<usblink::SpscRing<int16_t>>(RecordBuffer::kCapacity);
-    std::array<int16_t, kDrainChunk> scrap{};
-    while (sampleQueue->Pop(scrap.data(), scrap.size()) > 0) {
-    }
-    for (usblink::SpscRing<double>* queue : valueQueues) DropValues(*queue);
+    for (platform::SpscRing<double>* queue : valueQueues) queue->Discard();
     takingValues.store(true, std::memory_order_release);
-}
-
-void TWaveBoxesGameForm::DropValues(usblink::SpscRing<double>& queue) {
-    double value = 0;
-    while (queue.Pop(&value, 1) == 1) {
-    }
 }
 
 void TWaveBoxesGameForm::CloseQueues() { takingValues.store(false, std::memory_order_release); }
 
 void TWaveBoxesGameForm::DrainSamples(RecordBuffer& recording) {
-    if (!sampleQueue) return;
     std::array<int16_t, kDrainChunk> chunk{};
-    while (const size_t n = sampleQueue->Pop(chunk.data(), chunk.size()))
+    while (const size_t n = Mailbox().TakeSamples(chunk.data(), chunk.size()))
         recording.Append(chunk.data(), static_cast<int32_t>(n));
 }
 
-void TWaveBoxesGameForm::DrainValues(usblink::SpscRing<double>& queue, MeasureTrace& trace,
+void TWaveBoxesGameForm::DrainValues(platform::SpscRing<double>& queue, MeasureTrace& trace,
                                      int copies) {
-    double value = 0;
-    while (queue.Pop(&value, 1) == 1)
-        for (int i = 0; i < copies; ++i) trace.Append(value);
+    std::array<double, kValueChunk> values{};
+    while (const size_t n = queue.Pop(values.data(), values.size()))
+        for (size_t v = 0; v < n; ++v)
+            for (int i = 0; i < copies; ++i) trace.Append(values[v]);
 }
 
-void TWaveBoxesGameForm::QueueValues(usblink::SpscRing<double>& queue, const double* values,
+void TWaveBoxesGameForm::QueueValues(platform::SpscRing<double>& queue, const double* values,
                                      int32_t count) {
     if (count <= 0 || !TakingValues()) return;
     queue.Push(values, static_cast<size_t>(count));

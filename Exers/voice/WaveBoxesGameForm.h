@@ -5,20 +5,20 @@
 // the live recording with a cursor moving across the live box; and the
 // hand-over of the polling thread's batches to the UI thread.
 //
-// Threads: AddADCData, AddAmplitudeData, AddFreqData and AddF0Data run on the
-// polling thread and only queue the values while a recording takes them;
-// the windows' timers take them off the queues on the UI thread, which
-// also decides when a recording stops.
+// Threads: AddAmplitudeData, AddFreqData and AddF0Data run on the polling
+// thread and only queue the values while a recording takes them; the raw
+// samples come through the base window's measure mailbox. The windows'
+// timers take both off their queues on the UI thread, which also decides
+// when a recording stops.
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <memory>
 
 #include "WaveLayout.h"
 #include "framework/GameForm.h"
 #include "platform/forms/Color.h"
-#include "platform/usblink/SpscRing.h"
+#include "platform/system/SpscRing.h"
 
 class QTimer;
 class MeasureTrace;
@@ -26,9 +26,6 @@ class RecordBuffer;
 
 class TWaveBoxesGameForm : public TGameForm {
 public:
-    // Polling thread: queued while a recording takes values.
-    void AddADCData(const int16_t* values, int32_t count) override;
-
     QTimer* GameTimer = nullptr;
     QTimer* PlayTimer = nullptr;
 
@@ -49,17 +46,16 @@ protected:
     void DrawBar(double x, double top, forms::TColor colour, int width);
 
     // --- Recording (UI thread) ---
-    // The sample queue and these value queues emptied, then the polling
-    // thread's values are taken.
-    void OpenQueues(std::initializer_list<usblink::SpscRing<double>*> valueQueues);
+    // These value queues emptied, then the polling thread's values are taken
+    // (StartMeasuring empties the mailbox's samples).
+    void OpenQueues(std::initializer_list<platform::SpscRing<double>*> valueQueues);
     // No more values are taken.
     void CloseQueues();
     // Samples queued so far into recording; values into trace.
     void DrainSamples(RecordBuffer& recording);
-    void DrainValues(usblink::SpscRing<double>& queue, MeasureTrace& trace, int copies = 1);
-    static void DropValues(usblink::SpscRing<double>& queue);
+    void DrainValues(platform::SpscRing<double>& queue, MeasureTrace& trace, int copies = 1);
     // Polling thread: queues values while they are taken.
-    void QueueValues(usblink::SpscRing<double>& queue, const double* values, int32_t count);
+    void QueueValues(platform::SpscRing<double>& queue, const double* values, int32_t count);
     bool TakingValues() const { return takingValues.load(std::memory_order_acquire); }
 
     // F3 (control time plus) and F8 (Play) run this window's own handlers,
@@ -86,7 +82,4 @@ private:
 
     bool layoutScaled = false;
     std::atomic<bool> takingValues{false};
-    // Raw samples between the polling thread and the tick: a little more than
-    // one full recording, so no sample of a recording is lost.
-    std::unique_ptr<usblink::SpscRing<int16_t>> sampleQueue;
 };

@@ -46,7 +46,7 @@ protected:
 
     RecordBuffer recordBuffer;
     MeasureTrace ampValues{200};
-    usblink::SpscRing<double> ampQueue{2048};
+    platform::SpscRing<double> ampQueue{2048};
 
 private:
     void DrawLoudnessBars();

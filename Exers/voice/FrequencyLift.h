@@ -25,8 +25,8 @@ inline constexpr int kLiftTop = 30;
 inline constexpr std::array<int, kThresholdCount> kFreqThresholds = {-59, -53, -46, -40, -35, -30};
 
 struct Lift {
-    int y;         // top of the picture, screen pixels
-    bool lifted;   // the sound counted (loud enough and above 500 Hz)
+    int y;        // top of the picture, screen pixels
+    bool lifted;  // the sound counted (loud enough and above 500 Hz)
 };
 
 // frequency in Hz (0 for a near-silent spectrum), level and limit in dB.

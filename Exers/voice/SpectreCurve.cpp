@@ -21,7 +21,8 @@ Envelope EnvelopeOf(std::span<const double, SpectrumHistory::kBands> means,
                     const CurveGeometry& geometry) {
     const auto bands = means.subspan(1);
     const double lo = std::min(*std::min_element(bands.begin(), bands.end()), 0.0);
-    const double hi = std::max(*std::max_element(bands.begin(), bands.end()), SpectrumHistory::kFloor);
+    const double hi =
+        std::max(*std::max_element(bands.begin(), bands.end()), SpectrumHistory::kFloor);
     Envelope envelope;
     for (int k = 1; k <= kPoints; ++k) {
         const double e = (means[k] - lo) - 4.0 * (hi - lo) / (k + 2);

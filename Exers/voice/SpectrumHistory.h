@@ -13,7 +13,7 @@ namespace voice {
 class SpectrumHistory {
 public:
     static constexpr int kRows = 1000;
-    static constexpr int kBands = 64;      // bands 1..64 of the spectrum
+    static constexpr int kBands = 64;         // bands 1..64 of the spectrum
     static constexpr double kFloor = -800.0;  // the spectrum's floor times 10
 
     using Means = std::array<double, kBands>;

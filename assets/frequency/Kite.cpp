@@ -90,8 +90,7 @@ ORVENA_ASSETS(kite) {
     kit::AddScene(registry, "JPG\\Games\\Kite\\Kite_background.bmp", DrawMeadow, 0);
     registry.AddSprite("forms\\TKiteGameForm\\ImgKite.bmp", "forms\\TKiteGameForm\\ImgKiteMask.bmp",
                        {187, 219}, DrawKite);
-    registry.AddSprite("forms\\TKiteGameForm\\ImgBird.bmp", "forms\\TKiteGameForm\\ImgBirdMask.bmp",
-                       {48, 41}, [](QPainter& p, const QSize& s) {
-                           frequency::DrawFlyingBird(p, s, kit::kViolet);
-                       });
+    registry.AddSprite(
+        "forms\\TKiteGameForm\\ImgBird.bmp", "forms\\TKiteGameForm\\ImgBirdMask.bmp", {48, 41},
+        [](QPainter& p, const QSize& s) { frequency::DrawFlyingBird(p, s, kit::kViolet); });
 }

@@ -82,8 +82,8 @@ void DrawValley(QPainter& p, int) {
     kit::DrawGrass(p, all, kHorizon, 9);
     kit::DrawTree(p, QPointF(470, kHorizon + 90), 150);
     kit::DrawTree(p, QPointF(720, kHorizon + 80), 180, kit::Shade(kit::kGreen, 0.9));
-    for (const QPointF& at : {QPointF(420, 560), QPointF(560, 540), QPointF(640, 575),
-                              QPointF(760, 548)})
+    for (const QPointF& at :
+         {QPointF(420, 560), QPointF(560, 540), QPointF(640, 575), QPointF(760, 548)})
         kit::DrawFlower(p, at, 36, at.x() > 600 ? kit::kYellow : kit::kPink);
     p.fillRect(QRectF(0, kRail - 18, 800, 40), kit::Shade(kit::kEarth, 1.25));
     DrawRails(p);
@@ -108,15 +108,12 @@ void DrawPuffFrame(QPainter& p, const QSize& s, int frame) {
 ORVENA_ASSETS(railtrain) {
     kit::AddScene(registry, "JPG\\Games\\Railtrain\\Railtrain_background.bmp", DrawValley, 0);
     for (int frame = 0; frame < 5; ++frame) {
-        registry.AddSprite(kit::Numbered("forms\\TRailtrainGameForm\\ImgCloud%d.bmp", frame + 1),
-                           kit::Numbered("forms\\TRailtrainGameForm\\ImgCloud%dMask.bmp",
-                                         frame + 1),
-                           kPuffSize,
-                           [frame](QPainter& p, const QSize& s) { DrawPuffFrame(p, s, frame); });
+        registry.AddSprite(
+            kit::Numbered("forms\\TRailtrainGameForm\\ImgCloud%d.bmp", frame + 1),
+            kit::Numbered("forms\\TRailtrainGameForm\\ImgCloud%dMask.bmp", frame + 1), kPuffSize,
+            [frame](QPainter& p, const QSize& s) { DrawPuffFrame(p, s, frame); });
     }
-    registry.AddSprite("forms\\TRailtrainGameForm\\ImgBird.bmp",
-                       "forms\\TRailtrainGameForm\\ImgBirdMask.bmp", {61, 43},
-                       [](QPainter& p, const QSize& s) {
-                           frequency::DrawFlyingBird(p, s, kit::kBlue);
-                       });
+    registry.AddSprite(
+        "forms\\TRailtrainGameForm\\ImgBird.bmp", "forms\\TRailtrainGameForm\\ImgBirdMask.bmp",
+        {61, 43}, [](QPainter& p, const QSize& s) { frequency::DrawFlyingBird(p, s, kit::kBlue); });
 }

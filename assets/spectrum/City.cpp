@@ -43,12 +43,12 @@ void DrawRoof(QPainter& p, const Building& b) {
         path.closeSubpath();
         kit::DrawShape(p, path, roof, 2.5, kNightOutline);
     } else if (b.roof == Building::Roof::Dome) {
-        kit::DrawEllipse(p, QRectF(r.left() + 6, r.top() - r.width() * 0.4, r.width() - 12,
-                                   r.width() * 0.8),
-                         roof, 2.5, kNightOutline);
+        kit::DrawEllipse(
+            p, QRectF(r.left() + 6, r.top() - r.width() * 0.4, r.width() - 12, r.width() * 0.8),
+            roof, 2.5, kNightOutline);
     } else {
-        kit::DrawRoundedBox(p, QRectF(r.left() - 4, r.top() - 10, r.width() + 8, 12), 3, roof,
-                            2.5, kNightOutline);
+        kit::DrawRoundedBox(p, QRectF(r.left() - 4, r.top() - 10, r.width() + 8, 12), 3, roof, 2.5,
+                            kNightOutline);
     }
 }
 
@@ -81,8 +81,8 @@ void DrawTower(QPainter& p, bool lit) {
     kit::DrawShape(p, spire, QColor(110, 56, 76), 2.5, kNightOutline);
     const QPointF star(417, 34);
     if (lit) kit::DrawGlow(p, star, 40, QColor(255, 120, 100, 160));
-    kit::DrawShape(p, kit::StarPath(star, 17), lit ? QColor(255, 90, 80) : QColor(120, 60, 70),
-                   2.0, kNightOutline);
+    kit::DrawShape(p, kit::StarPath(star, 17), lit ? QColor(255, 90, 80) : QColor(120, 60, 70), 2.0,
+                   kNightOutline);
     const QPointF face(417, 215);
     if (lit) kit::DrawGlow(p, face, 56, QColor(255, 236, 170, 140));
     kit::DrawEllipse(p, QRectF(face.x() - 30, face.y() - 30, 60, 60),
@@ -101,13 +101,12 @@ void DrawLamp(QPainter& p, qreal x, bool lit) {
     p.drawLine(QPointF(x, 538), QPointF(x, 422));
     const QPointF light(x, 410);
     if (lit) kit::DrawGlow(p, light, 60, QColor(255, 230, 140, 170));
-    kit::DrawEllipse(p, QRectF(x - 13, 397, 26, 26), lit ? QColor(255, 246, 180) : kDarkWindow,
-                     2.5, kNightOutline);
+    kit::DrawEllipse(p, QRectF(x - 13, 397, 26, 26), lit ? QColor(255, 246, 180) : kDarkWindow, 2.5,
+                     kNightOutline);
 }
 
 void DrawGarland(QPainter& p, qreal fromX, qreal toX, bool lit) {
-    const QColor bulbs[] = {kit::kRed, kit::kYellow, QColor(110, 220, 140), kit::kBlue,
-                            kit::kPink};
+    const QColor bulbs[] = {kit::kRed, kit::kYellow, QColor(110, 220, 140), kit::kBlue, kit::kPink};
     QPainterPath wire;
     wire.moveTo(fromX, 410);
     wire.quadTo((fromX + toX) / 2, 450, toX, 410);

@@ -21,10 +21,10 @@ struct GardenFlower {
     qreal lean;  // sideways shift of the head, design pixels
 };
 const GardenFlower kFlowers[] = {
-    {{95, 520}, 215, kit::kRed, -10},     {{215, 500}, 260, kit::kYellow, 6},
-    {{335, 528}, 200, kit::kViolet, -4},  {{455, 505}, 270, kit::kPink, 8},
-    {{575, 525}, 210, kit::kOrange, -6},  {{695, 508}, 250, kit::kBlue, 4},
-    {{160, 540}, 120, kit::kPink, 3},     {{400, 542}, 110, kit::kYellow, -3},
+    {{95, 520}, 215, kit::kRed, -10},    {{215, 500}, 260, kit::kYellow, 6},
+    {{335, 528}, 200, kit::kViolet, -4}, {{455, 505}, 270, kit::kPink, 8},
+    {{575, 525}, 210, kit::kOrange, -6}, {{695, 508}, 250, kit::kBlue, 4},
+    {{160, 540}, 120, kit::kPink, 3},    {{400, 542}, 110, kit::kYellow, -3},
     {{640, 540}, 118, kit::kRed, 2},
 };
 
@@ -55,21 +55,23 @@ void DrawStem(QPainter& p, const GardenFlower& f) {
 void DrawBud(QPainter& p, const GardenFlower& f) {
     const QPointF c = HeadOf(f);
     const qreal r = 12 + f.height * 0.06;
-    // The petals' colour peeps out of the closed tip.
-    QPainterPath tip;
-    tip.moveTo(c + QPointF(-r * 0.7, -r * 0.2));
-    tip.quadTo(c + QPointF(-r * 0.5, -r * 1.6), c + QPointF(0, -r * 2.1));
-    tip.quadTo(c + QPointF(r * 0.5, -r * 1.6), c + QPointF(r * 0.7, -r * 0.2));
-    tip.closeSubpath();
-    kit::DrawShape(p, tip, kit::Shade(f.petals, 0.9), 2.5);
-    // Green sepals hold it shut.
-    for (int side : {-1, 0, 1}) {
+    // A closed tulip-like bud: the petals folded to a point...
+    QPainterPath bud;
+    bud.moveTo(c + QPointF(0, r * 0.5));
+    bud.cubicTo(c + QPointF(-r * 1.2, r * 0.2), c + QPointF(-r * 0.6, -r * 1.4),
+                c + QPointF(0, -r * 2.0));
+    bud.cubicTo(c + QPointF(r * 0.6, -r * 1.4), c + QPointF(r * 1.2, r * 0.2),
+                c + QPointF(0, r * 0.5));
+    kit::DrawShape(p, bud, kit::Shade(f.petals, 0.95), 2.5);
+    p.setPen(kit::Outline(2.0, kit::Shade(f.petals, 0.6)));
+    p.drawLine(c + QPointF(0, r * 0.3), c + QPointF(0, -r * 1.6));
+    // ...held by two green sepals from below.
+    for (int side : {-1, 1}) {
         QPainterPath sepal;
-        sepal.moveTo(c + QPointF(0, r * 0.4));
-        sepal.quadTo(c + QPointF(side * r * 1.1 - r * 0.2, -r * 0.2),
-                     c + QPointF(side * r * 0.55, -r * (side == 0 ? 1.45 : 1.2)));
-        sepal.quadTo(c + QPointF(side * r * 0.9 + r * 0.3, -r * 0.1), c + QPointF(0, r * 0.4));
-        kit::DrawShape(p, sepal, side == 0 ? kit::kGreen : kit::kGrassDark, 2.5);
+        sepal.moveTo(c + QPointF(0, r * 0.6));
+        sepal.quadTo(c + QPointF(side * r * 1.1, r * 0.3), c + QPointF(side * r * 0.75, -r * 0.9));
+        sepal.quadTo(c + QPointF(side * r * 0.2, -r * 0.1), c + QPointF(0, r * 0.6));
+        kit::DrawShape(p, sepal, kit::kGreen, 2.5);
     }
 }
 
@@ -109,12 +111,12 @@ void DrawBloom(QPainter& p, const GardenFlower& f) {
 
 void DrawButterfly(QPainter& p, const QPointF& c, qreal size, const QColor& wings) {
     for (int side : {-1, 1}) {
-        kit::DrawEllipse(p, QRectF(c.x() + (side < 0 ? -size : 0), c.y() - size * 0.8, size,
-                                   size * 0.85),
-                         wings, 2.0);
-        kit::DrawEllipse(p, QRectF(c.x() + (side < 0 ? -size * 0.75 : 0), c.y(), size * 0.75,
-                                   size * 0.6),
-                         kit::Shade(wings, 1.2), 2.0);
+        kit::DrawEllipse(
+            p, QRectF(c.x() + (side < 0 ? -size : 0), c.y() - size * 0.8, size, size * 0.85), wings,
+            2.0);
+        kit::DrawEllipse(
+            p, QRectF(c.x() + (side < 0 ? -size * 0.75 : 0), c.y(), size * 0.75, size * 0.6),
+            kit::Shade(wings, 1.2), 2.0);
     }
     kit::DrawEllipse(p, QRectF(c.x() - size * 0.12, c.y() - size * 0.7, size * 0.24, size * 1.3),
                      kit::kOutline, 0);

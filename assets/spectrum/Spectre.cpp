@@ -17,28 +17,25 @@ const QRectF kLowerBox(30, 300, 740, 190);
 
 void DrawBox(QPainter& p, const QRectF& box) {
     // A soft shadow and a rounded wooden-toy frame around the exercise's box.
-    kit::DrawRoundedBox(p, box.adjusted(-12, -12, 12, 12), 16, kit::Shade(kit::kViolet, 1.15),
-                        2.5);
+    kit::DrawRoundedBox(p, box.adjusted(-12, -12, 12, 12), 16, kit::Shade(kit::kViolet, 1.15), 2.5);
     p.fillRect(box.adjusted(-1, -1, 1, 1), Qt::white);
     p.fillRect(box.adjusted(0, 0, 0, 0), Qt::black);
 }
 
 // Little equaliser bars in the rainbow's colours, low sounds left, high right.
 void DrawBars(QPainter& p, qreal top, qreal height) {
-    const QColor colours[] = {kit::kRed,   kit::kOrange, kit::kYellow, kit::kGreen,
-                              kit::kBlue,  kit::kViolet, kit::kPink};
+    const QColor colours[] = {kit::kRed,  kit::kOrange, kit::kYellow, kit::kGreen,
+                              kit::kBlue, kit::kViolet, kit::kPink};
     constexpr int kBars = 28;
     for (int i = 0; i < kBars; ++i) {
         const qreal h = height * (0.35 + 0.65 * std::abs(std::sin(i * 0.55 + 0.6)));
         const qreal x = 150 + i * 18.5;
-        kit::DrawRoundedBox(p, QRectF(x, top + height - h, 12, h), 4, colours[i * 7 / kBars],
-                            2.0);
+        kit::DrawRoundedBox(p, QRectF(x, top + height - h, 12, h), 4, colours[i * 7 / kBars], 2.0);
     }
 }
 
 void DrawSpectreScene(QPainter& p, int) {
-    kit::FillVerticalGradient(p, QRectF(0, 0, 800, 600), QColor(70, 84, 170),
-                              QColor(120, 90, 170));
+    kit::FillVerticalGradient(p, QRectF(0, 0, 800, 600), QColor(70, 84, 170), QColor(120, 90, 170));
     for (const QPointF& at : {QPointF(14, 20), QPointF(786, 26), QPointF(12, 270),
                               QPointF(788, 280), QPointF(20, 520), QPointF(780, 515)})
         kit::DrawSparkle(p, at, 8, QColor(255, 236, 160));

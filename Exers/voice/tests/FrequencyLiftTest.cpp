@@ -51,8 +51,8 @@ TEST(FrequencyLiftTest, TargetsStayBetweenTheirLines) {
         int clamped;
     };
     const Case cases[] = {
-        {0, 350, 1.0, 30},     {29.9, 350, 1.0, 30},  {200.7, 350, 1.0, 200},
-        {351, 350, 1.0, 350},  {400, 380, 1.0, 380},  {-50, 380, 1.28, 38},
+        {0, 350, 1.0, 30},     {29.9, 350, 1.0, 30}, {200.7, 350, 1.0, 200},
+        {351, 350, 1.0, 350},  {400, 380, 1.0, 380}, {-50, 380, 1.28, 38},
         {600, 350, 1.28, 448}, {800, 380, 1.8, 684}, {500.5, 380, 1.8, 500},
     };
     for (const Case& c : cases)
@@ -81,9 +81,8 @@ TEST(FrequencyLiftTest, AHissLiftsThePictureAndASoftHumLeavesItDown) {
     for (const Case& c : cases) {
         const auto rows = voice::testing::MeasureSignal(c.signal, 1.5);
         for (size_t i = 1; i < rows.size(); ++i) {
-            const auto lift = LiftFromFrequency(rows[i].frequency,
-                                                static_cast<int>(rows[i].loudness), -59,
-                                                kRailtrainLift, 1.0);
+            const auto lift = LiftFromFrequency(
+                rows[i].frequency, static_cast<int>(rows[i].loudness), -59, kRailtrainLift, 1.0);
             EXPECT_GE(lift.y, c.highestY) << c.name << " " << rows[i].frequency;
             EXPECT_LE(lift.y, c.lowestY) << c.name << " " << rows[i].frequency;
         }

@@ -48,9 +48,10 @@ TEST(SpectreCurveTest, AFlatAverageDrawsNothing) {
 
 TEST(SpectreCurveTest, AVowelPeaksInTheLowBandsAndAHissInTheHighOnes) {
     const CurveGeometry geometry = GeometryFor(800, 600);
-    const auto vowel = SpectreCurvePoints(MeansOf(voice::testing::Vowel(220, -10)), kThreshold10,
-                                          geometry);
-    const auto hiss = SpectreCurvePoints(MeansOf(voice::testing::Hiss(-10)), kThreshold10, geometry);
+    const auto vowel =
+        SpectreCurvePoints(MeansOf(voice::testing::Vowel(220, -10)), kThreshold10, geometry);
+    const auto hiss =
+        SpectreCurvePoints(MeansOf(voice::testing::Hiss(-10)), kThreshold10, geometry);
     ASSERT_FALSE(vowel.empty());
     ASSERT_FALSE(hiss.empty());
     // 1 kHz lies at about 0.43 of the logarithmic axis.
@@ -89,9 +90,9 @@ TEST(SpectreCurveTest, AStricterThresholdDrawsALowerCurve) {
     const CurveGeometry geometry = GeometryFor(800, 600);
     const auto height = [&](double thresholdLevel) {
         const auto points = SpectreCurvePoints(means, thresholdLevel, geometry);
-        return 480 - std::min_element(points.begin(), points.end(),
-                                      [](QPoint a, QPoint b) { return a.y() < b.y(); })
-                         ->y();
+        return 480 - std::min_element(points.begin(), points.end(), [](QPoint a, QPoint b) {
+                         return a.y() < b.y();
+                     })->y();
     };
     const int at10 = height(kThreshold10);
     const int at60 = height(-30.0);

@@ -25,10 +25,10 @@ TEST(SpectrumBandRuleTest, BandLevelsAreMeanHeightsAboveTheFloor) {
     EXPECT_EQ(BandLevelsOf(spectrum).high, 0.0);
     spectrum[0] = 100;  // band 0 is never looked at, nor bands above 11
     spectrum[12] = 100;
-    spectrum[1] = -20;  // 60 above the floor
-    spectrum[3] = -50;  // 30
-    spectrum[4] = 0;    // 80
-    spectrum[11] = -40; // 40
+    spectrum[1] = -20;   // 60 above the floor
+    spectrum[3] = -50;   // 30
+    spectrum[4] = 0;     // 80
+    spectrum[11] = -40;  // 40
     const BandLevels bands = BandLevelsOf(spectrum);
     EXPECT_DOUBLE_EQ(bands.low, 30.0);
     EXPECT_DOUBLE_EQ(bands.high, 15.0);
@@ -42,12 +42,12 @@ TEST(SpectrumBandRuleTest, OpensOnlyWhenLoudEnoughAndLow) {
         bool open;
     };
     const Case cases[] = {
-        {-30, -30, {30, 10}, true},      // on the limit
-        {-31, -30, {30, 10}, false},     // below it
-        {-10, -59, {30, 20}, true},      // low exactly 1.5 times high
+        {-30, -30, {30, 10}, true},   // on the limit
+        {-31, -30, {30, 10}, false},  // below it
+        {-10, -59, {30, 20}, true},   // low exactly 1.5 times high
         {-10, -59, {30, 20.001}, false},
-        {-10, -59, {0, 0}, true},        // a silent spectrum at a loud level
-        {-10, -59, {10, 40}, false},     // a hiss
+        {-10, -59, {0, 0}, true},     // a silent spectrum at a loud level
+        {-10, -59, {10, 40}, false},  // a hiss
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsBloomOpen(c.level, c.limit, c.bands), c.open)

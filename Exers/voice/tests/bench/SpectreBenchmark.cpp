@@ -2,9 +2,12 @@
 // every pass of its loop (about every millisecond while nothing new arrives).
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <array>
+#include <memory>
 #include <random>
 
+#include "voice/SpectreGameForm.h"
 #include "voice/SpectrumHistory.h"
 
 namespace {
@@ -27,6 +30,19 @@ void BM_SpectrumHistoryAdd(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SpectrumHistoryAdd);
+
+// The whole hand-off of the window: the history and the means it publishes.
+void BM_SpectreAddSpectre(benchmark::State& state) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "voice_benchmark";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    std::unique_ptr<TSpectreGameForm> form(TGameForm::Create<TSpectreGameForm>());
+    const auto spectrum = SomeSpectrum();
+    for (auto _ : state) form->AddSpectre(spectrum.data(), 65);
+}
+BENCHMARK(BM_SpectreAddSpectre);
 
 // For comparison: every column summed afresh over the 1000 rows.
 void BM_PlainColumnMeans(benchmark::State& state) {

@@ -1,0 +1,48 @@
+#include "BloomGameForm.h"
+
+#include <span>
+
+#include "SpectrumBandRule.h"
+#include "framework/StatisticsText.h"
+
+namespace {
+constexpr int kBloomTickMs = 100;
+constexpr int kClosed = 1;
+constexpr int kOpen = 2;
+}  // namespace
+
+TBloomGameForm::TBloomGameForm(const QString& caption, const char* formClass,
+                               const char* background, const char* openPicture)
+    : TAnimatedGameForm(caption, vox::kStatGoodAttempts, formClass, background, kBloomTickMs),
+      closedPicture_(background),
+      openPicture_(openPicture) {
+    missingPictureStopsTimer = true;  // every tick reads a picture
+}
+
+void TBloomGameForm::AddSpectre(const double* values, int32_t count) {
+    TAnimatedGameForm::AddSpectre(values, count);  // the frame's copy
+    if (count < 12) return;
+    const voice::BandLevels bands = voice::BandLevelsOf(std::span(values, count));
+    lowBandLevel.store(bands.low);
+    highBandLevel.store(bands.high);
+}
+
+void TBloomGameForm::AddAmplitudeData(const double* values, int32_t count) {
+    if (count > 0) currentLevel.store(static_cast<int>(values[0]));
+}
+
+void TBloomGameForm::GameTimerTimer() {
+    const int i = ThresholdIndex();
+    const voice::BandLevels bands{lowBandLevel.load(), highBandLevel.load()};
+    if (!voice::IsBloomOpen(currentLevel.load(), voice::kBloomThresholds[i], bands)) {
+        DrawFrame(closedPicture_);
+        gameState = kClosed;
+        return;
+    }
+    DrawFrame(openPicture_);
+    if (gameState == kOpen) return;
+    statStarted = true;
+    ++goodCount[i];
+    thresholdUsed[i] = true;
+    gameState = kOpen;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The garden and the city: a picture that opens (flowers bloom, the city
+// lights up) while the sound is loud enough and its energy lies low, a vowel
+// rather than a hiss (see SpectrumBandRule). Every change from closed to open
+// counts one success at the threshold in use.
+//
+// Threads: AddSpectre and AddAmplitudeData run on the polling thread and
+// store the band levels and the loudness; the game timer reads them.
+#include <atomic>
+
+#include "framework/AnimatedGameForm.h"
+
+class TBloomGameForm : public TAnimatedGameForm {
+public:
+    void AddSpectre(const double* values, int32_t count) override;
+    void AddAmplitudeData(const double* values, int32_t count) override;
+    // Draws the open or the closed picture by the rule, on every tick.
+    void GameTimerTimer() override;
+
+protected:
+    // background: the closed picture; openPicture: the open one.
+    TBloomGameForm(const QString& caption, const char* formClass, const char* background,
+                   const char* openPicture);
+
+    std::atomic<int> currentLevel{-60};  // dB
+    std::atomic<double> lowBandLevel{-80.0};
+    std::atomic<double> highBandLevel{-80.0};
+
+private:
+    const char* closedPicture_;
+    const char* openPicture_;
+};

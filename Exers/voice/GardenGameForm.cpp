@@ -1,0 +1,8 @@
+#include "GardenGameForm.h"
+
+TGardenGameForm::TGardenGameForm()
+    : TBloomGameForm(QStringLiteral("Волшебные цветы"), "TGardenGameForm",
+                     "JPG\\Games\\Garden\\Garden_background.bmp",
+                     "JPG\\Games\\Garden\\Garden_0.bmp") {}
+
+ORVENA_REGISTER_GAME_FORM(TGardenGameForm);

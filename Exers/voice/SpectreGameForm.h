@@ -1,0 +1,72 @@
+#pragma once
+// "Спектр": on Space the long-term average spectrum of the voice is drawn as
+// a curve in the lower box; curves pile up in turning colours, and one can be
+// kept in the upper box for comparison (Ctrl+C, Ctrl+X).
+//
+// Threads: AddSpectre and AddAmplitudeData run on the polling thread. The
+// history has that one writer; its means and the loudness reach the keys
+// through atomics (a curve drawn while a spectrum is stored may mix two).
+#include <array>
+#include <atomic>
+
+#include "SpectrumHistory.h"
+#include "framework/GameForm.h"
+#include "platform/forms/Color.h"
+#include "platform/forms/Rect.h"
+
+namespace forms {
+class TMemo;
+}
+
+class TSpectreGameForm : public TGameForm {
+public:
+    static constexpr int kColorCount = 11;
+    // Green, silver, navy, maroon, teal, yellow, olive, purple, aqua, fuchsia, blue.
+    static constexpr std::array<forms::TColor, kColorCount> curveColors = {
+        0x008000, 0xC0C0C0, 0x800000, 0x000080, 0x808000, 0x00FFFF,
+        0x008080, 0x800080, 0xFFFF00, 0xFF00FF, 0xFF0000};
+    // Loudness limits (dB) per threshold index.
+    static constexpr std::array<double, kThresholdCount> spectreThresholds = {
+        -59.5, -53, -46, -40, -35, -30};
+
+    TSpectreGameForm();
+
+    forms::TMemo* DbEd;
+    forms::TMemo* MDebug;
+
+    void RunExercise(int32_t buttons, int16_t keys, const std::string& helpPage) override;
+    void AddSpectre(const double* values, int32_t count) override;
+    void AddAmplitudeData(const double* values, int32_t count) override;
+    void AddFreqData(const double*, int32_t) override {}
+    void FormKeyDown(int& key, forms::TShiftState shift) override;
+    // Clears the lower box.
+    void ResetAttempt() override;
+    void ChangeControlSlice(bool state) override;
+
+    int ColorIndex() const { return colorIndex; }
+    const forms::TRect& UpperBox() const { return upperBox; }
+    const forms::TRect& LowerBox() const { return lowerBox; }
+    // The means the next curve is drawn from.
+    voice::SpectrumHistory::Means AverageSpectrum() const;
+
+private:
+    // The curve of the current average in the next colour; nothing below the
+    // threshold's loudness.
+    void DrawCurve();
+    void ClearBox(const forms::TRect& box);
+    // The lower box's picture into the upper box.
+    void KeepLowerBox();
+    void NextColor();
+    void PublishMeans();
+    // The debug memo's line of the latest loudness and the threshold's limit.
+    void ShowLevelLine(int levelDb);
+
+    std::atomic<int> spectreLevel{-60};  // dB
+    voice::SpectrumHistory spectrumHistory;       // polling thread only
+    std::array<std::atomic<double>, voice::SpectrumHistory::kBands> averageSpectrum;
+    std::atomic<bool> historyEmptied{false};      // asked by a start, done by the next spectrum
+    int curveWidth = 738;
+    forms::TRect upperBox = forms::Rect(30, 50, 770, 240);
+    forms::TRect lowerBox = forms::Rect(30, 300, 770, 490);
+    int colorIndex = 0;
+};

@@ -87,7 +87,8 @@ void TSpectreGameForm::AddAmplitudeData(const double* values, int32_t count) {
     spectreLevel.store(now);
     if (debugMode) {
         // The memo is a control: its text is set on the UI thread.
-        QMetaObject::invokeMethod(this, [this, now] { ShowLevelLine(now); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, now] { ShowLevelLine(now); }, Qt::QueuedConnection);
     }
 }
 

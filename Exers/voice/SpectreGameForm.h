@@ -26,8 +26,8 @@ public:
         0x008000, 0xC0C0C0, 0x800000, 0x000080, 0x808000, 0x00FFFF,
         0x008080, 0x800080, 0xFFFF00, 0xFF00FF, 0xFF0000};
     // Loudness limits (dB) per threshold index.
-    static constexpr std::array<double, kThresholdCount> spectreThresholds = {
-        -59.5, -53, -46, -40, -35, -30};
+    static constexpr std::array<double, kThresholdCount> spectreThresholds = {-59.5, -53, -46,
+                                                                              -40,   -35, -30};
 
     TSpectreGameForm();
 
@@ -61,10 +61,10 @@ private:
     // The debug memo's line of the latest loudness and the threshold's limit.
     void ShowLevelLine(int levelDb);
 
-    std::atomic<int> spectreLevel{-60};  // dB
-    voice::SpectrumHistory spectrumHistory;       // polling thread only
+    std::atomic<int> spectreLevel{-60};      // dB
+    voice::SpectrumHistory spectrumHistory;  // polling thread only
     std::array<std::atomic<double>, voice::SpectrumHistory::kBands> averageSpectrum;
-    std::atomic<bool> historyEmptied{false};      // asked by a start, done by the next spectrum
+    std::atomic<bool> historyEmptied{false};  // asked by a start, done by the next spectrum
     int curveWidth = 738;
     forms::TRect upperBox = forms::Rect(30, 50, 770, 240);
     forms::TRect lowerBox = forms::Rect(30, 300, 770, 490);

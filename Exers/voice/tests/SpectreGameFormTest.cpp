@@ -108,8 +108,7 @@ TEST_F(SpectreTest, CurvesTakeEverySecondColourAndEnterStartsAgain) {
         for (int x = 40; x < 760 && !found; ++x)
             for (int y = 320; y < 480 && !found; ++y)
                 found = (image.pixel(x, y) & 0xFFFFFF) ==
-                        (forms::ToQColor(TSpectreGameForm::curveColors[expected]).rgb() &
-                         0xFFFFFF);
+                        (forms::ToQColor(TSpectreGameForm::curveColors[expected]).rgb() & 0xFFFFFF);
         EXPECT_TRUE(found) << expected;
         EXPECT_EQ(form->ColorIndex(), (expected + 1) % 11);
     }
@@ -148,7 +147,8 @@ TEST_F(SpectreTest, AVowelsCurvePeaksLeftOfAHissAtEverySize) {
         int n = 0;
         for (const auto& signal : {voice::testing::Vowel(220, -30), voice::testing::Hiss(-30)}) {
             const auto rows = voice::testing::MeasureSignal(signal, 1.0);
-            for (int k = 0; k < 1000; ++k) form->AddSpectre(rows[1 + k % (rows.size() - 1)].spectrum.data(), 65);
+            for (int k = 0; k < 1000; ++k)
+                form->AddSpectre(rows[1 + k % (rows.size() - 1)].spectrum.data(), 65);
             form->Loudness(rows.back().loudness);
             form->PressKey(forms::kVkReturn);
             form->PressKey(forms::kVkSpace);

@@ -17,8 +17,7 @@ constexpr int kStripTop = 20;
 
 TFrequencyGameForm::TFrequencyGameForm(const QString& caption, const char* formClass,
                                        const char* background, int timerMs,
-                                       const FrequencyLayout& layout, int birdWidth,
-                                       int birdHeight)
+                                       const FrequencyLayout& layout, int birdWidth, int birdHeight)
     : TAnimatedGameForm(caption, vox::kStatThresholdList, formClass, background, timerMs),
       layout_(layout),
       pictureY(kPictureStartY),
@@ -57,9 +56,8 @@ void TFrequencyGameForm::GameTimerTimer() {
 
 void TFrequencyGameForm::Lift(double frequency) {
     const int i = ThresholdIndex();
-    const voice::Lift lift = voice::LiftFromFrequency(frequency, currentLevel.load(),
-                                                      voice::kFreqThresholds[i], layout_.lift,
-                                                      scaleY);
+    const voice::Lift lift = voice::LiftFromFrequency(
+        frequency, currentLevel.load(), voice::kFreqThresholds[i], layout_.lift, scaleY);
     if (lift.lifted) {
         statStarted = true;
         thresholdUsed[i] = true;
@@ -96,8 +94,8 @@ void TFrequencyGameForm::FormKeyDown(int& key, forms::TShiftState shift) {
     TAnimatedGameForm::FormKeyDown(key, shift);
 }
 
-void TFrequencyGameForm::ImagePrimaryTopMouseDown(Qt::MouseButton button,
-                                                  forms::TShiftState shift, int x, int y) {
+void TFrequencyGameForm::ImagePrimaryTopMouseDown(Qt::MouseButton button, forms::TShiftState shift,
+                                                  int x, int y) {
     MoveBird(y - (layout_.mouseOffsetScaled ? kMouseOffset * scaleY : kMouseOffset));
     TAnimatedGameForm::ImagePrimaryTopMouseDown(button, shift, x, y);
 }

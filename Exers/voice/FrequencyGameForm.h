@@ -19,11 +19,11 @@ class QTimer;
 // Design-grid places of one frequency exercise.
 struct FrequencyLayout {
     voice::LiftScale lift;
-    int pictureX;              // left edge of the lifted picture
-    int birdX;                 // left edge of the bird
-    int birdBottom;            // the bird's lowest line (its highest is the picture's top line)
-    int birdStartY;            // the bird's line before it is first moved
-    bool mouseOffsetScaled;    // a click puts the bird 20 scaled (else screen) pixels above it
+    int pictureX;            // left edge of the lifted picture
+    int birdX;               // left edge of the bird
+    int birdBottom;          // the bird's lowest line (its highest is the picture's top line)
+    int birdStartY;          // the bird's line before it is first moved
+    bool mouseOffsetScaled;  // a click puts the bird 20 scaled (else screen) pixels above it
 };
 
 class TFrequencyGameForm : public TAnimatedGameForm {

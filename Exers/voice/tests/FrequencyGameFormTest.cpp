@@ -20,8 +20,8 @@ struct Frequency : VoiceProbe<Form> {
 };
 
 struct Layout {
-    int bottom;      // the picture's bottom line
-    int rise;        // lift of a tenfold rise
+    int bottom;  // the picture's bottom line
+    int rise;    // lift of a tenfold rise
     int pictureX;
     int birdX;
     int birdBottom;
@@ -78,10 +78,10 @@ TYPED_TEST(FrequencyTest, TheFirstValueOfEachBatchLiftsThePicture) {
     };
     const Step steps[] = {
         {-10, 5000, static_cast<int>(l.bottom - l.rise * (std::log10(5000.0) - 2.7))},
-        {-10, 500, l.bottom},    // a low sound
-        {-10, 0, l.bottom},      // a near-silent spectrum
-        {-60, 5000, l.bottom},   // a soft hiss below the threshold
-        {-10, 11000, 30},        // above 10 kHz: the top line
+        {-10, 500, l.bottom},   // a low sound
+        {-10, 0, l.bottom},     // a near-silent spectrum
+        {-60, 5000, l.bottom},  // a soft hiss below the threshold
+        {-10, 11000, 30},       // above 10 kHz: the top line
     };
     for (const Step& s : steps) {
         form->Loudness(s.level);

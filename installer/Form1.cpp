@@ -19,6 +19,7 @@
 #include "StoreOutput.h"
 #include "platform/system/CodePage.h"
 #include "platform/system/MessageService.h"
+#include "platform/system/Paths.h"
 
 namespace installer {
 namespace {
@@ -92,8 +93,7 @@ void TForm1::CreateHeader() {
 QLabel* TForm1::Picture(const char* file, const QRect& geometry) {
     auto* label = new QLabel(Panel1);
     label->setGeometry(geometry);
-    QString path = QString::fromUtf8(file).replace('\\', '/');
-    const QPixmap picture(QDir(programDir_).filePath(path));
+    const QPixmap picture(QString::fromStdString(platform::AbsolutePath(file)));
     if (!picture.isNull()) label->setPixmap(picture);
     return label;
 }

@@ -1,10 +1,15 @@
 // drvsetup: installs the unit's access rule package into the driver store.
+#include <unistd.h>
+
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <string>
 
 #include "Form1.h"
+#include "platform/system/Installation.h"
 #include "platform/system/MessageService.h"
+#include "platform/system/Paths.h"
 
 namespace {
 
@@ -20,7 +25,16 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("drvsetup"));
     platform::SetMessagePresenter(ShowBox);
-    installer::TForm1 form(QCoreApplication::applicationDirPath());
+    // The store tool and the package lie beside the program; the pictures
+    // there too, or in the share folder of an installed prefix.
+    const platform::Installation installation =
+        platform::FindInstallation(platform::ProgramFolder());
+    if (chdir(installation.programFolder.c_str()) == 0 && installation.installed) {
+        platform::SetFallbackFolders({installation.shareFolder});
+    }
+    QApplication::setWindowIcon(
+        QIcon(QString::fromStdString(platform::AbsolutePath(platform::kWindowIcon))));
+    installer::TForm1 form(QString::fromStdString(installation.programFolder));
     form.show();
     return app.exec();
 }

@@ -1,5 +1,6 @@
 // VoxMenu: the program the teacher starts, from the installation folder.
 #include <QApplication>
+#include <QIcon>
 #include <cstdlib>
 #include <cstring>
 
@@ -7,7 +8,10 @@
 #include "VoxSoundHost.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/QtMessagePresenter.h"
+#include "platform/system/Installation.h"
+#include "platform/system/MessageService.h"
 #include "platform/system/NamedSync.h"
+#include "platform/system/Paths.h"
 
 namespace {
 
@@ -30,6 +34,16 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     forms::InstallFontSubstitutions();
     if (!MessagesToStandardError()) forms::InstallQtMessagePresenter();
+
+    // Installed, every file is found through the user's working folder.
+    std::string error;
+    if (!platform::EnterWorkingFolder(platform::FindInstallation(platform::ProgramFolder()),
+                                      error)) {
+        platform::ShowMessage(error);
+        return 1;
+    }
+    QApplication::setWindowIcon(
+        QIcon(QString::fromStdString(platform::AbsolutePath(platform::kWindowIcon))));
 
     voxmenu::VoxSoundHost host;
     auto* form = new voxmenu::TForm1(host);

@@ -1,6 +1,7 @@
 // sessreport: the lesson report, or "-sql <statement>" run against the
 // lesson database.
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -10,9 +11,10 @@
 #include <vector>
 
 #include "Form1.h"
-#include "ProgramFolder.h"
 #include "SqlCommand.h"
+#include "platform/system/Installation.h"
 #include "platform/system/MessageService.h"
+#include "platform/system/Paths.h"
 
 namespace {
 
@@ -36,7 +38,15 @@ void LoadRussianQtTexts(QApplication& app, QTranslator& translator) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const std::string programDir = report::ProgramFolder();
+    // Installed, the database and the report's files are each user's own.
+    const platform::Installation installation =
+        platform::FindInstallation(platform::ProgramFolder());
+    std::string error;
+    if (!platform::EnterWorkingFolder(installation, error)) {
+        platform::ShowMessage(error);
+        return 1;
+    }
+    const std::string programDir = platform::ReportFolder(installation, platform::ProgramFolder());
     if (report::IsSqlCommandLine(args)) {
         return report::RunSqlCommand(programDir,
                                      args.size() > 1 ? std::optional(args[1]) : std::nullopt);
@@ -44,6 +54,8 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("sessreport"));
+    QApplication::setWindowIcon(
+        QIcon(QString::fromStdString(platform::AbsolutePath(platform::kWindowIcon))));
     QApplication::setQuitOnLastWindowClosed(false);
     QTranslator translator;
     LoadRussianQtTexts(app, translator);

@@ -95,8 +95,10 @@ std::string Generator::WritePicture(const Asset& asset, QImage& written) const {
     const fs::path file = FilePath(options_.outDir, asset.path);
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
-    // Qt writes 24 bits per pixel for every image that is not indexed.
-    if (!image.save(QString::fromStdString(file.string()), "BMP")) {
+    // Qt writes 24 bits per pixel for every image that is not indexed; the
+    // desktop's icons are PNG with their transparency.
+    const char* format = file.extension() == ".png" ? "PNG" : "BMP";
+    if (!image.save(QString::fromStdString(file.string()), format)) {
         return "cannot write " + file.string();
     }
     if (!options_.previewDir.empty()) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 #include "TextCase.h"
@@ -14,6 +15,14 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kExeSuffix = ".exe";
+
+std::mutex fallbackMutex;
+std::vector<std::string> fallbackFolders;
+
+std::vector<std::string> FallbackFolders() {
+    std::lock_guard lock(fallbackMutex);
+    return fallbackFolders;
+}
 
 bool Exists(const std::string& path) {
     struct stat st {};
@@ -136,11 +145,23 @@ std::string ResolvePath(std::string_view windowsPath) {
     const std::vector<std::string_view> parts = SplitComponents(windowsPath);
     const std::string root = absolute ? "/" : "";
     Match match = Deepest(root, parts, 0);
+    if (!absolute && match.depth < parts.size()) {
+        for (const std::string& folder : FallbackFolders()) {
+            if (Match installed = Deepest(folder, parts, 0); installed.depth == parts.size()) {
+                return installed.path;
+            }
+        }
+    }
     // The rest is kept as written, so that a new file goes into the folder that does exist.
     for (size_t i = match.depth; i < parts.size(); ++i) {
         match.path = Join(match.path, parts[i]);
     }
     return match.path.empty() ? std::string(".") : match.path;
+}
+
+void SetFallbackFolders(std::vector<std::string> folders) {
+    std::lock_guard lock(fallbackMutex);
+    fallbackFolders = std::move(folders);
 }
 
 std::string AbsolutePath(std::string_view windowsPath) {

@@ -1,0 +1,63 @@
+#include "voice/BellsGameForm.h"
+
+#include "platform/forms/Image.h"
+
+namespace {
+
+struct BellPlace {
+    int x, y;           // design grid
+    int width, height;  // picture size
+};
+// Largest (lowest band) to smallest (highest band).
+constexpr BellPlace kBellPlaces[TBellsGameForm::kBells] = {{40, 272, 200, 217},
+                                                      {233, 300, 170, 184},
+                                                      {400, 315, 143, 153},
+                                                      {547, 332, 117, 126},
+                                                      {666, 336, 79, 90}};
+
+voice::PitchRing& Ring() {
+    static voice::PitchRing ring(3);
+    return ring;
+}
+
+}  // namespace
+
+TBellsGameForm::TBellsGameForm()
+    : TPitchGameForm({QStringLiteral("Колокольчики"), "TBellsGameForm",
+                      "JPG\\Games\\Bells\\Bells_background.bmp", 100, true, RecordLog::None},
+                     &Ring()) {
+    // The ring starts empty with each lesson's window and then keeps its values.
+    pitchHistory->Clear();
+    for (int b = 0; b < kBells; ++b) {
+        const BellPlace& place = kBellPlaces[b];
+        ImgBellRest[b] = MakeFormImage(QStringLiteral("ImgBell%11").arg(b + 1), place.width,
+                                       place.height);
+        ImgBellSwung[b] = MakeFormImage(QStringLiteral("ImgBell%12").arg(b + 1), place.width,
+                                        place.height);
+    }
+}
+
+void TBellsGameForm::PrepareShowing() {
+    if (!FirstShowing()) return;
+    for (int b = 0; b < kBells; ++b) LoadFormImages({ImgBellRest[b], ImgBellSwung[b]});
+}
+
+void TBellsGameForm::ResetAttempt() { DropCurrentWaveStat(); }
+
+void TBellsGameForm::PlacePitch(double pitch) {
+    const int bell = voice::BellOfPitch(pitch, BellBounds(), ringingBell.load());
+    if (bell == voice::kNoBell) bellPhase.store(false);
+    ringingBell.store(bell);
+}
+
+void TBellsGameForm::DrawPitchPicture() {
+    for (int b = 0; b < kBells; ++b)
+        CopyPicture(ImgBellRest[b], ScaledX(kBellPlaces[b].x), ScaledY(kBellPlaces[b].y));
+    const bool swingNow = !bellPhase.load();
+    bellPhase.store(swingNow);
+    const int bell = ringingBell.load();
+    if (swingNow && bell != voice::kNoBell)
+        CopyPicture(ImgBellSwung[bell], ScaledX(kBellPlaces[bell].x), ScaledY(kBellPlaces[bell].y));
+}
+
+ORVENA_REGISTER_GAME_FORM(TBellsGameForm);

@@ -1,0 +1,44 @@
+#pragma once
+// "Лифт": the elevator car rides up its shaft with the pitch (the mean of the
+// last two values; silence lets it sink); the teacher lights a window of the
+// house beside the shaft as the floor to reach.
+#include <atomic>
+#include <vector>
+
+#include "platform/forms/Bitmap.h"
+#include "voice/PitchGameForm.h"
+
+class TElevatorGameForm : public TPitchGameForm {
+public:
+    static constexpr int kWindows = 6;
+
+    TElevatorGameForm();
+
+    void ResetAttempt() override;
+    void FormShow() override;
+    // A click on a window lights it, or darkens it when it was lit.
+    void ImagePrimaryTopMouseDown(Qt::MouseButton button, forms::TShiftState shift, int x,
+                                  int y) override;
+
+    forms::TImage* ImgWindow;
+    forms::TImage* ImgElevator;
+    forms::TImage* ImgElevatorMask;
+
+    int ElevatorY() const { return elevatorY.load(); }
+    int LitWindow() const { return litWindow; }
+
+protected:
+    void PrepareShowing() override;
+    void PlacePitch(double pitch) override;
+    void DrawPitchPicture() override;
+
+    std::atomic<int> elevatorY{20};
+    int litWindow = 0;  // 0 = none, 1 (top) .. 6
+
+private:
+    void ShowWindows(int lit);
+    // The window under a point of the picture area, or 0.
+    int WindowAt(int x, int y) const;
+
+    std::vector<forms::TBitmap> windowPictures_;  // Windows_0 .. Windows_6
+};

@@ -1,0 +1,59 @@
+#include "voice/HelicopterGameForm.h"
+
+#include "platform/forms/Image.h"
+
+namespace {
+
+const TTargetPitchGameForm::Flight kFlight{
+    .lowestY = 330,
+    .climb = 300,
+    .topY = 30,
+    .targetX = 100,
+    .targetTop = 30,
+    .targetBottom = 400,
+    .targetShownY = 200,
+    .targetTimerName = "BirdTimer",
+    .targetTimerMs = 100,
+    .clickOffsetScaled = false,
+};
+
+constexpr double kRotorX = 280;
+constexpr double kBodyX = 295;
+constexpr double kBodyBelowRotor = 55;
+constexpr double kColumnTop = 20;
+
+}  // namespace
+
+THelicopterGameForm::THelicopterGameForm()
+    : TTargetPitchGameForm({QStringLiteral("Вертолёт"), "THelicopterGameForm",
+                            "JPG\\Games\\Helicopter\\Helicopter_background.bmp", 50, false,
+                            RecordLog::WithRangeAndThreshold},
+                           nullptr, kFlight, QStringLiteral("ImgBird"), 50, 29) {
+    ImgHeli = MakeFormImage(QStringLiteral("ImgHeli"), 220, 87);
+    ImgHeliMask = MakeFormImage(QStringLiteral("ImgHeliMask"), 220, 87);
+    for (int n = 0; n < 3; ++n) {
+        ImgHeliRotor[n] = MakeFormImage(QStringLiteral("ImgHeli%1").arg(n + 1), 242, 138);
+        ImgHeliRotorMask[n] = MakeFormImage(QStringLiteral("ImgHeli%1Mask").arg(n + 1), 242, 138);
+    }
+}
+
+void THelicopterGameForm::PrepareShowing() {
+    if (FirstShowing()) {
+        LoadFormImages({ImgHeli, ImgHeliMask, ImgHeliRotor[0], ImgHeliRotorMask[0],
+                        ImgHeliRotor[1], ImgHeliRotorMask[1], ImgHeliRotor[2],
+                        ImgHeliRotorMask[2], ImgBird, ImgBirdMask});
+        ScaleFlightOnce();
+        targetY = ScaledY(40);
+    }
+    StartFlight();
+}
+
+void THelicopterGameForm::DrawPitchPicture() {
+    const int y = VehicleY();
+    RestoreColumn(ScaledX(kRotorX), ScaledY(kColumnTop), ImgHeliRotor[0]->Picture().Width());
+    DrawSprite(ImgHeli, ImgHeliMask, ScaledX(kBodyX), static_cast<int>(y + kBodyBelowRotor * scaleY));
+    DrawSprite(ImgHeliRotor[rotorFrame], ImgHeliRotorMask[rotorFrame], ScaledX(kRotorX), y);
+    rotorFrame = (rotorFrame + 1) % 3;
+}
+
+ORVENA_REGISTER_GAME_FORM(THelicopterGameForm);

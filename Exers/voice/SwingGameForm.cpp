@@ -1,0 +1,48 @@
+#include "voice/SwingGameForm.h"
+
+#include "platform/forms/Image.h"
+#include "voice/PitchPlacement.h"
+
+namespace {
+
+constexpr int kSwingWidth = 754;  // ImgSwing, design size of a frame
+constexpr int kSwingHeight = 434;
+constexpr double kSwingX = 21;
+constexpr double kSwingY = 21;
+
+voice::PitchRing& Ring() {
+    static voice::PitchRing ring(4);
+    return ring;
+}
+
+}  // namespace
+
+TSwingGameForm::TSwingGameForm()
+    : TPitchGameForm({QStringLiteral("Качели"), "TSwingGameForm",
+                      "JPG\\Games\\Swing\\Swing_background.bmp", 50, true, RecordLog::None},
+                     &Ring()) {
+    ImgSwing = MakeFormImage(QStringLiteral("ImgSwing"), kSwingWidth, kSwingHeight);
+}
+
+void TSwingGameForm::PrepareShowing() {
+    if (FirstShowing())
+        swingFrames_ = LoadPictureSet("JPG\\Games\\Swing\\Swing_%1.bmp", 1, kFrames, kSwingWidth,
+                                      kSwingHeight);
+    swingPos = 0;
+    swingDir = 1;
+}
+
+void TSwingGameForm::PlacePitch(double pitch) {
+    swingLevel.store(voice::SwingLevel(pitch, Range()));
+}
+
+void TSwingGameForm::DrawPitchPicture() {
+    const int level = swingLevel.load();
+    // Back at rest: the next note leans to the other side.
+    if (level == 0 && swingPos != 0) swingDir = -swingDir;
+    swingPos = level * swingDir;
+    if (swingFrames_.empty()) return;
+    CopyPicture(swingFrames_[swingPos + kMaxLean], ScaledX(kSwingX), ScaledY(kSwingY));
+}
+
+ORVENA_REGISTER_GAME_FORM(TSwingGameForm);

@@ -10,30 +10,25 @@ struct BellPlace {
 };
 // Largest (lowest band) to smallest (highest band).
 constexpr BellPlace kBellPlaces[TBellsGameForm::kBells] = {{40, 272, 200, 217},
-                                                      {233, 300, 170, 184},
-                                                      {400, 315, 143, 153},
-                                                      {547, 332, 117, 126},
-                                                      {666, 336, 79, 90}};
-
-voice::PitchRing& Ring() {
-    static voice::PitchRing ring(3);
-    return ring;
-}
+                                                           {233, 300, 170, 184},
+                                                           {400, 315, 143, 153},
+                                                           {547, 332, 117, 126},
+                                                           {666, 336, 79, 90}};
 
 }  // namespace
 
 TBellsGameForm::TBellsGameForm()
     : TPitchGameForm({QStringLiteral("Колокольчики"), "TBellsGameForm",
                       "JPG\\Games\\Bells\\Bells_background.bmp", 100, true, RecordLog::None},
-                     &Ring()) {
+                     &voice::RingOf<TBellsGameForm, 3>()) {
     // The ring starts empty with each lesson's window and then keeps its values.
     pitchHistory->Clear();
     for (int b = 0; b < kBells; ++b) {
         const BellPlace& place = kBellPlaces[b];
-        ImgBellRest[b] = MakeFormImage(QStringLiteral("ImgBell%11").arg(b + 1), place.width,
-                                       place.height);
-        ImgBellSwung[b] = MakeFormImage(QStringLiteral("ImgBell%12").arg(b + 1), place.width,
-                                        place.height);
+        ImgBellRest[b] =
+            MakeFormImage(QStringLiteral("ImgBell%11").arg(b + 1), place.width, place.height);
+        ImgBellSwung[b] =
+            MakeFormImage(QStringLiteral("ImgBell%12").arg(b + 1), place.width, place.height);
     }
 }
 

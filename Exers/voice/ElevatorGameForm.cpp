@@ -20,18 +20,13 @@ constexpr int kWindowHeight = 388;
 constexpr double kWindowBands[TElevatorGameForm::kWindows][2] = {
     {60, 100}, {128, 168}, {198, 238}, {267, 307}, {336, 376}, {405, 445}};
 
-voice::PitchRing& Ring() {
-    static voice::PitchRing ring(2);
-    return ring;
-}
-
 }  // namespace
 
 TElevatorGameForm::TElevatorGameForm()
-    : TPitchGameForm({QStringLiteral("Лифт"), "TElevatorGameForm",
-                      "JPG\\Games\\Elevator\\Elevator_background.bmp", 50, true,
-                      RecordLog::WithRange},
-                     &Ring()) {
+    : TPitchGameForm(
+          {QStringLiteral("Лифт"), "TElevatorGameForm",
+           "JPG\\Games\\Elevator\\Elevator_background.bmp", 50, true, RecordLog::WithRange},
+          &voice::RingOf<TElevatorGameForm, 2>()) {
     ImgWindow = MakeFormImage(QStringLiteral("ImgWindow"), kWindowWidth, kWindowHeight);
     ImgElevator = MakeFormImage(QStringLiteral("ImgElevator"), 60, 99);
     ImgElevatorMask = MakeFormImage(QStringLiteral("ImgElevatorMask"), 60, 99);

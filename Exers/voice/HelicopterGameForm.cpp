@@ -39,9 +39,9 @@ THelicopterGameForm::THelicopterGameForm()
 
 void THelicopterGameForm::PrepareShowing() {
     if (FirstShowing()) {
-        LoadFormImages({ImgHeli, ImgHeliMask, ImgHeliRotor[0], ImgHeliRotorMask[0],
-                        ImgHeliRotor[1], ImgHeliRotorMask[1], ImgHeliRotor[2],
-                        ImgHeliRotorMask[2], ImgBird, ImgBirdMask});
+        LoadFormImages({ImgHeli, ImgHeliMask, ImgHeliRotor[0], ImgHeliRotorMask[0], ImgHeliRotor[1],
+                        ImgHeliRotorMask[1], ImgHeliRotor[2], ImgHeliRotorMask[2], ImgBird,
+                        ImgBirdMask});
         ScaleFlightOnce();
         targetY = ScaledY(40);
     }
@@ -51,7 +51,8 @@ void THelicopterGameForm::PrepareShowing() {
 void THelicopterGameForm::DrawPitchPicture() {
     const int y = VehicleY();
     RestoreColumn(ScaledX(kRotorX), ScaledY(kColumnTop), ImgHeliRotor[0]->Picture().Width());
-    DrawSprite(ImgHeli, ImgHeliMask, ScaledX(kBodyX), static_cast<int>(y + kBodyBelowRotor * scaleY));
+    DrawSprite(ImgHeli, ImgHeliMask, ScaledX(kBodyX),
+               static_cast<int>(y + kBodyBelowRotor * scaleY));
     DrawSprite(ImgHeliRotor[rotorFrame], ImgHeliRotorMask[rotorFrame], ScaledX(kRotorX), y);
     rotorFrame = (rotorFrame + 1) % 3;
 }

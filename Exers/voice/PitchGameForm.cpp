@@ -132,8 +132,8 @@ void TPitchGameForm::RestoreColumn(int x, int top, int width) {
 }
 
 std::vector<forms::TBitmap> TPitchGameForm::LoadPictureSet(const char* pattern, int first,
-                                                          int count, int designWidth,
-                                                          int designHeight) const {
+                                                           int count, int designWidth,
+                                                           int designHeight) const {
     std::vector<forms::TBitmap> set(count);
     for (int n = 0; n < count; ++n) {
         forms::TBitmap file;

@@ -36,4 +36,11 @@ private:
     std::array<double, kMaxSize> values_{};
 };
 
+// The ring of an exercise class, made on first use and kept for the program's life.
+template <class Form, std::size_t size>
+PitchRing& RingOf() {
+    static PitchRing ring(size);
+    return ring;
+}
+
 }  // namespace voice

@@ -21,18 +21,13 @@ constexpr double kSubmarineX = 200;
 constexpr double kColumnTop = 20;
 constexpr double kOctopusStartY = 100;
 
-voice::PitchRing& Ring() {
-    static voice::PitchRing ring(10);
-    return ring;
-}
-
 }  // namespace
 
 TSubmarineGameForm::TSubmarineGameForm()
-    : TTargetPitchGameForm({QStringLiteral("Подводная лодка"), "TSubmarineGameForm",
-                            "JPG\\Games\\Submarine\\Submarine_background.bmp", 50, false,
-                            RecordLog::Plain},
-                           &Ring(), kFlight, QStringLiteral("ImgOctopus"), 41, 82) {
+    : TTargetPitchGameForm(
+          {QStringLiteral("Подводная лодка"), "TSubmarineGameForm",
+           "JPG\\Games\\Submarine\\Submarine_background.bmp", 50, false, RecordLog::Plain},
+          &voice::RingOf<TSubmarineGameForm, 10>(), kFlight, QStringLiteral("ImgOctopus"), 41, 82) {
     ImgSubmarine = MakeFormImage(QStringLiteral("ImgSubmarine"), 383, 119);
     ImgSubmarineMask = MakeFormImage(QStringLiteral("ImgSubmarineMask"), 383, 119);
 }

@@ -10,17 +10,12 @@ constexpr int kSwingHeight = 434;
 constexpr double kSwingX = 21;
 constexpr double kSwingY = 21;
 
-voice::PitchRing& Ring() {
-    static voice::PitchRing ring(4);
-    return ring;
-}
-
 }  // namespace
 
 TSwingGameForm::TSwingGameForm()
     : TPitchGameForm({QStringLiteral("Качели"), "TSwingGameForm",
                       "JPG\\Games\\Swing\\Swing_background.bmp", 50, true, RecordLog::None},
-                     &Ring()) {
+                     &voice::RingOf<TSwingGameForm, 4>()) {
     ImgSwing = MakeFormImage(QStringLiteral("ImgSwing"), kSwingWidth, kSwingHeight);
 }
 

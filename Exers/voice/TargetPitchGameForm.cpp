@@ -38,8 +38,8 @@ void TTargetPitchGameForm::StartFlight() {
 }
 
 void TTargetPitchGameForm::PlacePitch(double pitch) {
-    vehicleY.store(voice::PitchToY(pitch, Range(), lowestY, flight_.climb * scaleY,
-                                   flight_.topY * scaleY));
+    vehicleY.store(
+        voice::PitchToY(pitch, Range(), lowestY, flight_.climb * scaleY, flight_.topY * scaleY));
 }
 
 void TTargetPitchGameForm::ResetAttempt() {

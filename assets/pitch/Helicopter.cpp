@@ -131,8 +131,9 @@ void DrawRotor(QPainter& p, const QSize&, int frame) {
     p.drawLine(kMastHead + QPointF(-across * 0.35, 1), kMastHead + QPointF(across * 0.35, -1));
     p.restore();
     // Mast and hub.
-    kit::DrawRoundedBox(p, QRectF(kMastHead.x() - 4, kMastHead.y(), 8, kBodyInRotor.y() - kMastHead.y() + 2), 2,
-                        QColor(90, 90, 104), 2.0, edge);
+    kit::DrawRoundedBox(
+        p, QRectF(kMastHead.x() - 4, kMastHead.y(), 8, kBodyInRotor.y() - kMastHead.y() + 2), 2,
+        QColor(90, 90, 104), 2.0, edge);
     kit::DrawEllipse(p, QRectF(kMastHead.x() - 8, kMastHead.y() - 6, 16, 12), kit::kYellow, 2.0,
                      edge);
     // Tail rotor: a little propeller turning a third of a turn per frame.
@@ -144,7 +145,8 @@ void DrawRotor(QPainter& p, const QSize&, int frame) {
         p.rotate(90);
     }
     p.restore();
-    kit::DrawEllipse(p, QRectF(kTailHub.x() - 5, kTailHub.y() - 5, 10, 10), kit::kYellow, 1.8, edge);
+    kit::DrawEllipse(p, QRectF(kTailHub.x() - 5, kTailHub.y() - 5, 10, 10), kit::kYellow, 1.8,
+                     edge);
 }
 
 void DrawBird(QPainter& p, const QSize& s) {

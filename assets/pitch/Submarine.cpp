@@ -26,8 +26,8 @@ void DrawFish(QPainter& p, const QPointF& c, qreal size, const QColor& colour, b
     kit::DrawShape(p, tail, kit::Shade(colour, 0.85), 2.0, kit::Shade(colour, 0.45));
     kit::DrawEllipse(p, QRectF(-size * 0.55, -size * 0.32, size * 1.1, size * 0.64), colour, 2.0,
                      kit::Shade(colour, 0.45));
-    kit::DrawEllipse(p, QRectF(size * 0.18, -size * 0.14, size * 0.16, size * 0.16), Qt::white,
-                     1.5, kit::kOutline);
+    kit::DrawEllipse(p, QRectF(size * 0.18, -size * 0.14, size * 0.16, size * 0.16), Qt::white, 1.5,
+                     kit::kOutline);
     kit::DrawEllipse(p, QRectF(size * 0.23, -size * 0.09, size * 0.07, size * 0.07), kit::kOutline,
                      0);
     p.restore();

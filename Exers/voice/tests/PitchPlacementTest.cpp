@@ -34,7 +34,7 @@ TEST(PitchPlacementTest, HeightFollowsThePitchInsideTheRange) {
 }
 
 TEST(PitchPlacementTest, SwingLeansInProportionUpTo23) {
-    const std::pair<double, int> cases[] = {{220, 0}, {100, 0}, {0, 0},    {600, 23},
+    const std::pair<double, int> cases[] = {{220, 0},  {100, 0},  {0, 0},   {600, 23},
                                             {900, 23}, {410, 11}, {237, 1}, {236, 0}};
     for (const auto& [pitch, level] : cases) EXPECT_EQ(SwingLevel(pitch, kDefault), level) << pitch;
 }
@@ -54,11 +54,12 @@ TEST(PitchPlacementTest, EachBandRingsItsBell) {
         int bell;     // after
     };
     const Case cases[] = {
-        {219.9, 3, kNoBell}, {0, 0, kNoBell},  {220, kNoBell, 0}, {296, kNoBell, 0},
-        {296.1, kNoBell, 1}, {372, 0, 1},      {400, 0, 2},       {448.5, 0, 3},
-        {524, 0, 3},         {600, 0, 4},      {600.1, 2, 2},     {900, kNoBell, kNoBell},
+        {219.9, 3, kNoBell}, {0, 0, kNoBell}, {220, kNoBell, 0}, {296, kNoBell, 0},
+        {296.1, kNoBell, 1}, {372, 0, 1},     {400, 0, 2},       {448.5, 0, 3},
+        {524, 0, 3},         {600, 0, 4},     {600.1, 2, 2},     {900, kNoBell, kNoBell},
     };
-    for (const Case& c : cases) EXPECT_EQ(BellOfPitch(c.pitch, bounds, c.ringing), c.bell) << c.pitch;
+    for (const Case& c : cases)
+        EXPECT_EQ(BellOfPitch(c.pitch, bounds, c.ringing), c.bell) << c.pitch;
 }
 
 TEST(PitchRingTest, AverageCountsEveryEntryAndWraps) {

@@ -32,11 +32,6 @@ TBellsGameForm::TBellsGameForm()
     }
 }
 
-void TBellsGameForm::PrepareShowing() {
-    if (!FirstShowing()) return;
-    for (int b = 0; b < kBells; ++b) LoadFormImages({ImgBellRest[b], ImgBellSwung[b]});
-}
-
 void TBellsGameForm::ResetAttempt() { DropCurrentWaveStat(); }
 
 void TBellsGameForm::PlacePitch(double pitch) {

@@ -23,7 +23,6 @@ public:
     voice::BellBounds BellBounds() const { return voice::MakeBellBounds(Range()); }
 
 protected:
-    void PrepareShowing() override;
     void PlacePitch(double pitch) override;
     void DrawPitchPicture() override;
 

@@ -32,12 +32,12 @@ TElevatorGameForm::TElevatorGameForm()
     ImgElevatorMask = MakeFormImage(QStringLiteral("ImgElevatorMask"), 60, 99);
 }
 
-void TElevatorGameForm::PrepareShowing() {
-    if (FirstShowing()) {
-        LoadFormImages({ImgElevator, ImgElevatorMask});
-        windowPictures_ = LoadPictureSet("JPG\\Games\\Elevator\\Windows_%1.bmp", 0, kWindows + 1,
-                                         kWindowWidth, kWindowHeight);
-    }
+void TElevatorGameForm::PrepareFirstShowing() {
+    windowPictures = LoadPictureSet("JPG\\Games\\Elevator\\Windows_%1.bmp", 0, kWindows + 1,
+                                    kWindowWidth, kWindowHeight);
+}
+
+void TElevatorGameForm::PutAtStart() {
     pitchHistory->Clear();
     elevatorY.store(ScaledY(kLowestY));
     litWindow = 0;
@@ -64,8 +64,8 @@ void TElevatorGameForm::DrawPitchPicture() {
 }
 
 void TElevatorGameForm::ShowWindows(int lit) {
-    if (lit < 0 || lit >= static_cast<int>(windowPictures_.size())) return;
-    CopyPicture(windowPictures_[lit], ScaledX(kWindowsX), ScaledY(kWindowsY));
+    if (lit < 0 || lit >= static_cast<int>(windowPictures.size())) return;
+    CopyPicture(windowPictures[lit], ScaledX(kWindowsX), ScaledY(kWindowsY));
     ImagePrimaryTop->update();
 }
 

@@ -28,7 +28,8 @@ public:
     int LitWindow() const { return litWindow; }
 
 protected:
-    void PrepareShowing() override;
+    void PrepareFirstShowing() override;
+    void PutAtStart() override;
     void PlacePitch(double pitch) override;
     void DrawPitchPicture() override;
 
@@ -40,5 +41,5 @@ private:
     // The window under a point of the picture area, or 0.
     int WindowAt(int x, int y) const;
 
-    std::vector<forms::TBitmap> windowPictures_;  // Windows_0 .. Windows_6
+    std::vector<forms::TBitmap> windowPictures;  // Windows_0 .. Windows_6
 };

@@ -37,15 +37,9 @@ THelicopterGameForm::THelicopterGameForm()
     }
 }
 
-void THelicopterGameForm::PrepareShowing() {
-    if (FirstShowing()) {
-        LoadFormImages({ImgHeli, ImgHeliMask, ImgHeliRotor[0], ImgHeliRotorMask[0], ImgHeliRotor[1],
-                        ImgHeliRotorMask[1], ImgHeliRotor[2], ImgHeliRotorMask[2], ImgBird,
-                        ImgBirdMask});
-        ScaleFlightOnce();
-        targetY = ScaledY(40);
-    }
-    StartFlight();
+void THelicopterGameForm::PrepareFirstShowing() {
+    TTargetPitchGameForm::PrepareFirstShowing();
+    targetY = ScaledY(40);
 }
 
 void THelicopterGameForm::DrawPitchPicture() {

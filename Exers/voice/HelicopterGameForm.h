@@ -19,7 +19,7 @@ public:
     QTimer*& BirdTimer = TargetTimer;
 
 protected:
-    void PrepareShowing() override;
+    void PrepareFirstShowing() override;
     void DrawPitchPicture() override;
 
     int rotorFrame = 0;  // 0, 1, 2

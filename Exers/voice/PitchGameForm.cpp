@@ -1,44 +1,32 @@
 #include "voice/PitchGameForm.h"
 
-#include <QTimer>
-
+#include "framework/StatisticsText.h"
 #include "platform/forms/Bitmap.h"
 #include "platform/forms/Canvas.h"
 #include "platform/forms/Image.h"
 
-TPitchGameForm::TPitchGameForm(const Member& member, voice::PitchRing* ring)
-    : pitchHistory(ring), member_(member) {
-    setObjectName(QString::fromLatin1(member.formClass + 1));  // the form's name drops the T
-    SetCaption(member.caption);
-    statKind = 5;  // voice ranges with thresholds
-    setGeometry(0, 0, kDesignWidth, kDesignHeight);
-    GameTimer = MakeTimer("GameTimer", member.timerMs, [this] { GameTimerTimer(); });
-}
+TPitchGameForm::TPitchGameForm(const Member& config, voice::PitchRing* ring)
+    : TAnimatedGameForm(config.caption, vox::kStatVoiceRanges, config.formClass, config.background,
+                        config.timerMs),
+      pitchHistory(ring),
+      member(config) {}
 
-void TPitchGameForm::RunExercise(int32_t buttons, int16_t keys, const std::string& page) {
-    SetShowingDefaults();
+void TPitchGameForm::PrepareShowing() {
     thresholdStep.store(threshold / 10);
-    pictures_.Reset();
-    pictures_.LoadBackground(*this, member_.background);
     TakeRange();
-    PrepareShowing();
-    StartMeasuring();
-    GameTimer->start();
     DropCurrentWaveStat();
-    ShowExercise(buttons, keys, page);
+    PutAtStart();
 }
 
-void TPitchGameForm::TakeRange() {
-    range.store(TVoiceLevelForm::AcceptedRange());
-    RangeChanged();
-}
+void TPitchGameForm::TakeRange() { range.store(TVoiceLevelForm::AcceptedRange()); }
 
 void TPitchGameForm::AddF0Data(const double* values, int32_t count) {
     if (count < 1) return;
     if (TVoiceLevelForm::PassWhileShown(values, count)) return;
+    TGameForm::AddF0Data(values, count);  // the mailbox keeps the raw batch
     const int k = thresholdStep.load();
     if (currentLevel.load() < levelThresholds[k]) {
-        if (!member_.silenceWritesZero) return;
+        if (!member.silenceWritesZero) return;
         pitchHistory->Push(0.0);  // silence pulls the average down
         PlacePitch(pitchHistory->Average());
         return;
@@ -61,14 +49,14 @@ void TPitchGameForm::MarkVoicedValue(int k) {
         record.slot[0].thresholdUsed[k - 1] = true;
         opened = isNew;
     });
-    if (member_.log == RecordLog::None) return;
+    if (member.log == RecordLog::None) return;
     if (opened) {
         LogMessage(QStringLiteral("new rec"));
-        if (member_.log != RecordLog::Plain)
+        if (member.log != RecordLog::Plain)
             LogMessage(QStringLiteral("%1 - %2").arg(r.low).arg(r.high));
     }
     LogMessage(QStringLiteral("change rec"));
-    if (member_.log == RecordLog::WithRangeAndThreshold) LogMessage(QString::number(k - 1));
+    if (member.log == RecordLog::WithRangeAndThreshold) LogMessage(QString::number(k - 1));
 }
 
 void TPitchGameForm::AddAmplitudeData(const double* values, int32_t count) {
@@ -83,11 +71,6 @@ void TPitchGameForm::SpeedButtonVoiceLevelClick() {
     TakeRange();
 }
 
-void TPitchGameForm::FormClose(forms::TCloseAction& action) {
-    GameTimer->stop();
-    TGameForm::FormClose(action);
-}
-
 void TPitchGameForm::GameTimerTimer() {
     // The polling thread reads the threshold from here; a change reaches it
     // within one tick.
@@ -96,27 +79,10 @@ void TPitchGameForm::GameTimerTimer() {
     ImagePrimaryTop->update();
 }
 
-forms::TImage* TPitchGameForm::MakeFormImage(const QString& name, int width, int height) {
-    return loudness::MakeFormImage(this, name, width, height);
-}
-
-void TPitchGameForm::LoadFormImages(std::initializer_list<forms::TImage*> images) {
-    loudness::LoadFormImages(*this, member_.formClass, images);
-}
-
-void TPitchGameForm::DrawSprite(const forms::TImage* figure, const forms::TImage* mask, int x,
-                                int y) {
-    if (figure->Picture().Empty() || mask->Picture().Empty()) return;  // not read
-    loudness::DrawSprite(ImagePrimaryTop->Canvas(), x, y, mask->Picture(), figure->Picture());
-}
-
 void TPitchGameForm::CopyPicture(const forms::TBitmap& picture, int x, int y) {
     if (picture.Empty()) return;
-    forms::TCanvas& canvas = ImagePrimaryTop->Canvas();
-    const forms::TCopyMode previous = canvas.CopyMode();
-    canvas.SetCopyMode(forms::TCopyMode::SrcCopy);
-    canvas.Draw(x, y, picture);
-    canvas.SetCopyMode(previous);
+    vox::DrawWhole(ImagePrimaryTop->Canvas(),
+                   forms::Bounds(x, y, picture.Width(), picture.Height()), picture);
 }
 
 void TPitchGameForm::CopyPicture(const forms::TImage* picture, int x, int y) {
@@ -125,6 +91,7 @@ void TPitchGameForm::CopyPicture(const forms::TImage* picture, int x, int y) {
 
 void TPitchGameForm::RestoreBackground(const forms::TRect& rect) {
     ImagePrimaryTop->Canvas().CopyRect(rect, ImageBackGround->Canvas(), rect);
+    ImagePrimaryTop->update();
 }
 
 void TPitchGameForm::RestoreColumn(int x, int top, int width) {
@@ -137,8 +104,7 @@ std::vector<forms::TBitmap> TPitchGameForm::LoadPictureSet(const char* pattern, 
     std::vector<forms::TBitmap> set(count);
     for (int n = 0; n < count; ++n) {
         forms::TBitmap file;
-        if (!file.LoadFromFileOrReport(QString::fromLatin1(pattern).arg(first + n).toStdString()))
-            break;
+        if (!file.LoadFromFileOrReport(vox::NumberedPicture(pattern, first + n))) break;
         forms::TBitmap& picture = set[n];
         picture = forms::TBitmap(static_cast<int>(designWidth * scaleX),
                                  static_cast<int>(designHeight * scaleY));

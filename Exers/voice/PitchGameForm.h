@@ -4,54 +4,41 @@
 // voice-range dialog, moves a picture. Owns what they share: the voiced-value
 // gate (loudness against the threshold), the smoothing ring, the voice-range
 // statistics record, the hand-over of pitch batches to the dialog while it is
-// open, the game timer, the showing sequence and the sprite drawing.
-// The exercises count no attempts; the picture is the feedback.
+// open, and the range taken at each start and after the dialog. The
+// exercises count no attempts; the picture is the feedback.
 //
 // Threads: AddF0Data and AddAmplitudeData run on the polling thread; they and
-// PlacePitch only store whole values that the game timer reads. Everything
-// else is UI thread only.
+// PlacePitch only store whole values and the ring that the game timer reads.
+// Everything else is UI thread only.
 #include <QString>
 #include <array>
 #include <atomic>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "framework/GameForm.h"
+#include "framework/AnimatedGameForm.h"
 #include "framework/VoiceLevelForm.h"
-#include "loudness/ExerciseSprites.h"
 #include "voice/PitchRing.h"
-
-class QTimer;
 
 namespace forms {
 class TBitmap;
-class TImage;
-}  // namespace forms
+}
 
-class TPitchGameForm : public TGameForm {
+class TPitchGameForm : public TAnimatedGameForm {
 public:
     // Loudness (dB) that threshold 10 * k needs, k = 1..6.
     static constexpr std::array<int, 7> levelThresholds = {0, -55, -45, -35, -25, -15, -5};
 
-    // The animation timer of the form (designer name).
-    QTimer* GameTimer;
-
-    // Defaults (threshold 10, control time 6, pause 0), the background, the
-    // exercise's start, the range of the dialog, measuring and the timers,
-    // then the modal showing.
-    void RunExercise(int32_t buttons, int16_t keys, const std::string& helpPage) override;
-    // Polling thread: the first value of the batch, or the batch to the
-    // voice-range dialog while it is open.
+    // Polling thread: the first value of the batch moves the picture, or the
+    // batch goes to the voice-range dialog while it is open.
     void AddF0Data(const double* values, int32_t count) override;
     // Polling thread: currentLevel := the first value, truncated.
     void AddAmplitudeData(const double* values, int32_t count) override;
     void ChangeControlSlice(bool state) override;
     // The dialog, then its range is the window's.
     void SpeedButtonVoiceLevelClick() override;
-    void FormClose(forms::TCloseAction& action) override;
-    // One animation step.
-    void GameTimerTimer();
+    // One animation step: the threshold for the polling thread, then the picture.
+    void GameTimerTimer() override;
 
     // The range in use (Hz).
     VoiceRange Range() const { return range.load(); }
@@ -70,39 +57,32 @@ protected:
         RecordLog log;
     };
     // ring: the class's smoothing ring, or null for the raw pitch.
-    TPitchGameForm(const Member& member, voice::PitchRing* ring);
+    TPitchGameForm(const Member& config, voice::PitchRing* ring);
+
+    // Every start: the threshold, the range of the dialog, no current record,
+    // then the exercise's start position.
+    void PrepareShowing() override;
 
     // Polling thread: the pitch (smoothed where the exercise smooths) moves
     // the picture's state. Stores only.
     virtual void PlacePitch(double pitch) = 0;
-    // The exercise's part of RunExercise: first-showing pictures, start position.
-    virtual void PrepareShowing() = 0;
+    // The exercise's start position (what the start resets).
+    virtual void PutAtStart() {}
     // The picture from the stored state.
     virtual void DrawPitchPicture() = 0;
-    // The range changed (a start, the dialog closed).
-    virtual void RangeChanged() {}
 
-    // Design coordinates to screen pixels, truncated toward zero.
-    int ScaledX(double x) const { return static_cast<int>(x * scaleX); }
-    int ScaledY(double y) const { return static_cast<int>(y * scaleY); }
-
-    forms::TImage* MakeFormImage(const QString& name, int width, int height);
-    // Loads forms\<formClass>\<image name>.bmp into each, scaled to the screen.
-    void LoadFormImages(std::initializer_list<forms::TImage*> images);
-    // Sprite at (x, y) of the picture area: mask with SRCPAINT, figure with SRCAND.
-    void DrawSprite(const forms::TImage* figure, const forms::TImage* mask, int x, int y);
-    // A whole picture copied (SRCCOPY) to (x, y) at its own size.
+    // A picture copied (SRCCOPY) to (x, y) at its own size; nothing when unread.
     void CopyPicture(const forms::TImage* picture, int x, int y);
+    void CopyPicture(const forms::TBitmap& picture, int x, int y);
     // The background back over the rectangle (screen pixels).
     void RestoreBackground(const forms::TRect& rect);
     // The background back over a column from (x, top) to the bottom of the picture area.
     void RestoreColumn(int x, int top, int width);
-    // The pictures pattern % first ... first + count - 1, each stretched to the
-    // scaled design size. Stops at the first that cannot be read (its message
-    // shown once); the rest stay empty and are not drawn.
+    // The pictures pattern (%1) first ... first + count - 1, each stretched to
+    // the scaled design size. Stops at the first that cannot be read (its
+    // message shown once); the rest stay empty and are not drawn.
     std::vector<forms::TBitmap> LoadPictureSet(const char* pattern, int first, int count,
                                                int designWidth, int designHeight) const;
-    void CopyPicture(const forms::TBitmap& picture, int x, int y);
 
     // Index k = threshold / 10 of the threshold in use, as the polling thread sees it.
     std::atomic<int> thresholdStep{1};
@@ -114,6 +94,5 @@ private:
     void MarkVoicedValue(int k);
     void TakeRange();
 
-    Member member_;
-    loudness::PictureGuard pictures_;
+    Member member;
 };

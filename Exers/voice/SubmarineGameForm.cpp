@@ -32,15 +32,11 @@ TSubmarineGameForm::TSubmarineGameForm()
     ImgSubmarineMask = MakeFormImage(QStringLiteral("ImgSubmarineMask"), 383, 119);
 }
 
-void TSubmarineGameForm::PrepareShowing() {
-    if (FirstShowing()) {
-        LoadFormImages({ImgSubmarine, ImgSubmarineMask, ImgOctopus, ImgOctopusMask});
-        ScaleFlightOnce();
-    }
+void TSubmarineGameForm::PutAtStart() {
     // Every start climbs from 0 again: the mean of ten fresh values.
     pitchHistory->Clear();
     targetY = ScaledY(kOctopusStartY);
-    StartFlight();
+    TTargetPitchGameForm::PutAtStart();
 }
 
 void TSubmarineGameForm::DrawPitchPicture() {

@@ -15,6 +15,6 @@ public:
     QTimer*& OctopusTimer = TargetTimer;
 
 protected:
-    void PrepareShowing() override;
+    void PutAtStart() override;
     void DrawPitchPicture() override;
 };

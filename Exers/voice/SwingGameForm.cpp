@@ -19,10 +19,12 @@ TSwingGameForm::TSwingGameForm()
     ImgSwing = MakeFormImage(QStringLiteral("ImgSwing"), kSwingWidth, kSwingHeight);
 }
 
-void TSwingGameForm::PrepareShowing() {
-    if (FirstShowing())
-        swingFrames_ = LoadPictureSet("JPG\\Games\\Swing\\Swing_%1.bmp", 1, kFrames, kSwingWidth,
-                                      kSwingHeight);
+void TSwingGameForm::PrepareFirstShowing() {
+    swingFrames =
+        LoadPictureSet("JPG\\Games\\Swing\\Swing_%1.bmp", 1, kFrames, kSwingWidth, kSwingHeight);
+}
+
+void TSwingGameForm::PutAtStart() {
     swingPos = 0;
     swingDir = 1;
 }
@@ -36,8 +38,8 @@ void TSwingGameForm::DrawPitchPicture() {
     // Back at rest: the next note leans to the other side.
     if (level == 0 && swingPos != 0) swingDir = -swingDir;
     swingPos = level * swingDir;
-    if (swingFrames_.empty()) return;
-    CopyPicture(swingFrames_[swingPos + kMaxLean], ScaledX(kSwingX), ScaledY(kSwingY));
+    if (swingFrames.empty()) return;
+    CopyPicture(swingFrames[swingPos + kMaxLean], ScaledX(kSwingX), ScaledY(kSwingY));
 }
 
 ORVENA_REGISTER_GAME_FORM(TSwingGameForm);

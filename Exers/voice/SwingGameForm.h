@@ -21,7 +21,8 @@ public:
     int SwingPos() const { return swingPos; }
 
 protected:
-    void PrepareShowing() override;
+    void PrepareFirstShowing() override;
+    void PutAtStart() override;
     void PlacePitch(double pitch) override;
     void DrawPitchPicture() override;
 
@@ -30,5 +31,5 @@ protected:
     int swingDir = 1;                // +1 or -1
 
 private:
-    std::vector<forms::TBitmap> swingFrames_;
+    std::vector<forms::TBitmap> swingFrames;
 };

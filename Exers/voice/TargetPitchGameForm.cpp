@@ -14,32 +14,28 @@ constexpr double kGripOffset = 20;  // the target hangs this far below the point
 }  // namespace
 
 TTargetPitchGameForm::TTargetPitchGameForm(const Member& member, voice::PitchRing* ring,
-                                           const Flight& flight, const QString& targetName,
+                                           const Flight& config, const QString& targetName,
                                            int targetWidth, int targetHeight)
-    : TPitchGameForm(member, ring), lowestY(flight.lowestY), flight_(flight) {
+    : TPitchGameForm(member, ring), lowestY(config.lowestY), flight(config) {
     targetFigure = MakeFormImage(targetName, targetWidth, targetHeight);
     targetMask = MakeFormImage(targetName + QStringLiteral("Mask"), targetWidth, targetHeight);
-    TargetTimer = MakeTimer(flight.targetTimerName, flight.targetTimerMs, [this] {
+    TargetTimer = MakeTimer(config.targetTimerName, config.targetTimerMs, [this] {
         TargetTimer->stop();
-        MoveTarget(ScaledY(flight_.targetShownY));
+        MoveTarget(ScaledY(flight.targetShownY));
     });
     vehicleY.store(static_cast<int>(lowestY));
 }
 
-void TTargetPitchGameForm::ScaleFlightOnce() {
-    if (flightScaled_) return;
-    flightScaled_ = true;
-    lowestY *= scaleY;
-}
+void TTargetPitchGameForm::PrepareFirstShowing() { lowestY *= scaleY; }
 
-void TTargetPitchGameForm::StartFlight() {
+void TTargetPitchGameForm::PutAtStart() {
     vehicleY.store(static_cast<int>(lowestY));
     TargetTimer->start();
 }
 
 void TTargetPitchGameForm::PlacePitch(double pitch) {
     vehicleY.store(
-        voice::PitchToY(pitch, Range(), lowestY, flight_.climb * scaleY, flight_.topY * scaleY));
+        voice::PitchToY(pitch, Range(), lowestY, flight.climb * scaleY, flight.topY * scaleY));
 }
 
 void TTargetPitchGameForm::ResetAttempt() {
@@ -48,16 +44,15 @@ void TTargetPitchGameForm::ResetAttempt() {
 }
 
 void TTargetPitchGameForm::MoveTarget(int y) {
-    const int x = ScaledX(flight_.targetX);
+    const int x = ScaledX(flight.targetX);
     const forms::TBitmap& picture = targetFigure->Picture();
     RestoreBackground(forms::Bounds(x, targetY, picture.Width(), picture.Height()));
-    const double top = flight_.targetTop * scaleY;
-    const double bottom = flight_.targetBottom * scaleY;
+    const double top = flight.targetTop * scaleY;
+    const double bottom = flight.targetBottom * scaleY;
     if (y < top) y = static_cast<int>(top);
     if (y > bottom) y = static_cast<int>(bottom);
     targetY = y;
     DrawSprite(targetFigure, targetMask, x, targetY);
-    ImagePrimaryTop->update();
 }
 
 void TTargetPitchGameForm::FormKeyDown(int& key, forms::TShiftState shift) {
@@ -69,7 +64,7 @@ void TTargetPitchGameForm::FormKeyDown(int& key, forms::TShiftState shift) {
 
 void TTargetPitchGameForm::ImagePrimaryTopMouseDown(Qt::MouseButton button,
                                                     forms::TShiftState shift, int x, int y) {
-    const double offset = flight_.clickOffsetScaled ? kGripOffset * scaleY : kGripOffset;
+    const double offset = flight.clickOffsetScaled ? kGripOffset * scaleY : kGripOffset;
     MoveTarget(static_cast<int>(y - offset));
     TPitchGameForm::ImagePrimaryTopMouseDown(button, shift, x, y);
 }

@@ -42,16 +42,14 @@ public:
     void MoveTarget(int y);
 
 protected:
-    TTargetPitchGameForm(const Member& member, voice::PitchRing* ring, const Flight& flight,
+    TTargetPitchGameForm(const Member& member, voice::PitchRing* ring, const Flight& config,
                          const QString& targetName, int targetWidth, int targetHeight);
 
     void PlacePitch(double pitch) override;
-    // The lowest line on the screen, scaled at the first showing.
-    double LowestY() const { return lowestY; }
-    // First-showing scaling of the lowest line; call from PrepareShowing.
-    void ScaleFlightOnce();
+    // The lowest line is scaled once, at the first showing.
+    void PrepareFirstShowing() override;
     // Every start: the vehicle on its lowest line, the target timer running.
-    void StartFlight();
+    void PutAtStart() override;
 
     forms::TImage* targetFigure;
     forms::TImage* targetMask;
@@ -60,6 +58,5 @@ protected:
     int targetY = 0;
 
 private:
-    Flight flight_;
-    bool flightScaled_ = false;
+    Flight flight;
 };

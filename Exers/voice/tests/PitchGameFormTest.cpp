@@ -133,9 +133,15 @@ TEST_F(PitchGameFormTest, BellsRingByBandAndKeepRingingAboveTheTop) {
         double pitch;
         int times;
         int bell;
-    } steps[] = {{250, 3, 0}, {330, 3, 1}, {400, 3, 2}, {480, 3, 3}, {560, 3, 4},
-                 {900, 3, 4}, {400, 3, 2},
-                 {1500, 1, 2},  // a mean of 766.7 Hz, above the top: bell 2 rings on
+    } steps[] = {{250, 3, 0},
+                 {330, 3, 1},
+                 {400, 3, 2},
+                 {480, 3, 3},
+                 {560, 3, 4},
+                 {900, 3, 4},
+                 {400, 3, 2},
+                 {1500, 1, 2},  // a mean of 766.7 Hz, above the top: bell
+                                // 2 rings on
                  {100, 3, -1}};
     for (const auto& step : steps) {
         FeedTimes(bells, step.times, step.pitch);
@@ -192,11 +198,11 @@ TEST_F(PitchGameFormTest, AClickLightsOneWindowAndASecondDarkensIt) {
         int x, y;
         int lit;
     } clicks[] = {
-        {950, 150, 1},   // window 1
-        {950, 420, 3},   // window 3 alone
-        {950, 420, 0},   // again: dark
-        {950, 360, 0},   // between windows 2 and 3
-        {894, 150, 0},   // on the frame's edge, not inside
+        {950, 150, 1},  // window 1
+        {950, 420, 3},  // window 3 alone
+        {950, 420, 0},  // again: dark
+        {950, 360, 0},  // between windows 2 and 3
+        {894, 150, 0},  // on the frame's edge, not inside
         {950, 860, 6},
     };
     for (const auto& c : clicks) {
@@ -244,10 +250,10 @@ TEST_F(PitchGameFormTest, ExitStoresEachRangeWithItsThresholds) {
     heli->SpeedButtonVoiceLevelClick();
     Feed(heli, 300, -10);
     heli->SpeedButtonExitClick();
-    EXPECT_EQ(Rows(), std::vector<std::string>{
-                          "Вертолёт|Диапазон голоса: 220 - 600\r\n    Пороги: 30\r\n"
-                          "Диапазон голоса: 220 - 600\r\n    Пороги: 50\r\n"
-                          "Диапазон голоса: 200 - 500\r\n    Пороги: 50"});
+    EXPECT_EQ(Rows(),
+              std::vector<std::string>{"Вертолёт|Диапазон голоса: 220 - 600\r\n    Пороги: 30\r\n"
+                                       "Диапазон голоса: 220 - 600\r\n    Пороги: 50\r\n"
+                                       "Диапазон голоса: 200 - 500\r\n    Пороги: 50"});
     EXPECT_FALSE(heli->GameTimer->isActive());
 }
 

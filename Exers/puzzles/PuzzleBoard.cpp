@@ -44,7 +44,8 @@ std::pair<int, int> PuzzleBoard::DragPosition(int x, int y) const {
     double ny = p.startY + y - p.grabY;
     if (nx <= kFieldLeft * scaleX_) nx = static_cast<int>(kFieldLeft * scaleX_);
     if (ny <= kFieldTop * scaleY_) ny = static_cast<int>(kFieldTop * scaleY_);
-    if (nx >= kFieldRight * scaleX_ - p.width) nx = static_cast<int>(kFieldRight * scaleX_ - p.width);
+    if (nx >= kFieldRight * scaleX_ - p.width)
+        nx = static_cast<int>(kFieldRight * scaleX_ - p.width);
     if (ny >= kFieldBottom * scaleY_ - p.height)
         ny = static_cast<int>(kFieldBottom * scaleY_ - p.height);
     return {static_cast<int>(nx), static_cast<int>(ny)};
@@ -71,8 +72,8 @@ void PuzzleBoard::Bake(forms::TBitmap& background, uint32_t selection, PaintAt a
     background.Changed();
 }
 
-void PuzzleBoard::DrawPiece(forms::TBitmap& screen, forms::TBitmap& background,
-                            PuzzlePiece& p, int x, int y) {
+void PuzzleBoard::DrawPiece(forms::TBitmap& screen, forms::TBitmap& background, PuzzlePiece& p,
+                            int x, int y) {
     forms::TCanvas& canvas = screen.Canvas();
     const forms::TCopyMode previous = canvas.CopyMode();
     canvas.SetCopyMode(forms::TCopyMode::SrcCopy);

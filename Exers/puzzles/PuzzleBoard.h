@@ -23,6 +23,11 @@ public:
     enum class PaintAt { Current, Start };
 
     PuzzleBoard(double scaleX, double scaleY) : scaleX_(scaleX), scaleY_(scaleY) {}
+    // The screen's factors for the drag limits.
+    void SetScale(double scaleX, double scaleY) {
+        scaleX_ = scaleX;
+        scaleY_ = scaleY;
+    }
 
     std::array<PuzzlePiece, kPieceCount> pieces;
     // The pieces of the current task, in part order.
@@ -52,8 +57,8 @@ public:
     void Bake(forms::TBitmap& background, uint32_t selection, PaintAt at) const;
     // Moves one piece on screen: its old place restored from background, then
     // the piece drawn at (x, y), which becomes its current position.
-    static void DrawPiece(forms::TBitmap& screen, forms::TBitmap& background,
-                          PuzzlePiece& piece, int x, int y);
+    static void DrawPiece(forms::TBitmap& screen, forms::TBitmap& background, PuzzlePiece& piece,
+                          int x, int y);
     // Selection of every active piece but index (all of them for -1).
     uint32_t AllBut(int index) const;
 

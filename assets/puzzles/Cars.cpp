@@ -96,8 +96,11 @@ void DrawWheel(QPainter& p, const QPointF& c, qreal r, const QColor& rim, int sp
 // A round wheel part of radius r at c.
 PuzzlePart WheelPart(const QRect& rect, const QPointF& c, qreal r, const QColor& rim, int spokes,
                      int z) {
-    return {rect, Covered(Circle(c, r)), z,
-            [=](QPainter& p) { DrawWheel(p, c, r, rim, spokes, 18); }, {}};
+    return {rect,
+            Covered(Circle(c, r)),
+            z,
+            [=](QPainter& p) { DrawWheel(p, c, r, rim, spokes, 18); },
+            {}};
 }
 
 void Window(QPainter& p, const QPainterPath& glass) {
@@ -119,7 +122,7 @@ void Window(QPainter& p, const QPainterPath& glass) {
 
 void Sky(QPainter& p) {
     kit::DrawSky(p, QRectF(0, 0, 800, 600));
-    kit::DrawSun(p, QPointF(700, 78), 44);
+    kit::DrawSun(p, QPointF(748, 58), 30);  // a corner no piece lies in
     kit::DrawCloud(p, QPointF(110, 70), 120);
     kit::DrawCloud(p, QPointF(610, 190), 90);
 }
@@ -134,7 +137,8 @@ void RoadScene(QPainter& p, qreal groundY) {
     p.drawLine(road.topLeft(), road.topRight());
     p.drawLine(road.bottomLeft(), road.bottomRight());
     p.setPen(QPen(QColor(255, 250, 230), 5, Qt::SolidLine, Qt::FlatCap));
-    for (qreal x = 10; x < 800; x += 70) p.drawLine(QPointF(x, road.center().y()), QPointF(x + 36, road.center().y()));
+    for (qreal x = 10; x < 800; x += 70)
+        p.drawLine(QPointF(x, road.center().y()), QPointF(x + 36, road.center().y()));
     kit::DrawTree(p, QPointF(60, groundY - 30), 110);
     kit::DrawTree(p, QPointF(740, groundY - 30), 130, kit::Shade(kit::kGreen, 0.9));
     kit::DrawFlower(p, QPointF(120, 520), 34);
@@ -273,11 +277,11 @@ PuzzlePicture Motorbike() {
                              Fill(p, lamp, kit::kYellow);
                              Fill(p, Circle({300, 107}, 4), Qt::white, 0);
                          }};
-    return {"JPG\\Games\\Cars\\Cars_4",
-            [](QPainter& p) { RoadScene(p, 278); },
-            {tankPart, WheelPart(QRect(458, 194, 83, 82), rear, 38, QColor(214, 214, 226), 8, 2),
-             framePart,
-             WheelPart(QRect(247, 196, 82, 82), front, 38, QColor(214, 214, 226), 8, 2)}};
+    return {
+        "JPG\\Games\\Cars\\Cars_4",
+        [](QPainter& p) { RoadScene(p, 278); },
+        {tankPart, WheelPart(QRect(458, 194, 83, 82), rear, 38, QColor(214, 214, 226), 8, 2),
+         framePart, WheelPart(QRect(247, 196, 82, 82), front, 38, QColor(214, 214, 226), 8, 2)}};
 }
 
 // --- Tractor: front wheel, bonnet, rear wheel, cabin, lamp ---
@@ -308,8 +312,7 @@ PuzzlePicture Tractor() {
                              Window(p, glass);
                              Fill(p, roof, kit::kCream);
                          }};
-    PuzzlePart lamp{QRect(285, 162, 34, 33), Covered(Circle({302, 178.5}, 13)), 2,
-                    [](QPainter& p) {
+    PuzzlePart lamp{QRect(285, 162, 34, 33), Covered(Circle({302, 178.5}, 13)), 2, [](QPainter& p) {
                         Fill(p, Circle({302, 178.5}, 13), kit::kYellow);
                         Fill(p, Circle({298, 174}, 4), Qt::white, 0);
                     }};
@@ -381,9 +384,8 @@ PuzzlePicture Retro() {
     back.closeSubpath();
     const QPainterPath fenderRear = ArcBand(rear, 47, 12, 25, 130);
     const QPainterPath doorRear = Box(QRectF(432, 78, 60, 134), 6);
-    const QPainterPath rearShape = Covered(back.united(fenderRear))
-                                       .subtracted(Circle(rear, 44))
-                                       .subtracted(doorRear);
+    const QPainterPath rearShape =
+        Covered(back.united(fenderRear)).subtracted(Circle(rear, 44)).subtracted(doorRear);
     PuzzlePart rearBody{QRect(421, 62, 165, 164), rearShape, 0, [=](QPainter& p) {
                             Fill(p, back.subtracted(Circle(rear, 44)), paint);
                             Window(p, Box(QRectF(500, 80, 40, 52), 8));
@@ -408,10 +410,8 @@ PuzzlePicture Retro() {
     return {"JPG\\Games\\Cars\\Cars_2",
             [](QPainter& p) { RoadScene(p, 281); },
             {door(QRect(426, 74, 70, 140), doorRear, QRectF(440, 86, 44, 50), {438, 150}),
-             WheelPart(QRect(219, 191, 89, 90), front, 40, trim, 12, 2),
-             frontBody,
-             WheelPart(QRect(467, 192, 89, 88), rear, 40, trim, 12, 2),
-             rearBody,
+             WheelPart(QRect(219, 191, 89, 90), front, 40, trim, 12, 2), frontBody,
+             WheelPart(QRect(467, 192, 89, 88), rear, 40, trim, 12, 2), rearBody,
              door(QRect(339, 67, 90, 150), doorFront, QRectF(354, 80, 60, 54), {404, 150})}};
 }
 
@@ -493,11 +493,12 @@ PuzzlePicture Sports() {
                            Fill(p, Circle({655, 310}, 5), QColor(70, 64, 80), 1.5);
                            Fill(p, Circle({640, 310}, 5), QColor(70, 64, 80), 1.5);
                        }};
-    return {"JPG\\Games\\Cars\\Cars_0",
-            [](QPainter& p) { RoadScene(p, 361); },
-            {body, exhaust, WheelPart(QRect(190, 286, 75, 75), front, 35, QColor(214, 214, 226), 5, 2),
-             nosePart, panelPart, doorPart,
-             WheelPart(QRect(499, 286, 75, 75), rear, 35, QColor(214, 214, 226), 5, 2)}};
+    return {
+        "JPG\\Games\\Cars\\Cars_0",
+        [](QPainter& p) { RoadScene(p, 361); },
+        {body, exhaust, WheelPart(QRect(190, 286, 75, 75), front, 35, QColor(214, 214, 226), 5, 2),
+         nosePart, panelPart, doorPart,
+         WheelPart(QRect(499, 286, 75, 75), rear, 35, QColor(214, 214, 226), 5, 2)}};
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ std::vector<int> OwnerMap(const std::vector<PuzzlePart>& parts, const QImage& la
 }
 
 bool NearOwner(const std::vector<int>& owner, int x, int y, int k) {
+    // Callers only ask for pixels of parts that lie above part k.
     const int w = kit::kScreen.width();
     const int h = kit::kScreen.height();
     for (int dy = -kReach; dy <= kReach; ++dy)
@@ -72,10 +73,14 @@ bool NearOwner(const std::vector<int>& owner, int x, int y, int k) {
     return false;
 }
 
-kit::SpritePair CutPiece(const PuzzlePart& part, int k, const std::vector<int>& owner,
+bool Above(const std::vector<PuzzlePart>& parts, int a, int b) {
+    return parts[a].z > parts[b].z || (parts[a].z == parts[b].z && a > b);
+}
+
+kit::SpritePair CutPiece(const std::vector<PuzzlePart>& parts, int k, const std::vector<int>& owner,
                          const QImage& layer) {
     const int w = kit::kScreen.width();
-    const QRect r = part.rect;
+    const QRect r = parts[k].rect;
     kit::SpritePair pair{QImage(r.size(), QImage::Format_RGB32),
                          QImage(r.size(), QImage::Format_RGB32)};
     for (int y = 0; y < r.height(); ++y)
@@ -85,8 +90,9 @@ kit::SpritePair CutPiece(const PuzzlePart& part, int k, const std::vector<int>& 
             const int o = sx < 0 || sy < 0 || sx >= w || sy >= kit::kScreen.height()
                               ? -1
                               : owner[static_cast<std::size_t>(sy) * w + sx];
-            // Its own pixels, and a rim of its neighbours' against gaps.
-            const bool in = o == k || (o >= 0 && NearOwner(owner, sx, sy, k));
+            // Its own pixels, and a rim under the parts that lie on top of it
+            // against gaps; those keep a clean edge when they lie loose.
+            const bool in = o == k || (o >= 0 && Above(parts, o, k) && NearOwner(owner, sx, sy, k));
             if (!in) {
                 pair.figure.setPixel(x, y, qRgb(255, 255, 255));
                 pair.mask.setPixel(x, y, qRgb(0, 0, 0));
@@ -94,9 +100,10 @@ kit::SpritePair CutPiece(const PuzzlePart& part, int k, const std::vector<int>& 
             }
             const QColor c = QColor::fromRgba(layer.pixel(sx, sy));
             const qreal a = c.alphaF();
-            pair.figure.setPixel(x, y, qRgb(qRound(c.red() * a + 255 * (1 - a)),
-                                            qRound(c.green() * a + 255 * (1 - a)),
-                                            qRound(c.blue() * a + 255 * (1 - a))));
+            pair.figure.setPixel(
+                x, y,
+                qRgb(qRound(c.red() * a + 255 * (1 - a)), qRound(c.green() * a + 255 * (1 - a)),
+                     qRound(c.blue() * a + 255 * (1 - a))));
             pair.mask.setPixel(x, y, qRgb(255, 255, 255));
         }
     return pair;
@@ -107,8 +114,7 @@ QPainterPath Owned(const std::vector<PuzzlePart>& parts, std::size_t k) {
     owned.addRect(parts[k].rect);
     owned = owned.intersected(parts[k].shape);
     for (std::size_t j = 0; j < parts.size(); ++j) {
-        const bool above = parts[j].z > parts[k].z || (parts[j].z == parts[k].z && j > k);
-        if (above && parts[j].rect.intersects(parts[k].rect))
+        if (Above(parts, int(j), int(k)) && parts[j].rect.intersects(parts[k].rect))
             owned = owned.subtracted(parts[j].shape);
     }
     return owned;
@@ -129,8 +135,8 @@ void WarnOutside(const PuzzlePicture& picture, std::size_t k) {
             if (qAlpha(alone.pixel(x, y)) >= 128) drawn |= QRect(x, y, 1, 1);
     if (!picture.parts[k].rect.contains(drawn))
         std::fprintf(stderr, "%s part %zu: drawn %d,%d %dx%d outside its place %d,%d %dx%d\n",
-                     picture.prefix.c_str(), k, drawn.x(), drawn.y(), drawn.width(),
-                     drawn.height(), picture.parts[k].rect.x(), picture.parts[k].rect.y(),
+                     picture.prefix.c_str(), k, drawn.x(), drawn.y(), drawn.width(), drawn.height(),
+                     picture.parts[k].rect.x(), picture.parts[k].rect.y(),
                      picture.parts[k].rect.width(), picture.parts[k].rect.height());
 }
 
@@ -146,7 +152,7 @@ Cut MakeCut(const PuzzlePicture& picture) {
     const std::vector<int> owner = OwnerMap(picture.parts, layer);
     Cut cut;
     for (std::size_t k = 0; k < picture.parts.size(); ++k)
-        cut.pieces.push_back(CutPiece(picture.parts[k], int(k), owner, layer));
+        cut.pieces.push_back(CutPiece(picture.parts, int(k), owner, layer));
     cut.background = kit::DrawPicture(kit::kScreen, [&](QPainter& p, const QSize&) {
         picture.scene(p);
         for (std::size_t k = 0; k < picture.parts.size(); ++k) {
@@ -194,7 +200,8 @@ void AddPuzzle(kit::AssetRegistry& registry, PuzzlePicture picture) {
     for (std::size_t k = 0; k < p.parts.size(); ++k) {
         const std::string base = p.prefix + "_" + std::to_string(k);
         const QSize size = p.parts[k].rect.size();
-        registry.AddImage(base + ".bmp", size, [shared, k] { return shared->Get().pieces[k].figure; });
+        registry.AddImage(base + ".bmp", size,
+                          [shared, k] { return shared->Get().pieces[k].figure; });
         registry.AddImage(base + "_Mask.bmp", size,
                           [shared, k] { return shared->Get().pieces[k].mask; });
     }

@@ -24,16 +24,16 @@ struct PuzzlePart {
     QRect rect;          // its place and size, design pixels
     QPainterPath shape;  // what it covers of the picture (outline included)
     int z = 0;           // where parts overlap the higher one owns the pixels
-    Paint paint;  // its look, in picture coordinates
+    Paint paint;         // its look, in picture coordinates
     // Its empty place on the background; a pale silhouette with a dashed
     // edge when not given. owned is the part of shape no higher part covers.
     Place place;
 };
 
 struct PuzzlePicture {
-    std::string prefix;                 // e.g. "JPG\\Games\\Cars\\Cars_1"
+    std::string prefix;                    // e.g. "JPG\\Games\\Cars\\Cars_1"
     std::function<void(QPainter&)> scene;  // the 800x600 ground behind the pieces
-    std::vector<PuzzlePart> parts;      // in part order
+    std::vector<PuzzlePart> parts;         // in part order
 };
 
 // The default place: the owned area whitened, its edge dashed just inside.

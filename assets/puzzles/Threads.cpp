@@ -39,8 +39,8 @@ QPainterPath Stroke(const QPainterPath& path, qreal width) {
 void DrawWool(QPainter& p, const QPainterPath& path, const QColor& colour, qreal width) {
     p.save();
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kit::Shade(colour, 0.62), width + 2.5, Qt::SolidLine, Qt::RoundCap,
-                  Qt::RoundJoin));
+    p.setPen(
+        QPen(kit::Shade(colour, 0.62), width + 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(path);
     p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(path);
@@ -48,8 +48,8 @@ void DrawWool(QPainter& p, const QPainterPath& path, const QColor& colour, qreal
     strands.setDashPattern({0.18, 0.32});
     p.setPen(strands);
     p.drawPath(path);
-    p.setPen(QPen(kit::Shade(colour, 1.25), width * 0.22, Qt::SolidLine, Qt::RoundCap,
-                  Qt::RoundJoin));
+    p.setPen(
+        QPen(kit::Shade(colour, 1.25), width * 0.22, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(QTransform::fromTranslate(-width * 0.18, -width * 0.18).map(path));
     p.restore();
 }
@@ -58,8 +58,8 @@ void DrawWool(QPainter& p, const QPainterPath& path, const QColor& colour, qreal
 void DrawGuide(QPainter& p, const QPainterPath& path, qreal width) {
     p.save();
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(255, 255, 255, 110), width + 4, Qt::SolidLine, Qt::RoundCap,
-                  Qt::RoundJoin));
+    p.setPen(
+        QPen(QColor(255, 255, 255, 110), width + 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(path);
     QPen stitch(QColor(120, 104, 130, 190), 2.2, Qt::CustomDashLine, Qt::RoundCap);
     stitch.setDashPattern({2.5, 2.5});
@@ -146,9 +146,9 @@ PuzzlePicture Mushroom() {
     stem.cubicTo(350, 322, 384, 322, 406, 316);
     stem.cubicTo(414, 298, 410, 250, 398, 194);
     QPainterPath grass;
-    const QPointF blades[] = {{188, 402}, {204, 334}, {222, 400}, {244, 304}, {262, 400},
-                              {284, 338}, {304, 400}, {330, 352}, {352, 402}, {372, 336},
-                              {391, 402}};
+    const QPointF blades[] = {{188, 402}, {204, 334}, {222, 400}, {244, 304},
+                              {262, 400}, {284, 338}, {304, 400}, {330, 352},
+                              {352, 402}, {372, 336}, {391, 402}};
     grass.moveTo(blades[0]);
     for (const QPointF& b : blades) grass.lineTo(b);
     QPainterPath leaf;
@@ -205,8 +205,7 @@ PuzzlePicture Cup() {
     QPainterPath petals;
     for (int i = 0; i < 5; ++i) {
         QPainterPath petal = Ring({22, 0}, 10, 7);
-        petals.addPath(
-            QTransform().translate(424, 198).rotate(-90 + i * 72).map(petal));
+        petals.addPath(QTransform().translate(424, 198).rotate(-90 + i * 72).map(petal));
     }
     QPainterPath handle;
     handle.moveTo(266, 140);

@@ -8,10 +8,21 @@ SampleFilePlayer& Player() {
     return player;
 }
 
+SampleFileStopper& Stopper() {
+    static SampleFileStopper stopper;
+    return stopper;
+}
+
 }  // namespace
 
 void SetSampleFilePlayer(SampleFilePlayer player) { Player() = std::move(player); }
 
 bool PlaySampleFile(const std::string& path) { return Player() && Player()(path); }
+
+void SetSampleFileStopper(SampleFileStopper stopper) { Stopper() = std::move(stopper); }
+
+void StopSampleFile() {
+    if (Stopper()) Stopper()();
+}
 
 }  // namespace vox

@@ -15,4 +15,9 @@ using SampleFilePlayer = std::function<bool(const std::string& path)>;
 void SetSampleFilePlayer(SampleFilePlayer player);
 bool PlaySampleFile(const std::string& path);
 
+// Ends a playback in progress; the host installs it with the player.
+using SampleFileStopper = std::function<void()>;
+void SetSampleFileStopper(SampleFileStopper stopper);
+void StopSampleFile();
+
 }  // namespace vox

@@ -24,6 +24,7 @@ bool PlayWavFile(const std::string& path) {
 
 [[maybe_unused]] const bool installed = [] {
     SetSampleFilePlayer(PlayWavFile);
+    SetSampleFileStopper([] { StopSound(); });
     return true;
 }();
 

@@ -9,13 +9,16 @@ class TCarsGameForm : public TPuzzleGameForm {
 public:
     TCarsGameForm();
 
-    void RunExercise(int32_t buttons, int16_t keys, const std::string& helpPage) override;
     void ResetAttempt() override;
+    // The reward sound stops when the record is written.
+    void WriteStatistics(bool noReport) override;
     void FormKeyDown(int& key, forms::TShiftState shift) override;
     void SpeedButtonModeClick() override;
     void SpeedButtonPlayClick() override;
 
 protected:
+    // Every showing starts with the aeroplane in the next start layout.
+    void PrepareShowing() override;
     void PieceGrabbed(int index) override;
     void PieceDropped(int index) override;
     PuzzleBoard::PaintAt BakePosition() const override { return PuzzleBoard::PaintAt::Current; }

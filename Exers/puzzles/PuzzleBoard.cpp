@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "loudness/ExerciseSprites.h"
+#include "framework/ExerciseSprites.h"
 #include "platform/forms/Canvas.h"
 
 namespace {
@@ -66,8 +66,8 @@ void PuzzleBoard::Bake(forms::TBitmap& background, uint32_t selection, PaintAt a
         if (!(selection & (1u << i))) continue;
         const PuzzlePiece& p = *activePieces[i];
         const bool atStart = at == PaintAt::Start;
-        loudness::DrawSprite(background.Canvas(), atStart ? p.startX : p.curX,
-                             atStart ? p.startY : p.curY, p.mask, p.picture);
+        vox::DrawSprite(background.Canvas(), atStart ? p.startX : p.curX,
+                        atStart ? p.startY : p.curY, p.mask, p.picture);
     }
     background.Changed();
 }
@@ -80,7 +80,7 @@ void PuzzleBoard::DrawPiece(forms::TBitmap& screen, forms::TBitmap& background, 
     const forms::TRect old = p.CurrentRect();
     canvas.CopyRect(old, background.Canvas(), old);
     canvas.SetCopyMode(previous);
-    loudness::DrawSprite(canvas, x, y, p.mask, p.picture);
+    vox::DrawSprite(canvas, x, y, p.mask, p.picture);
     p.curX = x;
     p.curY = y;
 }

@@ -1,14 +1,10 @@
 #include "PuzzleGameForm.h"
 
+#include <QStringList>
 #include <QTimer>
-#include <filesystem>
-#include <vector>
 
-#include "host/SoundOutput.h"
-#include "host/StatisticsStore.h"
 #include "platform/forms/Canvas.h"
 #include "platform/forms/Image.h"
-#include "platform/system/Paths.h"
 
 namespace {
 
@@ -17,27 +13,36 @@ constexpr int kKeyStep = 10;
 
 }  // namespace
 
-TPuzzleGameForm::TPuzzleGameForm(const QString& caption, const char* formName, PicturePaths paths,
+namespace {
+
+std::string FirstBackground(const char* pattern, std::span<const PuzzleTask> tasks) {
+    return QString::fromLatin1(pattern).arg(tasks[0].pictureSet).toStdString();
+}
+
+}  // namespace
+
+TPuzzleGameForm::TPuzzleGameForm(const QString& caption, const char* formClass, PicturePaths paths,
                                  std::span<const PuzzleTask> puzzleTasks)
-    : tasks(puzzleTasks), taskUsed(puzzleTasks.size(), false), paths_(paths) {
-    setObjectName(QString::fromLatin1(formName));
-    SetCaption(caption);
-    statKind = 10;
-    setGeometry(0, 0, kDesignWidth, kDesignHeight);
-    GameTimer = MakeTimer("GameTimer", 50, [this] { GameTimerTimer(); });
+    : TAnimatedGameForm(caption, 10, formClass,
+                        FirstBackground(paths.background, puzzleTasks).c_str(), 50),
+      tasks(puzzleTasks),
+      taskUsed(puzzleTasks.size(), false),
+      paths_(paths) {
     InitTimer = MakeTimer("InitTimer", 50, [this] { InitTimerTimer(); });
     scaledStarts_.resize(tasks.size() * PuzzleTask::kMaxPieces);
 }
 
-void TPuzzleGameForm::BeginShowing() {
-    pictureMissing_ = false;
+void TPuzzleGameForm::PrepareShowing() {
+    pictureMissing_ = PictureMissing();  // the background's message was shown
     keyboardPiece_ = -1;
-    ScaleStartTables();
 }
 
-void TPuzzleGameForm::ScaleStartTables() {
-    if (startsScaled_) return;
-    startsScaled_ = true;
+void TPuzzleGameForm::StartShowing() {
+    GameTimer->start();
+    InitTimer->start();
+}
+
+void TPuzzleGameForm::PrepareFirstShowing() {
     board.SetScale(scaleX, scaleY);
     for (std::size_t t = 0; t < tasks.size(); ++t)
         for (int k = 0; k < tasks[t].pieceCount; ++k)
@@ -81,7 +86,8 @@ void TPuzzleGameForm::SetupTask(int taskIndex, unsigned counter) {
         p.targetY = static_cast<int>(design.targetY * scaleY);
         p.width = static_cast<int>(design.width * scaleX);
         p.height = static_cast<int>(design.height * scaleY);
-        LoadScaledPicture(p.picture, QString::fromLatin1(paths_.part).arg(set).arg(k).toStdString());
+        LoadScaledPicture(p.picture,
+                          QString::fromLatin1(paths_.part).arg(set).arg(k).toStdString());
         LoadScaledPicture(p.mask, QString::fromLatin1(paths_.mask).arg(set).arg(k).toStdString());
         board.activePieces.push_back(&p);
     }
@@ -104,17 +110,6 @@ void TPuzzleGameForm::BakeBackground(uint32_t selection, PuzzleBoard::PaintAt at
     board.Bake(background, selection, at);
 }
 
-void TPuzzleGameForm::ShowBackground() {
-    forms::TBitmap& screen = ImagePrimaryTop->Picture();
-    if (screen.Empty()) screen.SetSize(ImagePrimaryTop->width(), ImagePrimaryTop->height());
-    forms::TCanvas& canvas = screen.Canvas();
-    canvas.SetCopyMode(forms::TCopyMode::SrcCopy);
-    const forms::TBitmap& background = ImageBackGround->Picture();
-    const forms::TRect all = forms::Bounds(0, 0, background.Width(), background.Height());
-    canvas.CopyRect(all, ImageBackGround->Picture().Canvas(), all);
-    ImagePrimaryTop->update();
-}
-
 void TPuzzleGameForm::DrawPiece(int index, int x, int y) {
     PuzzleBoard::DrawPiece(ImagePrimaryTop->Picture(), ImageBackGround->Picture(),
                            board.Active(index), x, y);
@@ -129,19 +124,6 @@ void TPuzzleGameForm::InitTimerTimer() {
         p.curY = p.startY;
         DrawPiece(i, p.startX, p.startY);
     }
-}
-
-void TPuzzleGameForm::PlayReward(const std::string& path) {
-    // The sound plays from this buffer in the background: it lives on.
-    static std::vector<int16_t> samples;
-    vox::StopSound();
-    std::error_code error;
-    const auto bytes = std::filesystem::file_size(platform::ResolvePath(path), error);
-    if (error) return;
-    samples.assign(bytes / 2, 0);
-    int32_t count = 0;
-    if (vox::ReadWavFile(path, samples.data(), samples.size(), count) && count > 0)
-        vox::PlaySamples(samples.data(), count);
 }
 
 // --- Grab, drag, drop ---
@@ -205,11 +187,21 @@ bool TPuzzleGameForm::KeyboardPlay(int key) {
         return false;
     }
     switch (key) {
-        case forms::kVkLeft: pointerX_ -= step; break;
-        case forms::kVkRight: pointerX_ += step; break;
-        case forms::kVkUp: pointerY_ -= step; break;
-        case forms::kVkDown: pointerY_ += step; break;
-        case forms::kVkReturn: Drop(); return true;
+        case forms::kVkLeft:
+            pointerX_ -= step;
+            break;
+        case forms::kVkRight:
+            pointerX_ += step;
+            break;
+        case forms::kVkUp:
+            pointerY_ -= step;
+            break;
+        case forms::kVkDown:
+            pointerY_ += step;
+            break;
+        case forms::kVkReturn:
+            Drop();
+            return true;
         case forms::kVkEscape: {
             PuzzlePiece& p = board.Active(board.dragIndex);
             pointerX_ = p.grabX;
@@ -218,7 +210,8 @@ bool TPuzzleGameForm::KeyboardPlay(int key) {
             Drop();  // at home: it stays loose
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
     MoveDragged(pointerX_, pointerY_);
     return true;
@@ -227,11 +220,6 @@ bool TPuzzleGameForm::KeyboardPlay(int key) {
 void TPuzzleGameForm::FormKeyDown(int& key, forms::TShiftState shift) {
     if (KeyboardPlay(key)) return;
     TGameForm::FormKeyDown(key, shift);
-}
-
-void TPuzzleGameForm::FormClose(forms::TCloseAction& action) {
-    GameTimer->stop();
-    TGameForm::FormClose(action);
 }
 
 // --- Statistics ---
@@ -243,18 +231,11 @@ void TPuzzleGameForm::ResetExerStat() {
 
 void TPuzzleGameForm::ChangeControlSlice(bool) { ResetAttempt(); }
 
-void TPuzzleGameForm::WriteStatistics(bool noReport) {
-    if (!IsUseStatistics()) return;
+std::optional<QString> TPuzzleGameForm::OwnStatisticsText() const {
     QStringList used;
     for (std::size_t t = 0; t < tasks.size(); ++t)
         if (taskUsed[t]) used << QString::fromUtf8(tasks[t].name);
-    if (!used.isEmpty()) {
-        statWritten = true;
-        // Unlike the base window's texts, this one leaves the host's
-        // reminder to save the report alone.
-        SaveStatistics(QStringLiteral("Упражнения: ") + used.join(QStringLiteral(", ")) +
-                       QStringLiteral("\r\nКоличество завершенных заданий: ") +
-                       QString::number(completedCount));
-    }
-    if (statWritten && !noReport) vox::StartReportProgram();
+    if (used.isEmpty()) return QString();
+    return QStringLiteral("Упражнения: ") + used.join(QStringLiteral(", ")) +
+           QStringLiteral("\r\nКоличество завершенных заданий: ") + QString::number(completedCount);
 }

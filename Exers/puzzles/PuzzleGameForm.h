@@ -7,14 +7,13 @@
 // button. They take no voice measures. UI thread only.
 #include <QString>
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "PuzzleBoard.h"
-#include "framework/GameForm.h"
-
-class QTimer;
+#include "framework/AnimatedGameForm.h"
 
 // One task of a puzzle: its picture set and the place and size of every
 // piece, with a home position per start layout, all in design pixels.
@@ -33,12 +32,10 @@ struct PuzzleTask {
     std::array<Piece, kMaxPieces> pieces;
 };
 
-class TPuzzleGameForm : public TGameForm {
+class TPuzzleGameForm : public TAnimatedGameForm {
 public:
-    QTimer* GameTimer;
     QTimer* InitTimer;
 
-    void FormClose(forms::TCloseAction& action) override;
     void FormKeyDown(int& key, forms::TShiftState shift) override;
     void ImagePrimaryTopMouseDown(Qt::MouseButton button, forms::TShiftState shift, int x,
                                   int y) override;
@@ -48,11 +45,11 @@ public:
     // Draws every piece at its home once the window shows.
     void InitTimerTimer();
     // Nothing moves by itself in a puzzle.
-    void GameTimerTimer() {}
+    void GameTimerTimer() override {}
 
     // The tasks worked on and how many were completed; nothing when no piece
     // was grabbed.
-    void WriteStatistics(bool noReport) override;
+    std::optional<QString> OwnStatisticsText() const override;
     void ResetExerStat() override;
     void ChangeControlSlice(bool state) override;
 
@@ -63,25 +60,27 @@ protected:
         const char* part;
         const char* mask;
     };
-    TPuzzleGameForm(const QString& caption, const char* formName, PicturePaths paths,
+    // formClass as the animated base takes it; the first task's background
+    // is the picture every showing starts from.
+    TPuzzleGameForm(const QString& caption, const char* formClass, PicturePaths paths,
                     std::span<const PuzzleTask> tasks);
+
+    // The start tables scaled to the screen; the board's drag limits.
+    void PrepareFirstShowing() override;
+    // Pictures are tried (and a missing one reported) anew each showing.
+    void PrepareShowing() override;
+    // The timers on; a puzzle does not measure.
+    void StartShowing() override;
 
     // The pieces of task laid out in the layout the counter picks, loose at
     // their homes.
     void SetupTask(int taskIndex, unsigned counter);
     // The task background with the selected pieces painted in.
     void BakeBackground(uint32_t selection, PuzzleBoard::PaintAt at);
-    // ImageBackGround onto the picture area.
-    void ShowBackground();
     // Moves active piece index to (x, y) on the picture area.
     void DrawPiece(int index, int x, int y);
     // Loads a bitmap and stretches it by the screen's factors.
     bool LoadScaledPicture(forms::TBitmap& bitmap, const std::string& path);
-    // Every showing: pictures are tried (and a missing one reported) anew;
-    // the start tables are scaled to the screen on the first.
-    void BeginShowing();
-    // Stops any sound, then plays the file (a missing file plays nothing).
-    static void PlayReward(const std::string& path);
 
     // The puzzle's own part of a grab and a drop of active piece index.
     virtual void PieceGrabbed(int index) = 0;
@@ -103,12 +102,10 @@ private:
     // Keyboard play: Enter lifts the next loose piece or drops the lifted
     // one, the arrows move it, Esc puts it back home.
     bool KeyboardPlay(int key);
-    void ScaleStartTables();
 
     PicturePaths paths_;
     forms::TBitmap taskBackground_;  // the task's background as loaded
     std::vector<std::array<std::array<int, 2>, PuzzleTask::kMaxLayouts>> scaledStarts_;
-    bool startsScaled_ = false;
     bool pictureMissing_ = false;  // reported once per showing
     int keyboardPiece_ = -1;       // the last piece Enter lifted
     int pointerX_ = 0;             // where the keyboard's pointer is

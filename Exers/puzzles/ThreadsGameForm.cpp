@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "framework/SampleFilePlayer.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/SpeedButton.h"
 
@@ -13,7 +14,10 @@ namespace {
 // The four pictures: targets and sizes of the thread pieces, and their homes
 // in every start layout (design pixels).
 const PuzzleTask kPictures[] = {
-    {"Барабан", 0, 5, 4,
+    {"Барабан",
+     0,
+     5,
+     4,
      {{
          {299, 220, 204, 95, {33, 50, 34, 50, 0}, {29, 250, 27, 250, 0}},
          {500, 204, 118, 128, {47, 659, 591, 35, 0}, {225, 349, 360, 61, 0}},
@@ -21,7 +25,10 @@ const PuzzleTask kPictures[] = {
          {181, 71, 357, 165, {388, 252, 191, 329, 0}, {357, 373, 368, 356, 0}},
          {291, 174, 221, 169, {555, 22, 551, 552, 0}, {65, 44, 64, 66, 0}},
      }}},
-    {"Грибочек", 1, 5, 5,
+    {"Грибочек",
+     1,
+     5,
+     5,
      {{
          {284, 104, 186, 91, {82, 543, 203, 482, 64}, {184, 257, 424, 129, 431}},
          {389, 293, 133, 96, {157, 578, 93, 86, 23}, {423, 80, 141, 425, 300}},
@@ -29,7 +36,10 @@ const PuzzleTask kPictures[] = {
          {306, 188, 119, 139, {524, 120, 26, 637, 141}, {85, 24, 292, 298, 120}},
          {181, 288, 217, 121, {554, 553, 525, 53, 520}, {249, 375, 71, 114, 143}},
      }}},
-    {"Ёжик", 2, 5, 4,
+    {"Ёжик",
+     2,
+     5,
+     4,
      {{
          {275, 253, 199, 43, {143, 573, 77, 218, 0}, {308, 75, 443, 482, 0}},
          {554, 192, 30, 30, {616, 669, 722, 33, 0}, {79, 507, 244, 191, 0}},
@@ -37,14 +47,18 @@ const PuzzleTask kPictures[] = {
          {466, 197, 32, 27, {318, 675, 94, 134, 0}, {418, 392, 61, 508, 0}},
          {200, 47, 319, 243, {448, 39, 385, 448, 0}, {297, 297, 297, 297, 0}},
      }}},
-    {"Чашечка", 3, 5, 5,
+    {"Чашечка",
+     3,
+     5,
+     5,
      {{
          {378, 157, 92, 82, {638, 24, 597, 610, 82}, {355, 264, 451, 319, 223}},
          {207, 132, 98, 92, {37, 618, 68, 483, 593}, {291, 286, 331, 442, 397}},
          {320, 178, 78, 55, {153, 108, 31, 83, 611}, {448, 465, 212, 199, 86}},
          {253, 75, 295, 180, {300, 228, 278, 34, 169}, {360, 297, 309, 278, 322}},
          {399, 178, 49, 42, {52, 48, 705, 600, 638}, {451, 110, 108, 59, 177}},
-     }}},};
+     }}},
+};
 
 // Piece k (1..4) is loose from this control time on; piece 0 always is.
 constexpr int kLooseFrom[] = {0, 4, 7, 10, 13};
@@ -52,33 +66,33 @@ constexpr int kLooseFrom[] = {0, 4, 7, 10, 13};
 }  // namespace
 
 TThreadsGameForm::TThreadsGameForm()
-    : TPuzzleGameForm(QStringLiteral("Цветные ниточки"), "ThreadsGameForm",
-                      {"JPG\\Games\\Threads\\Threads_%1_background.bmp",
-                       "JPG\\Games\\Threads\\Threads_%1_%2.bmp",
-                       "JPG\\Games\\Threads\\Threads_%1_%2_Mask.bmp"},
-                      kPictures) {
+    : TPuzzleGameForm(
+          QStringLiteral("Цветные ниточки"), "TThreadsGameForm",
+          {"JPG\\Games\\Threads\\Threads_%1_background.bmp",
+           "JPG\\Games\\Threads\\Threads_%1_%2.bmp", "JPG\\Games\\Threads\\Threads_%1_%2_Mask.bmp"},
+          kPictures) {
     Timer1 = MakeTimer("Timer1", 100, [this] { Timer1Timer(); });
     Timer2 = MakeTimer("Timer2", 500, [this] { Timer2Timer(); });
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     variantCounter = static_cast<unsigned>(std::rand() % 32768);
 }
 
-void TThreadsGameForm::RunExercise(int32_t buttons, int16_t keys, const std::string& page) {
-    SetShowingDefaults();
-    BeginShowing();
+void TThreadsGameForm::PrepareShowing() {
+    TPuzzleGameForm::PrepareShowing();
     board.dragIndex = -1;
     task = 1;
     controlTime = 3;
     ++variantCounter;
     SetupThreads();
     BakeBackground(board.AllBut(-1), PuzzleBoard::PaintAt::Start);
-    ShowBackground();
+    CopyBackgroundToScreen();
     elapsedTicks = 0;
-    GameTimer->start();
-    InitTimer->start();
-    Timer1->stop();
     forms::SetHint(SpeedButtonMode, QStringLiteral("Задание (F6)"));
-    ShowExercise(buttons, keys, page);
+}
+
+void TThreadsGameForm::StartShowing() {
+    TPuzzleGameForm::StartShowing();
+    Timer1->stop();
 }
 
 void TThreadsGameForm::SetupThreads() {
@@ -100,7 +114,7 @@ void TThreadsGameForm::SetupThreads() {
 void TThreadsGameForm::LayOutAgain() {
     SetupThreads();
     BakeBackground(board.AllBut(-1), PuzzleBoard::PaintAt::Start);
-    ShowBackground();
+    CopyBackgroundToScreen();
 }
 
 void TThreadsGameForm::ResetAttempt() {
@@ -159,7 +173,7 @@ void TThreadsGameForm::Timer1Timer() {
 void TThreadsGameForm::Timer2Timer() {
     // The picture vanishes and comes back three times.
     BakeBackground(blinkStep % 2 ? board.AllBut(-1) : 0, PuzzleBoard::PaintAt::Start);
-    ShowBackground();
+    CopyBackgroundToScreen();
     if (++blinkStep > 5) Timer2->stop();
 }
 
@@ -177,7 +191,7 @@ void TThreadsGameForm::PieceDropped(int index) {
             Timer1->stop();
             if (elapsedTicks / 10 < controlTime) {
                 if (task == 0) {
-                    PlayReward("SOUNDS\\Drums.wav");
+                    vox::PlaySampleFile("SOUNDS\\Drums.wav");
                 } else {
                     blinkStep = 0;
                     Timer2->start();

@@ -12,7 +12,6 @@ public:
     QTimer* Timer1;
     QTimer* Timer2;
 
-    void RunExercise(int32_t buttons, int16_t keys, const std::string& helpPage) override;
     void ResetAttempt() override;
     void FormKeyDown(int& key, forms::TShiftState shift) override;
     void FormClose(forms::TCloseAction& action) override;
@@ -23,6 +22,10 @@ public:
     void Timer2Timer();
 
 protected:
+    // Every showing starts with the mushroom, one loose piece and a
+    // three-second limit.
+    void PrepareShowing() override;
+    void StartShowing() override;
     void PieceGrabbed(int index) override;
     void PieceDropped(int index) override;
     PuzzleBoard::PaintAt BakePosition() const override { return PuzzleBoard::PaintAt::Start; }

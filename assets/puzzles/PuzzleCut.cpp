@@ -140,30 +140,62 @@ void WarnOutside(const PuzzlePicture& picture, std::size_t k) {
                      picture.parts[k].rect.width(), picture.parts[k].rect.height());
 }
 
-Cut MakeCut(const PuzzlePicture& picture) {
-    for (std::size_t k = 0; k < picture.parts.size(); ++k) WarnOutside(picture, k);
+// The empty place of part k, shown only where the part itself will lie, so
+// that the part, once placed, covers every trace of it.
+void AddPlace(QImage& background, const std::vector<PuzzlePart>& parts, std::size_t k,
+              const std::vector<int>& owner) {
+    QImage place(kit::kScreen, QImage::Format_ARGB32_Premultiplied);
+    place.fill(Qt::transparent);
+    {
+        QPainter p(&place);
+        kit::PreparePainter(p);
+        const QPainterPath owned = Owned(parts, k);
+        if (parts[k].place)
+            parts[k].place(p, owned);
+        else
+            DrawPlace(p, owned);
+    }
+    const int w = kit::kScreen.width();
+    for (int y = 0; y < kit::kScreen.height(); ++y)
+        for (int x = 0; x < w; ++x) {
+            if (owner[static_cast<std::size_t>(y) * w + x] != int(k)) place.setPixel(x, y, 0);
+        }
+    QPainter p(&background);
+    p.drawImage(0, 0, place);
+}
+
+QImage Layer(const PuzzlePicture& picture, const std::vector<std::size_t>& parts) {
     QImage layer(kit::kScreen, QImage::Format_ARGB32);
     layer.fill(Qt::transparent);
-    {
-        QPainter p(&layer);
-        kit::PreparePainter(p);
-        for (std::size_t k : StackingOrder(picture.parts)) picture.parts[k].paint(p);
-    }
-    const std::vector<int> owner = OwnerMap(picture.parts, layer);
+    QPainter p(&layer);
+    kit::PreparePainter(p);
+    for (std::size_t k : parts) picture.parts[k].paint(p);
+    return layer;
+}
+
+Cut MakeCut(const PuzzlePicture& picture) {
+    for (std::size_t k = 0; k < picture.parts.size(); ++k) WarnOutside(picture, k);
     Cut cut;
-    for (std::size_t k = 0; k < picture.parts.size(); ++k)
-        cut.pieces.push_back(CutPiece(picture.parts, int(k), owner, layer));
-    cut.background = kit::DrawPicture(kit::kScreen, [&](QPainter& p, const QSize&) {
-        picture.scene(p);
+    cut.background =
+        kit::DrawPicture(kit::kScreen, [&](QPainter& p, const QSize&) { picture.scene(p); });
+    if (picture.partition) {
+        const QImage layer = Layer(picture, StackingOrder(picture.parts));
+        const std::vector<int> owner = OwnerMap(picture.parts, layer);
         for (std::size_t k = 0; k < picture.parts.size(); ++k) {
-            const PuzzlePart& part = picture.parts[k];
-            const QPainterPath owned = Owned(picture.parts, k);
-            if (part.place)
-                part.place(p, owned);
-            else
-                DrawPlace(p, owned);
+            cut.pieces.push_back(CutPiece(picture.parts, int(k), owner, layer));
+            AddPlace(cut.background, picture.parts, k, owner);
         }
-    });
+        return cut;
+    }
+    // Pieces that only touch or cross each other: each is whole by itself.
+    for (std::size_t k = 0; k < picture.parts.size(); ++k) {
+        const QImage layer = Layer(picture, {k});
+        std::vector<int> owner = OwnerMap(picture.parts, layer);
+        for (int& o : owner)
+            if (o != int(k)) o = -1;
+        cut.pieces.push_back(CutPiece(picture.parts, int(k), owner, layer));
+        AddPlace(cut.background, picture.parts, k, owner);
+    }
     return cut;
 }
 
@@ -173,12 +205,13 @@ void DrawPlace(QPainter& p, const QPainterPath& owned) {
     p.save();
     p.setClipPath(owned);
     p.fillPath(owned, QColor(255, 255, 255, 150));
-    QPen dash = kit::Outline(5.0, QColor(52, 40, 64, 150));
-    dash.setDashPattern({1.6, 1.4});
+    // Centred on the outline's outer edge: what falls inside shows.
+    QPen dash = kit::Outline(9.0, QColor(52, 40, 64, 150));
+    dash.setDashPattern({1.0, 0.8});
     dash.setCapStyle(Qt::FlatCap);
     p.setPen(dash);
     p.setBrush(Qt::NoBrush);
-    p.drawPath(owned);  // half of the pen falls inside
+    p.drawPath(owned);
     p.restore();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // A picture cut into draggable pieces: the background with the empty places
 // outlined, and one picture and mask per piece that fit their places exactly.
-// The pieces partition the assembled picture, so put together they show it
-// whole; each mask reaches a pixel or two into its neighbours so that pieces
-// stretched to another screen size leave no gap between them.
+// Pieces that share the picture partition it, so put together they show it
+// whole; a mask reaches a pixel or two under the pieces that lie on it so
+// that pieces stretched to another screen size leave no gap between them.
 #include <QPainter>
 #include <QPainterPath>
 #include <QRect>
@@ -34,6 +34,10 @@ struct PuzzlePicture {
     std::string prefix;                    // e.g. "JPG\\Games\\Cars\\Cars_1"
     std::function<void(QPainter&)> scene;  // the 800x600 ground behind the pieces
     std::vector<PuzzlePart> parts;         // in part order
+    // The parts share the picture between them (a vehicle's body and its
+    // wheels); otherwise each is a whole of its own that others may cross
+    // (threads laid over each other).
+    bool partition = true;
 };
 
 // The default place: the owned area whitened, its edge dashed just inside.

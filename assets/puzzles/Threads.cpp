@@ -129,7 +129,8 @@ PuzzlePicture Drum() {
              Thread(QRect(500, 204, 118, 128), ribbon, kWoolPink),
              Thread(QRect(245, 20, 284, 156), sticks, kWoolOrange),
              Thread(QRect(181, 71, 357, 165), strap, kWoolGreen),
-             Thread(QRect(291, 174, 221, 169), drum, kWoolRed)}};
+             Thread(QRect(291, 174, 221, 169), drum, kWoolRed)},
+            false};
 }
 
 PuzzlePicture Mushroom() {
@@ -163,7 +164,8 @@ PuzzlePicture Mushroom() {
              Thread(QRect(389, 293, 133, 96), leaf, kWoolLeaf),
              Thread(QRect(330, 124, 124, 75), spots, kWoolYellow, 7),
              Thread(QRect(306, 188, 119, 139), stem, kWoolOrange),
-             Thread(QRect(181, 288, 217, 121), grass, kWoolGreen)}};
+             Thread(QRect(181, 288, 217, 121), grass, kWoolGreen)},
+            false};
 }
 
 PuzzlePicture Hedgehog() {
@@ -198,7 +200,8 @@ PuzzlePicture Hedgehog() {
              Thread(QRect(554, 192, 30, 30), nose, kWoolViolet, 7),
              Thread(QRect(438, 179, 127, 83), snout, kWoolPink),
              Thread(QRect(466, 197, 32, 27), eye, kWoolBlue, 6),
-             Thread(QRect(200, 47, 319, 243), spikes, kWoolBrown)}};
+             Thread(QRect(200, 47, 319, 243), spikes, kWoolBrown)},
+            false};
 }
 
 PuzzlePicture Cup() {
@@ -229,7 +232,8 @@ PuzzlePicture Cup() {
              Thread(QRect(207, 132, 98, 92), handle, kWoolBlue),
              Thread(QRect(320, 178, 78, 55), leaf, kWoolGreen, 6),
              Thread(QRect(253, 75, 295, 180), cup, kWoolViolet),
-             Thread(QRect(399, 178, 49, 42), middle, kWoolYellow, 6)}};
+             Thread(QRect(399, 178, 49, 42), middle, kWoolYellow, 6)},
+            false};
 }
 
 }  // namespace

@@ -21,17 +21,11 @@ public:
 class CarsTest : public PuzzleFixture {
 protected:
     Cars* Open(int width = 800, int height = 600) {
-        Cars* form = Make<Cars>(width, height);
-        if (!picturesMade_) MakeTaskPictures(form->tasks, "Cars");
-        picturesMade_ = true;
-        Run(form);
-        form->InitTimerTimer();
-        return form;
+        return PuzzleFixture::Open<Cars>("Cars", width, height);
     }
     void PlaceAll(Cars* form) {
         for (int k = 0; k < form->board.Count(); ++k) form->Place(k);
     }
-    bool picturesMade_ = false;
 };
 
 TEST_F(CarsTest, APartDroppedCloserThanFiftyPixelsSnapsInElseGoesHome) {
@@ -138,9 +132,8 @@ TEST_F(CarsTest, TheTextNamesTheVehiclesWorkedOnAndTheCompletions) {
     form->ResetAttempt();
     PlaceAll(form);
     form->Close();
-    ASSERT_EQ(StoredTexts(), std::vector<std::string>{
-                                 "Упражнения: Самолёт, Трактор\r\n"
-                                 "Количество завершенных заданий: 2"});
+    ASSERT_EQ(StoredTexts(), std::vector<std::string>{"Упражнения: Самолёт, Трактор\r\n"
+                                                      "Количество завершенных заданий: 2"});
     EXPECT_FALSE(vox::statsPending);
 }
 

@@ -4,8 +4,8 @@
 
 #include <QImage>
 
-#include "puzzles/PuzzleBoard.h"
 #include "platform/forms/Canvas.h"
+#include "puzzles/PuzzleBoard.h"
 
 namespace {
 
@@ -41,9 +41,9 @@ TEST(PuzzleBoardTest, HitTestTakesTheLastLoosePieceUnderThePointerBoundsIncluded
     struct Case {
         int x, y, piece;
     };
-    for (const Case& c : {Case{100, 100, 0}, Case{150, 140, 1}, Case{140, 130, 1},
-                          Case{110, 110, 0}, Case{180, 160, 1}, Case{181, 160, -1},
-                          Case{99, 100, -1}, Case{155, 100, -1}}) {
+    for (const Case& c :
+         {Case{100, 100, 0}, Case{150, 140, 1}, Case{140, 130, 1}, Case{110, 110, 0},
+          Case{180, 160, 1}, Case{181, 160, -1}, Case{99, 100, -1}, Case{155, 100, -1}}) {
         EXPECT_EQ(b.board.PieceAt(c.x, c.y), c.piece) << c.x << "," << c.y;
     }
 }
@@ -77,9 +77,9 @@ TEST(PuzzleBoardTest, APieceSnapsInCloserThanFiftyPixelsOnBothAxes) {
         int dx, dy;
         bool snaps;
     };
-    for (const Case& c : {Case{0, 0, true}, Case{49, 49, true}, Case{-49, -49, true},
-                          Case{50, 0, false}, Case{0, 50, false}, Case{-50, 10, false},
-                          Case{10, -50, false}, Case{49, 50, false}}) {
+    for (const Case& c :
+         {Case{0, 0, true}, Case{49, 49, true}, Case{-49, -49, true}, Case{50, 0, false},
+          Case{0, 50, false}, Case{-50, 10, false}, Case{10, -50, false}, Case{49, 50, false}}) {
         PuzzlePiece p;
         p.targetX = 300;
         p.targetY = 200;

@@ -17,12 +17,7 @@ public:
 class ThreadsTest : public PuzzleFixture {
 protected:
     Threads* Open(int width = 800, int height = 600) {
-        Threads* form = Make<Threads>(width, height);
-        if (!picturesMade_) MakeTaskPictures(form->tasks, "Threads");
-        picturesMade_ = true;
-        Run(form);
-        form->InitTimerTimer();
-        return form;
+        return PuzzleFixture::Open<Threads>("Threads", width, height);
     }
     static void SetControlTime(Threads* form, int seconds) {
         while (form->controlTime != seconds) form->SpeedButtonControlTimePlusClick();
@@ -35,7 +30,6 @@ protected:
     static void Ticks(Threads* form, int n) {
         for (int i = 0; i < n; ++i) form->Timer1Timer();
     }
-    bool picturesMade_ = false;
 };
 
 TEST_F(ThreadsTest, EveryShowingStartsWithTheMushroomOneLoosePieceAndThreeSeconds) {
@@ -45,9 +39,9 @@ TEST_F(ThreadsTest, EveryShowingStartsWithTheMushroomOneLoosePieceAndThreeSecond
     EXPECT_EQ(form->LabelControlTime->text(), QStringLiteral("3"));
     EXPECT_EQ(Loose(form), 1);
     EXPECT_FALSE(form->Piece(0).placed);
-    EXPECT_EQ(PictureAt(form->ImagePrimaryTop, form->Piece(4).targetX + 2,
-                        form->Piece(4).targetY + 2),
-              PartPath("Threads", 1, 4))
+    EXPECT_EQ(
+        PictureAt(form->ImagePrimaryTop, form->Piece(4).targetX + 2, form->Piece(4).targetY + 2),
+        PartPath("Threads", 1, 4))
         << "a piece the time does not free lies in its place";
 }
 
@@ -56,8 +50,8 @@ TEST_F(ThreadsTest, TheControlTimeSetsHowManyPiecesAreLoose) {
     struct Case {
         int seconds, loose;
     };
-    for (const Case& c : {Case{4, 2}, Case{6, 2}, Case{7, 3}, Case{9, 3}, Case{10, 4},
-                          Case{12, 4}, Case{13, 5}, Case{60, 5}, Case{1, 1}, Case{3, 1}}) {
+    for (const Case& c : {Case{4, 2}, Case{6, 2}, Case{7, 3}, Case{9, 3}, Case{10, 4}, Case{12, 4},
+                          Case{13, 5}, Case{60, 5}, Case{1, 1}, Case{3, 1}}) {
         SetControlTime(form, c.seconds);
         EXPECT_EQ(Loose(form), c.loose) << c.seconds << " s";
     }
@@ -72,8 +66,8 @@ TEST_F(ThreadsTest, APictureFinishedInsideTheControlTimeCounts) {
         int task, ticks;
         bool counts;
     };
-    for (const Case& c : {Case{1, 29, true}, Case{1, 30, false}, Case{2, 0, true},
-                          Case{3, 45, false}}) {
+    for (const Case& c :
+         {Case{1, 29, true}, Case{1, 30, false}, Case{2, 0, true}, Case{3, 45, false}}) {
         Threads* form = Open();
         while (form->task != c.task) form->SpeedButtonModeClick();
         form->ImagePrimaryTopMouseDown(Qt::LeftButton, 0, form->Piece(0).startX + 1,
@@ -147,9 +141,8 @@ TEST_F(ThreadsTest, TheTextNamesThePicturesWorkedOn) {
     form->SpeedButtonModeClick();  // the drum
     form->DragTo(0, 60, 400);
     form->Close();
-    EXPECT_EQ(StoredTexts(), std::vector<std::string>{
-                                 "Упражнения: Барабан, Грибочек\r\n"
-                                 "Количество завершенных заданий: 1"});
+    EXPECT_EQ(StoredTexts(), std::vector<std::string>{"Упражнения: Барабан, Грибочек\r\n"
+                                                      "Количество завершенных заданий: 1"});
 }
 
 }  // namespace

@@ -108,7 +108,11 @@ void Measures::FeedPitch(const int16_t* samples, int count) {
         pitchFill_ += taken;
         if (pitchFill_ == kPitchWindow) {
             pitchFill_ = 0;
-            outputs_.f0Ring.Push(PitchFromWindow(pitchWindow_.data()));
+            const int16_t* window = pitchWindow_.data();
+            outputs_.f0Ring.Push(pitchMethod_.load(std::memory_order_relaxed) ==
+                                         PitchMethod::Precise
+                                     ? PrecisePitchFromWindow(window)
+                                     : PitchFromWindow(window));
         }
     }
 }

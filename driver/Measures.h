@@ -3,9 +3,11 @@
 // one spectral centroid and the 65-bin spectrum; every 2560 samples one F0.
 // Runs on the acquisition thread only; allocates nothing.
 #include <array>
+#include <atomic>
 #include <cstdint>
 
 #include "Pitch.h"
+#include "PrecisePitch.h"
 
 namespace driver {
 
@@ -36,6 +38,11 @@ public:
     // Consumes exactly kBatch samples at dspRead; the caller checks that they are pending.
     void ComputeMeasures();
 
+    // Which estimator gives the pitch values; the rule unless the teacher
+    // chose the precise one. Any thread; the next window uses it.
+    void SetPitchMethod(PitchMethod method) { pitchMethod_.store(method); }
+    PitchMethod GetPitchMethod() const { return pitchMethod_.load(); }
+
 private:
     // One block of 128 samples: its level in dB and its magnitude spectrum.
     double AnalyseBlock(double* magnitudes);
@@ -47,6 +54,7 @@ private:
     // Not cleared between scans: the first F0 of a scan may span two.
     std::array<int16_t, kPitchWindow> pitchWindow_{};
     int pitchFill_ = 0;
+    std::atomic<PitchMethod> pitchMethod_{PitchMethod::Rule};
 };
 
 }  // namespace driver

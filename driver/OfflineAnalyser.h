@@ -31,6 +31,9 @@ public:
     // False when the transform could not be made.
     bool Ready() const { return transform_.Ready(); }
 
+    // The pitch estimator of the following batches.
+    void SetPitchMethod(PitchMethod method) { measures_.SetPitchMethod(method); }
+
     // Appends samples; calls sink once for every completed batch.
     void Feed(const int16_t* samples, size_t count, const RowSink& sink);
 

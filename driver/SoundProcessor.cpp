@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "IniFile.h"
 #include "MessageService.h"
 #include "OrvenaSoundProcessor.h"
 
@@ -26,6 +27,13 @@ void Wait(int milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
+// The teacher's choice of pitch estimator, [signal] pitch= of the launcher's
+// settings; anything but "precise" keeps the unit's rule.
+PitchMethod ConfiguredPitchMethod() {
+    const std::string value = platform::IniFile("orvena.ini").ReadString("signal", "pitch", "");
+    return value == "precise" ? PitchMethod::Precise : PitchMethod::Rule;
+}
+
 }  // namespace
 
 SoundProcessor& SoundProcessor::Instance() {
@@ -45,6 +53,7 @@ int32_t SoundProcessor::Open() {
         state_.link.CloseDevice();
         return 0;
     }
+    state_.measures.SetPitchMethod(ConfiguredPitchMethod());
     thread_.Start();
     state_.opened.store(true);
     return 1;

@@ -7,6 +7,7 @@
 
 #include "Measures.h"
 #include "Pitch.h"
+#include "PrecisePitch.h"
 #include "SampleRing.h"
 #include "Signals.h"
 #include "Spectrum.h"
@@ -41,10 +42,12 @@ struct Pipeline {
     Measures measures;
 };
 
-// One 1280-sample batch; range(0) = 1 for the batch that ends a pitch window.
+// One 1280-sample batch; range(0) = 1 for the batch that ends a pitch window,
+// range(1) = 1 with the precise pitch estimator.
 void BM_ComputeMeasures(benchmark::State& state) {
     const bool withPitch = state.range(0) == 1;
     auto pipeline = std::make_unique<Pipeline>();
+    if (state.range(1) == 1) pipeline->measures.SetPitchMethod(PitchMethod::Precise);
     const auto signal = driver::testing::Vowel(23437, 210.0, 9000);
     size_t cursor = 0;
     int batches = 0;
@@ -68,7 +71,11 @@ void BM_ComputeMeasures(benchmark::State& state) {
     }
     SetRealTimeFactor(state, Measures::kBatch);
 }
-BENCHMARK(BM_ComputeMeasures)->ArgName("pitch")->Arg(0)->Arg(1);
+BENCHMARK(BM_ComputeMeasures)
+    ->ArgNames({"pitch", "precise"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1});
 
 // Two batches back to back, as the thread runs them: the steady cost.
 void BM_ComputeMeasuresSteady(benchmark::State& state) {
@@ -97,6 +104,16 @@ void BM_PitchFromWindow(benchmark::State& state) {
     SetRealTimeFactor(state, kPitchWindow);
 }
 BENCHMARK(BM_PitchFromWindow);
+
+// The precise estimator the teacher may choose instead of the rule.
+void BM_PrecisePitchFromWindow(benchmark::State& state) {
+    const auto window = driver::testing::Vowel(kPitchWindow, 210.0, 9000);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(driver::PrecisePitchFromWindow(window.data()));
+    }
+    SetRealTimeFactor(state, kPitchWindow);
+}
+BENCHMARK(BM_PrecisePitchFromWindow);
 
 // The literal form, one Correlation per lag, for comparison.
 void BM_PitchFromWindowLiteral(benchmark::State& state) {

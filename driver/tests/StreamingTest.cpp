@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <thread>
 #include <vector>
@@ -107,6 +109,27 @@ TEST_F(StreamingTest, HarmonicToneGivesItsPitchAndTheMeasureRates) {
         EXPECT_GT(hz, 183.0);  // loud enough for a centroid
     }
     EXPECT_TRUE(d.lastSpectrumAboveFloor);
+}
+
+// The launcher's settings choose the precise estimator: the same tone's
+// pitch then falls between the whole lags of the rule.
+TEST(StreamingPitchChoiceTest, PrecisePitchInTheSettingsTunesTheSameTone) {
+    const auto folder = std::filesystem::temp_directory_path() / "orvena-pitch-choice";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "orvena.ini") << "[signal]\npitch=precise\n";
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    SimUnit sim(std::vector<std::string>{});  // 220 Hz with four harmonics
+    ASSERT_TRUE(sim.Started());
+    ASSERT_EQ(Open(), 1);
+    ASSERT_EQ(StartScan(), 1);
+    const Drained d = Drain(2.0);
+    EXPECT_EQ(Close(), 1);
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(folder);
+    ASSERT_GT(d.f0.size(), 3u);
+    for (size_t i = 1; i < d.f0.size(); ++i)
+        EXPECT_NEAR(1200 * std::log2(d.f0[i] / 220.0), 0.0, 3.0) << d.f0[i];
 }
 
 TEST_F(StreamingTest, ReadersHonourTheirMaximum) {

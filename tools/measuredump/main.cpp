@@ -1,6 +1,6 @@
 // measuredump: prints the driver's measures of a sound file as CSV, one row
 // per 1280 samples at the unit's rate (about 54.6 ms).
-//   measuredump [--spectrum] file.wav
+//   measuredump [--spectrum] [--precise-pitch] file.wav
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -36,9 +36,10 @@ void PrintRow(double time, const driver::MeasureRow& row, bool withSpectrum) {
 
 int Usage() {
     std::fprintf(stderr,
-                 "Использование: measuredump [--spectrum] файл.wav\n"
+                 "Использование: measuredump [--spectrum] [--precise-pitch] файл.wav\n"
                  "Печатает громкость (дБ), частоту и F0 (Гц) каждых 1280 отсчётов; "
-                 "с --spectrum ещё 65 полос спектра (дБ).\n");
+                 "с --spectrum ещё 65 полос спектра (дБ); с --precise-pitch F0 даёт точный "
+                 "способ определения высоты.\n");
     return 2;
 }
 
@@ -46,10 +47,13 @@ int Usage() {
 
 int main(int argc, char** argv) {
     bool withSpectrum = false;
+    bool precisePitch = false;
     std::string path;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--spectrum") == 0) {
             withSpectrum = true;
+        } else if (std::strcmp(argv[i], "--precise-pitch") == 0) {
+            precisePitch = true;
         } else if (path.empty() && argv[i][0] != '-') {
             path = argv[i];
         } else {
@@ -71,6 +75,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Не удалось подготовить преобразование Фурье\n");
         return 1;
     }
+    if (precisePitch) analyser->SetPitchMethod(driver::PitchMethod::Precise);
     PrintHeader(withSpectrum);
     int batch = 0;
     analyser->Feed(samples->data(), samples->size(), [&](const driver::MeasureRow& row) {

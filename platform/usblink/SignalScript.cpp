@@ -10,6 +10,18 @@
 namespace usblink {
 namespace {
 
+// What a script may ask for; beyond it a value is a typing slip, and a tiny
+// vowel pitch or an endless duration would cost more than real time.
+constexpr double kLowestToneHz = 20.0;
+constexpr double kHighestToneHz = 11700.0;  // below half the unit's rate
+constexpr double kLowestVowelHz = 50.0;
+constexpr double kHighestVowelHz = 2000.0;
+constexpr double kShortestSeconds = 0.001;
+constexpr double kLongestSeconds = 3600.0;
+constexpr double kQuietestDb = -120.0;
+constexpr double kLoudestDb = 6.0;
+constexpr int kMostHarmonics = 32;
+
 std::string Lower(std::string_view text) {
     std::string lowered(text);
     for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -98,7 +110,8 @@ public:
             }
             if (word == "harmonics") {
                 int count = -1;
-                if (!(words >> count) || count < 0 || count > 32) return Fail("число гармоник");
+                if (!(words >> count) || count < 0 || count > kMostHarmonics)
+                    return Fail("число гармоник вне 0..32");
                 segment.harmonics = count;
                 continue;
             }
@@ -151,14 +164,27 @@ private:
             return Fail(wanted == 0 ? "у этого сигнала нет частоты"
                         : wanted == 1 ? "у тона и гласной должна быть одна частота"
                                       : "у развёртки должны быть две частоты");
+        // A vowel's overtones are counted from its pitch, so its lowest pitch
+        // bounds the cost of every sample.
+        const double lowest = segment.kind == SignalKind::Vowel ? kLowestVowelHz : kLowestToneHz;
+        const double highest = segment.kind == SignalKind::Vowel ? kHighestVowelHz : kHighestToneHz;
         for (double f : frequencies)
-            if (!(f > 0 && f < kUnitSampleRate / 2)) return Fail("частота вне 0..11718 Гц");
+            if (!(f >= lowest && f <= highest))
+                return Fail("частота вне " + Range(lowest, highest) + " Гц");
         if (wanted >= 1) segment.frequencyHz = frequencies[0];
         if (wanted == 2) segment.endFrequencyHz = frequencies[1];
-        if (segment.durationSeconds && !(*segment.durationSeconds > 0))
-            return Fail("длительность должна быть больше нуля");
-        if (!(segment.levelDb <= 6.0)) return Fail("уровень выше +6 дБ");
+        if (segment.durationSeconds && !(*segment.durationSeconds >= kShortestSeconds &&
+                                         *segment.durationSeconds <= kLongestSeconds))
+            return Fail("длительность вне 1 мс..1 ч");
+        if (!(segment.levelDb >= kQuietestDb && segment.levelDb <= kLoudestDb))
+            return Fail("уровень вне " + Range(kQuietestDb, kLoudestDb) + " дБ");
         return segment;
+    }
+
+    static std::string Range(double low, double high) {
+        std::ostringstream text;
+        text << low << ".." << high;
+        return text.str();
     }
 
     std::nullopt_t Fail(const std::string& why) {

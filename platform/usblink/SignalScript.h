@@ -11,6 +11,8 @@
 // a bare number in a tone or sweep is a frequency; "200-800 Hz" is a sweep's
 // range. A segment without duration lasts for ever. "loop" as the last
 // segment repeats the whole sequence; otherwise silence follows the end.
+// Values are bounded: 20..11700 Hz (a vowel's pitch 50..2000 Hz), 1 ms..1 h,
+// -120..+6 dB, 0..32 harmonics.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -10,9 +10,16 @@
 
 namespace usblink {
 
+bool ReadsAsInlineScript(const std::string& textOrPath) {
+    if (textOrPath.find(';') != std::string::npos) return true;
+    if (std::ifstream(textOrPath)) return false;
+    std::string ignored;
+    return ParseSignalScript(textOrPath, &ignored).has_value();
+}
+
 std::unique_ptr<SignalSource> MakeScriptSource(const std::string& textOrPath, std::string* error) {
     std::string text = textOrPath;
-    if (textOrPath.find(';') == std::string::npos) {
+    if (!ReadsAsInlineScript(textOrPath)) {
         std::ifstream file(textOrPath);
         if (!file) {
             *error = "Не найден файл описания сигнала " + textOrPath;

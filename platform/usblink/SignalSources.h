@@ -12,7 +12,11 @@ namespace usblink {
 // nullptr with a Russian message in *error when the source cannot be made.
 std::unique_ptr<SignalSource> MakeSignalSource(const UnitSelection& selection, std::string* error);
 
-// A script given inline (it contains ';') or the name of a file holding one.
+// Whether a script argument is the script itself: it holds a ';', or it names
+// no file and reads as a script ("tone 300 Hz").
+bool ReadsAsInlineScript(const std::string& textOrPath);
+
+// A script given inline or the name of a file holding one.
 std::unique_ptr<SignalSource> MakeScriptSource(const std::string& textOrPath, std::string* error);
 
 }  // namespace usblink

@@ -30,7 +30,7 @@ bool AlwaysPresent(const UnitSelection&) { return true; }
 bool CapturePresent(const UnitSelection&) { return MicSource::CaptureDeviceExists(); }
 
 bool ScriptPresent(const UnitSelection& selection) {
-    return selection.argument.find(';') != std::string::npos || PathPresent(selection);
+    return ReadsAsInlineScript(selection.argument) || PathPresent(selection);
 }
 
 std::unique_ptr<UnitDevice> OpenVirtual(const UnitSelection& selection, std::string* error) {

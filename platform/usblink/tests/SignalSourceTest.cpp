@@ -64,11 +64,22 @@ TEST(SignalScriptParse, MistakesAreRefusedWithAMessage) {
     for (const char* text :
          {"", " ; ", "buzz 3 s", "tone", "tone 300 400 Hz", "sweep 300 Hz", "noise 300 Hz",
           "tone 20000 Hz", "tone 300 Hz 0 s", "tone 300 Hz 10 dB", "tone 300 Hz -10 parsecs",
-          "tone 300 Hz harmonics x", "loop; tone 300", "tone 300 Hz fast"}) {
+          "tone 300 Hz harmonics x", "loop; tone 300", "tone 300 Hz fast",
+          // Values whose cost or memory would run away, or that are plain slips.
+          "vowel 1 Hz", "vowel 0.5 Hz", "vowel 1e-9 Hz", "vowel 5000 Hz a", "tone 1e-9 Hz",
+          "tone nan Hz", "sweep 0.001-300 Hz", "tone 300 Hz 1e-9 s", "tone 300 Hz 1e9 s",
+          "tone 300 Hz inf s", "tone 300 Hz -1e9 dB", "tone 300 Hz -inf dB",
+          "tone 300 Hz harmonics 33", "tone 300 Hz harmonics 100000000000"}) {
         std::string error;
         EXPECT_FALSE(ParseSignalScript(text, &error)) << text;
         EXPECT_FALSE(error.empty()) << text;
     }
+}
+
+TEST(SignalScriptParse, ValuesAtTheEdgesOfTheirRangesAreAccepted) {
+    for (const char* text : {"vowel 50 Hz a 1 ms", "vowel 2000 Hz", "tone 20 Hz -120 dB 3600 s",
+                             "sweep 20-11700 Hz 6 dB harmonics 32"})
+        MustParse(text);
 }
 
 struct LevelCase {

@@ -162,8 +162,8 @@ TEST(VirtualUnitStream, ASourceThatGoesAwayEndsTheLinkLikeAPulledCable) {
 }
 
 TEST(VirtualUnitSelection, GeneratorAndScriptUnitsOpenThroughTheTransportCalls) {
-    for (const char* value :
-         {"tone:440", "tone:440 Hz -20 dB harmonics 2", "script:silence 1 s; noise"}) {
+    for (const char* value : {"tone:440", "tone:440 Hz -20 dB harmonics 2",
+                              "script:silence 1 s; noise", "script:tone 300 Hz"}) {
         setenv("ORVENA_UNIT", value, 1);
         uint32_t count = 0;
         ASSERT_EQ(GetDeviceCount(&count), kSuccess);

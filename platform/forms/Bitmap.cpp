@@ -1,8 +1,10 @@
 #include "Bitmap.h"
 
+#include <QFile>
 #include <QPainter>
 #include <string>
 
+#include "BmpData.h"
 #include "Canvas.h"
 #include "platform/system/MessageService.h"
 #include "platform/system/Paths.h"
@@ -62,8 +64,11 @@ void TBitmap::Resize(int width, int height) {
 }
 
 bool TBitmap::LoadFromFile(std::string_view path) {
+    QFile file(QString::fromStdString(platform::ResolvePath(path)));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.readAll();
     QImage loaded;
-    if (!loaded.load(QString::fromStdString(platform::ResolvePath(path)))) return false;
+    if (!BmpDataComplete(bytes) || !loaded.loadFromData(bytes)) return false;
     FromImage(loaded);
     return true;
 }

@@ -29,7 +29,8 @@ public:
     void Resize(int width, int height);
 
     // Path written the Windows way, relative to the working folder. False (and
-    // the bitmap unchanged) when the file is missing or not a picture.
+    // the bitmap unchanged) when the file is missing, not a picture, or a BMP
+    // cut short.
     bool LoadFromFile(std::string_view path);
     // As LoadFromFile, but a failure is shown to the user in Russian.
     bool LoadFromFileOrReport(std::string_view path);

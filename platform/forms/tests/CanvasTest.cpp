@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "platform/forms/Bitmap.h"
 #include "platform/forms/Canvas.h"
+#include "platform/system/MessageService.h"
 
 namespace forms {
 namespace {
@@ -167,6 +169,35 @@ TEST(BitmapFiles, LoadsABmpAndKeepsThePictureWhenAFileIsMissing) {
     EXPECT_EQ(bitmap.Pixel(2, 1), 0x1E140Au);  // blue-green-red order
     EXPECT_FALSE(bitmap.LoadFromFile(dir.filePath("missing.bmp").toStdString()));
     EXPECT_EQ(bitmap.Width(), 3);
+}
+
+TEST(BitmapFiles, ABmpCutShortIsUnreadableAndReportedAsAMissingOneIs) {
+    QTemporaryDir dir;
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(QColor(200, 120, 40));
+    const QString whole = dir.filePath("Whole.bmp");
+    ASSERT_TRUE(image.save(whole, "BMP"));
+    QFile source(whole);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray bytes = source.readAll();
+
+    TBitmap bitmap = Filled(2, 2, kClRed);
+    platform::MessageRecorder messages;
+    for (const qsizetype kept :
+         {bytes.size() / 2, qsizetype{100}, qsizetype{54}, bytes.size() - 1, qsizetype{20}}) {
+        const QString cut = dir.filePath(QString("Cut%1.bmp").arg(kept));
+        QFile file(cut);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.left(kept));
+        file.close();
+        EXPECT_FALSE(bitmap.LoadFromFileOrReport(cut.toStdString())) << kept;
+        EXPECT_EQ(bitmap.Width(), 2) << kept;
+    }
+    EXPECT_FALSE(bitmap.LoadFromFileOrReport(dir.filePath("Missing.bmp").toStdString()));
+    ASSERT_EQ(messages.Messages().size(), 6u);
+    for (const auto& message : messages.Messages())
+        EXPECT_EQ(message.text.rfind("Не удаётся открыть файл \"", 0), 0u) << message.text;
+    EXPECT_TRUE(bitmap.LoadFromFile(whole.toStdString()));
 }
 
 TEST(BitmapFiles, ResizeStretchesTheContent) {

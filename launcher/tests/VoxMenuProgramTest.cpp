@@ -92,6 +92,8 @@ protected:
         form->ShowFullScreen();
         ProcessEvents();
     }
+    // The window still uses the library when the base would delete it.
+    ~VoxMenuOnVirtualUnitTest() override { delete form.data(); }
 
     VoxSoundHost library;
 };

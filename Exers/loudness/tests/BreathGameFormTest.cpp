@@ -36,6 +36,13 @@ public:
     using TGameForm::controlTime;
 };
 
+// The registry makes the exercise's own class, not a Breath: its protected
+// settings are read through member pointers, never by a downcast.
+template <typename T>
+T Setting(const TBreathGameForm* form, T TGameForm::*member) {
+    return form->*member;
+}
+
 class BreathGameFormTest : public LoudnessFixture, public testing::WithParamInterface<Exercise> {
 protected:
     // A window of the class through the registry, as the host makes it.
@@ -61,7 +68,7 @@ TEST_P(BreathGameFormTest, RegisteredWithTheCatalogueTitle) {
     TBreathGameForm* form = Create(e.className);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->GetExerciseTitle().toStdString(), Row(e.className).title);
-    EXPECT_EQ(static_cast<Breath*>(form)->statKind, e.statKind);
+    EXPECT_EQ(Setting(form, &Breath::statKind), e.statKind);
     EXPECT_EQ(form->GameTimer->objectName(), QStringLiteral("GameTimer"));
     EXPECT_EQ(form->GameTimer->interval(), e.interval);
     EXPECT_FALSE(form->GameTimer->isActive());
@@ -70,16 +77,16 @@ TEST_P(BreathGameFormTest, RegisteredWithTheCatalogueTitle) {
 TEST_P(BreathGameFormTest, EveryShowingStartsFromTheDefaultsAndTheTimerStopsOnClose) {
     const Exercise& e = GetParam();
     MakePictures({e.background});
-    auto* form = static_cast<Breath*>(Create(e.className));
+    TBreathGameForm* form = Create(e.className);
     ASSERT_NE(form, nullptr);
     const vox::ExerciseRow& row = Row(e.className);
     for (int showing = 0; showing < 2; ++showing) {
         form->RunExercise(row.buttons, row.keys, std::string(row.helpPage));
         EXPECT_TRUE(messages.Messages().empty()) << "its background is there";
         EXPECT_TRUE(form->GameTimer->isActive());
-        EXPECT_EQ(form->threshold, 10);
-        EXPECT_EQ(form->pause, 0);
-        EXPECT_EQ(form->controlTime, 6);
+        EXPECT_EQ(Setting(form, &Breath::threshold), 10);
+        EXPECT_EQ(Setting(form, &Breath::pause), 0);
+        EXPECT_EQ(Setting(form, &Breath::controlTime), 6);
         form->SpeedButtonMicPlusClick();
         form->SpeedButtonTimeDelayPlusClick();
         form->Close();
@@ -91,7 +98,7 @@ TEST_P(BreathGameFormTest, AMissingPictureIsReportedOncePerShowing) {
     // No picture files at all. The timer fires only while it runs; the first
     // picture that cannot be read is reported and stops the animation.
     const Exercise& e = GetParam();
-    auto* form = static_cast<Breath*>(Create(e.className));
+    TBreathGameForm* form = Create(e.className);
     ASSERT_NE(form, nullptr);
     const vox::ExerciseRow& row = Row(e.className);
     form->RunExercise(row.buttons, row.keys, std::string(row.helpPage));
@@ -118,7 +125,7 @@ TEST_F(BreathGameFormTest, TheRunningTimerOpensOneMessageBoxForAMissingFrame) {
         answering.exec();
     });
     MakePictures({"JPG\\Games\\Windmill\\Windmill_background.bmp"});  // but no frames
-    auto* form = static_cast<Breath*>(Create("TWindmillGameForm"));
+    TBreathGameForm* form = Create("TWindmillGameForm");
     const vox::ExerciseRow& row = Row("TWindmillGameForm");
     form->RunExercise(row.buttons, row.keys, std::string(row.helpPage));
     ASSERT_TRUE(form->GameTimer->isActive());

@@ -2,9 +2,12 @@
 
 #include <SQLiteCpp/Statement.h>
 
+#include <QProgressDialog>
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
+#include "host/UnstoredRecords.h"
 #include "platform/system/CodePage.h"
 #include "platform/system/MessageService.h"
 #include "platform/system/Paths.h"
@@ -24,13 +27,6 @@ std::unique_ptr<StatisticsStore>& Slot() {
     return store;
 }
 
-void BindText(SQLite::Statement& query, int index, const std::optional<std::string>& text) {
-    if (text)
-        query.bind(index, *text);
-    else
-        query.bind(index);  // NULL
-}
-
 // A bounded string copy: zero bytes after a shorter text, no terminator
 // after one that fills the field.
 void CopyField(char* field, int width, const std::string& text) {
@@ -42,7 +38,9 @@ void CopyField(char* field, int width, const std::string& text) {
 }  // namespace
 
 StatisticsStore::StatisticsStore(const std::string& windowsPath)
-    : db_(platform::ResolvePath(windowsPath), SQLite::OPEN_READWRITE, kBusyTimeoutMs) {
+    : db_(platform::ResolvePath(windowsPath), SQLite::OPEN_READWRITE, kBusyTimeoutMs),
+      reportFolder_(std::filesystem::absolute(platform::ResolvePath(windowsPath)).parent_path()),
+      writer_(platform::ResolvePath(windowsPath)) {
     // SQLite reads a file only when asked: make sure it is a lesson database.
     SQLite::Statement probe(db_, "SELECT count(*) FROM min_stats");
     probe.executeStep();
@@ -57,6 +55,7 @@ void StatisticsStore::ClearStatistics() {
 }
 
 bool StatisticsStore::IsStatisticsEmpty() {
+    if (writer_.Pending()) return false;
     try {
         SQLite::Statement query(db_, "SELECT count(*) FROM min_stats;");
         query.executeStep();
@@ -72,20 +71,44 @@ void StatisticsStore::InsertStatistics(int32_t exerciseInt,
                                        const std::optional<std::string>& timer,
                                        const std::optional<std::string>& fullText,
                                        const std::optional<std::string>& note, bool isGtest) {
-    try {
-        SQLite::Statement insert(db_,
-                                 "INSERT INTO min_stats (exercise_int, exercise_text, timer, "
-                                 "full_text, note, is_gtest) VALUES (?, ?, ?, ?, ?, ?)");
-        insert.bind(1, exerciseInt);
-        BindText(insert, 2, exerciseText);
-        BindText(insert, 3, timer);
-        BindText(insert, 4, fullText);
-        BindText(insert, 5, note);
-        insert.bind(6, isGtest ? 1 : 0);
-        insert.exec();
-    } catch (const std::exception& e) {
-        platform::ShowMessage(e.what());
+    StatisticsRecord record{exerciseInt, exerciseText, timer, fullText, note, isGtest};
+    if (writer_.Pending()) {  // keeps the records in their order
+        writer_.Add(std::move(record));
+        return;
     }
+    try {
+        db_.setBusyTimeout(kInsertWaitMs);
+        InsertRecord(db_, record);
+        db_.setBusyTimeout(kBusyTimeoutMs);
+    } catch (const SQLite::Exception& e) {
+        db_.setBusyTimeout(kBusyTimeoutMs);
+        if (WorthRetrying(e))
+            writer_.Add(std::move(record));
+        else
+            platform::ShowMessage(e.what());
+    }
+}
+
+void StatisticsStore::WhenStored(std::function<void()> then) {
+    writer_.WhenStored(std::move(then));
+}
+
+void StatisticsStore::FinishWrites(std::chrono::milliseconds wait) {
+    if (!writer_.Pending()) return;
+    QProgressDialog notice(QString::fromUtf8("Сохранение статистики…"), QString(), 0, 0);
+    notice.setWindowTitle(QString::fromUtf8("Орвена-7"));
+    notice.setMinimumDuration(0);
+    notice.show();
+    if (writer_.WaitUntilStored(wait)) return;
+    notice.hide();
+    const std::vector<StatisticsRecord> unstored = writer_.Unstored();
+    const std::optional<std::string> saved = SaveRecordsAsText(unstored, reportFolder_);
+    writer_.Discard();
+    platform::ShowMessage(saved ? "Статистику занятия не удалось записать в базу. Она сохранена в "
+                                  "файле \"" +
+                                      *saved + "\"."
+                                : "Статистику занятия не удалось записать ни в базу, ни в файл "
+                                  "рядом с папкой sessreport.");
 }
 
 std::vector<char> StatisticsStore::Records(const char* countSql, const char* selectSql,
@@ -144,6 +167,13 @@ StatisticsStore* OpenActiveStore() {
 
 void CloseActiveStore() { Slot().reset(); }
 
-void StartReportProgram() { platform::StartProgram(kReportProgram, {}); }
+void StartReportProgram() {
+    // The report shows what the database holds: it waits for records still on their way.
+    auto start = [] { platform::StartProgram(kReportProgram, {}); };
+    if (StatisticsStore* store = ActiveStore())
+        store->WhenStored(start);
+    else
+        start();
+}
 
 }  // namespace vox

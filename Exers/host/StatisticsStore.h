@@ -4,11 +4,16 @@
 // Texts are UTF-8, as the database keeps them.
 #include <SQLiteCpp/Database.h>
 
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "host/StatisticsWriter.h"
 
 namespace vox {
 
@@ -16,6 +21,10 @@ class StatisticsStore {
 public:
     // How long an operation waits for a lock held by the report program.
     static constexpr int kBusyTimeoutMs = 5000;
+    // An insert waits this long, then leaves its record to the writer.
+    static constexpr int kInsertWaitMs = 200;
+    // How long the end of the lesson waits for records still on their way.
+    static constexpr std::chrono::milliseconds kFinishWait{15000};
 
     // Opens an existing database read-write, never creating it. The path is
     // written the Windows way ("sessreport\user_data"). Throws
@@ -26,10 +35,12 @@ public:
     // Deletes every min_stats row and compacts the file. A failure is shown
     // to the user; the rows then stay.
     void ClearStatistics();
-    // True when min_stats has no row; a failure is shown and answers true.
+    // True when min_stats has no row and none is on its way; a failure is
+    // shown and answers true.
     bool IsStatisticsEmpty();
-    // Adds one min_stats row; an absent text is stored as NULL. A failure is
-    // shown with the database's message and the record is lost.
+    // Adds one min_stats row; an absent text is stored as NULL. A record the
+    // database cannot take for now (a lock, a full disk) goes to the writer,
+    // which keeps trying; another failure is shown with the database's message.
     void InsertStatistics(int32_t exerciseInt, const std::optional<std::string>& exerciseText,
                           const std::optional<std::string>& timer,
                           const std::optional<std::string>& fullText,
@@ -41,11 +52,20 @@ public:
     std::vector<char> PupilRecords(int32_t& count);
     std::vector<char> UserRecords(int32_t& count);
 
+    // Runs `then` on the UI thread once every record is stored.
+    void WhenStored(std::function<void()> then);
+    // At the end of the lesson: waits for records still on their way with a
+    // visible notice; what the database still refuses is saved as a text file
+    // beside the report folder, and the teacher is told where.
+    void FinishWrites(std::chrono::milliseconds wait = kFinishWait);
+
 private:
     std::vector<char> Records(const char* countSql, const char* selectSql,
                               const std::vector<int>& textWidths, int32_t& count);
 
     SQLite::Database db_;
+    std::filesystem::path reportFolder_;
+    StatisticsWriter writer_;
 };
 
 // The store InitExers opened, or null: statistics off at InitExers, or the
@@ -56,7 +76,8 @@ StatisticsStore* ActiveStore();
 StatisticsStore* OpenActiveStore();
 void CloseActiveStore();
 
-// Starts "sessreport\sessreport.exe" detached; a failure is not reported.
+// Starts "sessreport\sessreport.exe" detached once the active store holds
+// every record; a failure is not reported.
 void StartReportProgram();
 
 }  // namespace vox

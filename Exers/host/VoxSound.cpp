@@ -109,7 +109,10 @@ int32_t ProcessorClose() {
     CloseSound();
     soundReady = false;
     EndPolling();
-    if (StatisticsStore* store = ActiveStore()) store->ClearStatistics();
+    if (StatisticsStore* store = ActiveStore()) {
+        store->FinishWrites();
+        store->ClearStatistics();
+    }
     ExerciseWindows::Instance().DestroyAll();
     return 1;
 }

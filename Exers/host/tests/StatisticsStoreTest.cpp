@@ -3,6 +3,8 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -90,22 +92,90 @@ TEST(StatisticsStore, OpeningNeverCreatesTheFile) {
     EXPECT_FALSE(std::filesystem::exists(folder.DatabasePath()));
 }
 
-TEST(StatisticsStore, InsertWaitsForALockHeldByTheReportProgram) {
+// Another program holding the database, as the report program may.
+class DatabaseHold {
+public:
+    explicit DatabaseHold(const LessonFolder& folder)
+        : db_(folder.DatabasePath().string(), SQLite::OPEN_READWRITE) {
+        db_.exec("BEGIN EXCLUSIVE");
+    }
+    ~DatabaseHold() {
+        if (releaser_.joinable()) releaser_.join();
+        Release();
+    }
+    // Lets go after `seconds` on a thread of its own.
+    void ReleaseAfter(double seconds) {
+        releaser_ = std::thread([this, seconds] {
+            std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+            Release();
+        });
+    }
+    bool Released() const { return released_; }
+
+private:
+    void Release() {
+        if (!released_.exchange(true)) db_.exec("COMMIT");
+    }
+
+    SQLite::Database db_;
+    std::atomic<bool> released_{false};
+    std::thread releaser_;
+};
+
+// Runs the UI thread's events until `done` holds or 20 s have passed.
+template <typename Done>
+bool PumpUntil(Done done) {
+    for (int i = 0; i < 2000 && !done(); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return done();
+}
+
+TEST(StatisticsStore, RecordsOutlastALockLongerThanTheBusyTimeoutAndTheReportWaitsForThem) {
     LessonFolder folder;
-    StatisticsStore store("sessreport\\user_data");
     platform::MessageRecorder messages;
+    StatisticsStore* store = vox::OpenActiveStore();
+    ASSERT_NE(store, nullptr);
+    DatabaseHold hold(folder);
+    hold.ReleaseAfter(StatisticsStore::kBusyTimeoutMs / 1000.0 + 1.0);
 
-    SQLite::Database other(folder.DatabasePath().string(), SQLite::OPEN_READWRITE);
-    other.exec("BEGIN EXCLUSIVE");
-    std::thread release([&other] {
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        other.exec("COMMIT");
-    });
-    store.InsertStatistics(0, "Мельница", "1", "x", std::nullopt, false);
-    release.join();
+    store->InsertStatistics(0, "Мельница", "1", "first", std::nullopt, false);
+    store->InsertStatistics(0, "Торт", "2", "second", std::nullopt, true);
+    vox::StartReportProgram();
+    EXPECT_FALSE(hold.Released()) << "the window closes while the lock is held";
+    EXPECT_FALSE(store->IsStatisticsEmpty());
+    EXPECT_EQ(folder.ReportStarts(), 0);
 
-    EXPECT_TRUE(messages.Messages().empty());
-    EXPECT_EQ(folder.Rows().size(), 1u);
+    ASSERT_TRUE(PumpUntil([&] { return folder.ReportStarts() == 1; }));
+    EXPECT_EQ(folder.Rows(), (std::vector<std::string>{"0|Мельница|1|first|<null>|0",
+                                                       "0|Торт|2|second|<null>|1"}));
+    ASSERT_EQ(messages.Messages().size(), 1u) << "one word about the wait";
+    EXPECT_NE(messages.Messages()[0].text.find("не потеряны"), std::string::npos);
+    vox::CloseActiveStore();
+}
+
+TEST(StatisticsStore, RecordsTheDatabaseStillRefusesAtTheEndAreSavedAsText) {
+    LessonFolder folder;
+    platform::MessageRecorder messages;
+    StatisticsStore* store = vox::OpenActiveStore();
+    ASSERT_NE(store, nullptr);
+    DatabaseHold hold(folder);
+    store->InsertStatistics(0, "Мельница", "3", "Порог 10: 2 из 3", "устал", false);
+
+    store->FinishWrites(std::chrono::milliseconds(600));
+
+    std::vector<std::filesystem::path> saved;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Root()))
+        if (entry.path().extension() == ".txt") saved.push_back(entry.path());
+    ASSERT_EQ(saved.size(), 1u);
+    std::ifstream in(saved[0]);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* part : {"Мельница", "Время, мин: 3", "Порог 10: 2 из 3", "Примечание: устал"})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_NE(messages.Messages()[0].text.find(saved[0].string()), std::string::npos);
+    vox::CloseActiveStore();
 }
 
 TEST(ActiveStore, ADatabaseThatCannotBeUsedIsReportedOnceAndLeavesNoStore) {

@@ -39,6 +39,7 @@ void AmplifierDriver::Execute() {
         const PassResult result = ReadPass();
         state_.gate.EndPass();
         if (result == PassResult::ReadFailed) {
+            state_.acquisitionLost.store(true);
             terminated_.store(true);  // no more samples until the driver is reopened
         } else if (result == PassResult::QueueEmpty) {
             std::this_thread::sleep_for(kIdleSleep);
@@ -50,7 +51,10 @@ AmplifierDriver::PassResult AmplifierDriver::ReadPass() {
     const usblink::Handle handle = state_.link.handle();
     uint32_t waiting = 0;
     uint32_t status = usblink::kQueueNoOverrun;
-    usblink::CheckRxQueue(handle, &waiting, &status);
+    // A line that cannot even be asked is gone (a pulled cable hangs it up).
+    if (usblink::CheckRxQueue(handle, &waiting, &status) != usblink::kSuccess) {
+        return PassResult::ReadFailed;
+    }
     if (status == usblink::kQueueOverrun) {
         RecoverFromOverrun();
         return PassResult::Read;

@@ -21,6 +21,8 @@ struct DriverState {
 
     std::atomic<bool> opened{false};
     std::atomic<bool> scanning{false};
+    // The acquisition ended by itself (a read failed) since the last Open.
+    std::atomic<bool> acquisitionLost{false};
     LinkGate gate;
     CommandLink link;
 

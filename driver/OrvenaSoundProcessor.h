@@ -29,5 +29,7 @@ int32_t ReadFreqData(double* buffer, uint32_t max, uint32_t* count);
 int32_t ReadF0Data(double* buffer, uint32_t max, uint32_t* count);
 int32_t ReadSpectre(double* buffer);  // 65 values
 int32_t ReadFreq();
+// Beyond the original exports: 1 when the acquisition ended by itself.
+int32_t AcquisitionLost();
 }
 #pragma GCC visibility pop

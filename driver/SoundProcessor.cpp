@@ -54,6 +54,7 @@ int32_t SoundProcessor::Open() {
         return 0;
     }
     state_.measures.SetPitchMethod(ConfiguredPitchMethod());
+    state_.acquisitionLost.store(false);
     thread_.Start();
     state_.opened.store(true);
     return 1;
@@ -215,6 +216,10 @@ int32_t SoundProcessor::ReadSpectre(double* buffer) {
     }
     state_.spectrum.CopyTo(buffer);
     return 1;
+}
+
+int32_t SoundProcessor::AcquisitionLost() const {
+    return state_.opened.load() && state_.acquisitionLost.load() ? 1 : 0;
 }
 
 int32_t SoundProcessor::ReadFreq() {

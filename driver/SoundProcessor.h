@@ -30,6 +30,9 @@ public:
     int32_t ReadF0Data(double* buffer, uint32_t max, uint32_t* count);
     int32_t ReadSpectre(double* buffer);
     int32_t ReadFreq();
+    // 1 when the acquisition ended by itself since the last Open (a read
+    // failed: the cable was pulled, the unit went away).
+    int32_t AcquisitionLost() const;
 
     // The one instance behind the exports.
     static SoundProcessor& Instance();

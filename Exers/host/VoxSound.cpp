@@ -12,6 +12,7 @@
 #include "host/HostState.h"
 #include "host/SoundOutput.h"
 #include "host/StatisticsStore.h"
+#include "host/UnitWatch.h"
 #include "host/VoxThread.h"
 #include "platform/system/MessageService.h"
 
@@ -26,8 +27,15 @@ std::unique_ptr<VoxThread>& PollingThread() {
     return thread;
 }
 
+// Present from the first open of the unit until ProcessorClose.
+std::unique_ptr<UnitWatch>& Watch() {
+    static std::unique_ptr<UnitWatch> watch;
+    return watch;
+}
+
 // Waits for the polling thread, so that it no longer calls into a window.
 void EndPolling() {
+    if (Watch()) Watch()->Stop();
     if (auto& thread = PollingThread()) {
         thread->Terminate();
         thread->WaitFor();
@@ -38,6 +46,7 @@ void EndPolling() {
 void StartPolling() {
     EndPolling();
     PollingThread() = std::make_unique<VoxThread>();
+    Watch() = std::make_unique<UnitWatch>();
 }
 
 bool OpenUnit() {
@@ -50,6 +59,19 @@ void CloseUnit() {
     ::StopScan();
     ::Close();
     unitOpen.store(false);
+}
+
+// After a pulled cable the unit is opened afresh; false, and said so, while
+// it is still gone.
+bool ReopenLostUnit() {
+    CloseUnit();
+    EndPolling();
+    if (!OpenUnit()) {
+        platform::ShowMessage(UnitWatch::kLinkLost);
+        return false;
+    }
+    StartPolling();
+    return true;
 }
 
 // A caller-owned copy of records (released with free()), or null.
@@ -109,6 +131,7 @@ int32_t ProcessorClose() {
     CloseSound();
     soundReady = false;
     EndPolling();
+    Watch().reset();
     if (StatisticsStore* store = ActiveStore()) {
         store->FinishWrites();
         store->ClearStatistics();
@@ -125,6 +148,7 @@ void InitExers() {
 }
 
 int32_t ProcessorCreateTest(int32_t type) {
+    if (Watch() && Watch()->Lost() && !ReopenLostUnit()) return 0;
     if (!unitOpen.load()) return 0;
     currentType.store(type);
     const ExerciseRow* row = ExerciseOfType(type);

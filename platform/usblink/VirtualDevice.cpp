@@ -21,6 +21,7 @@ constexpr uint64_t kMostSamplesAtOnce = 4096;
 constexpr size_t kLiveChunk = 1024;
 
 std::atomic<int64_t> holdReaderUntilNs{0};
+std::atomic<bool> cablePulled{false};
 
 int64_t SteadyNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -45,6 +46,8 @@ FirmwareSettings VirtualUnitFirmware() {
 void HoldVirtualUnitReader(uint32_t milliseconds) {
     holdReaderUntilNs = SteadyNs() + int64_t{milliseconds} * 1000000;
 }
+
+void SetVirtualUnitCablePulled(bool pulled) { cablePulled = pulled; }
 
 VirtualDevice::VirtualDevice(std::unique_ptr<SignalSource> source, FirmwareSettings firmware)
     : source_(std::move(source)), firmware_(firmware) {
@@ -138,7 +141,7 @@ void VirtualDevice::StreamLoop() {
         const auto now = Clock::now();
         if (now - next > kTick * 50) next = now;  // woke very late: do not race to catch up
 
-        if (!source_->Healthy()) {
+        if (!source_->Healthy() || cablePulled.load()) {
             std::lock_guard lock(mutex_);
             failed_ = true;
             arrived_.notify_all();

@@ -14,4 +14,8 @@ FirmwareSettings VirtualUnitFirmware();
 // from now, as a computer that stops reading the unit for that long.
 void HoldVirtualUnitReader(uint32_t milliseconds);
 
+// While pulled, every virtual unit's link dies as a real one does when its
+// cable is pulled; units opened after it is plugged back work again.
+void SetVirtualUnitCablePulled(bool pulled);
+
 }  // namespace usblink

@@ -1,6 +1,8 @@
 // The library's exports as the launcher calls them.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -9,8 +11,10 @@
 #include "host/ExerciseWindows.h"
 #include "host/HostState.h"
 #include "host/StatisticsStore.h"
+#include "host/UnitWatch.h"
 #include "host/VoxSound.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/usblink/VirtualUnitControl.h"
 #include "support/HostFixture.h"
 
 namespace {
@@ -132,6 +136,25 @@ TEST_F(ExportsTest, BlockCloseKeepsWindowsAndBlockOpenResumes) {
     ASSERT_EQ(BlockOpen(), 1);
     EXPECT_EQ(ProcessorCreateTest(2), 1);
     EXPECT_EQ(Window("TTeacupGameForm")->runs.size(), 1u);
+}
+
+TEST_F(ExportsTest, APulledCableIsToldOnceAndTheNextExerciseOpensTheUnitAfresh) {
+    ASSERT_TRUE(OpenUnit());
+    InitExers();
+    ASSERT_EQ(StartScan(), 1);  // as a running exercise does
+    usblink::SetVirtualUnitCablePulled(true);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < until)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(MessageTexts(), Texts{std::string("Орвена-7: ") + vox::UnitWatch::kLinkLost});
+
+    usblink::SetVirtualUnitCablePulled(false);
+    messages.Clear();
+    EXPECT_EQ(ProcessorCreateTest(2), 1);
+    EXPECT_EQ(Window("TTeacupGameForm")->runs.size(), 1u);
+    EXPECT_EQ(ProcessorTest(), 1);
+    EXPECT_EQ(AcquisitionLost(), 0);
+    EXPECT_TRUE(MessageTexts().empty());
 }
 
 TEST_F(ExportsTest, StatisticsOnAtInitOpensAndEmptiesTheStore) {

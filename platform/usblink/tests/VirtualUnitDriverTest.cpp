@@ -137,4 +137,27 @@ TEST_F(VirtualUnitDriver, TheConfiguredVersionIsReported) {
     EXPECT_EQ(GetProcessorVersion(), 5);
 }
 
+TEST_F(VirtualUnitDriver, APulledCableEndsTheAcquisitionAndAReopenedUnitFlowsAgain) {
+    OpenWith("tone:220");
+    ASSERT_EQ(StartScan(), 1);
+    Measures before;
+    Drain(before, 300ms);
+    ASSERT_FALSE(before.amplitude.empty());
+    EXPECT_EQ(AcquisitionLost(), 0);
+
+    usblink::SetVirtualUnitCablePulled(true);
+    for (int i = 0; i < 200 && AcquisitionLost() == 0; ++i) std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(AcquisitionLost(), 1);
+    Close();
+    EXPECT_EQ(AcquisitionLost(), 0) << "a closed unit has nothing to lose";
+
+    usblink::SetVirtualUnitCablePulled(false);
+    ASSERT_EQ(Open(), 1);
+    ASSERT_EQ(StartScan(), 1);
+    Measures after;
+    Drain(after, 300ms);
+    EXPECT_FALSE(after.amplitude.empty());
+    EXPECT_EQ(AcquisitionLost(), 0);
+}
+
 }  // namespace

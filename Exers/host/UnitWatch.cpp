@@ -1,0 +1,20 @@
+#include "host/UnitWatch.h"
+
+#include "driver/OrvenaSoundProcessor.h"
+#include "platform/system/MessageService.h"
+
+namespace vox {
+
+UnitWatch::UnitWatch() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Check(); });
+    timer_.start(kCheckMs);
+}
+
+void UnitWatch::Check() {
+    if (lost_ || ::AcquisitionLost() == 0) return;
+    lost_ = true;
+    timer_.stop();
+    platform::ShowMessage(kLinkLost);
+}
+
+}  // namespace vox

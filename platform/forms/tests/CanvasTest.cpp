@@ -156,12 +156,18 @@ TEST(CanvasText, TextOutPaintsWithinItsExtent) {
     EXPECT_GT(dark, 0);
 }
 
+// A BMP of one colour written into the folder; its path.
+QString SavedBmp(const QTemporaryDir& dir, const char* name, QSize size, QColor colour) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    const QString path = dir.filePath(name);
+    EXPECT_TRUE(image.save(path, "BMP"));
+    return path;
+}
+
 TEST(BitmapFiles, LoadsABmpAndKeepsThePictureWhenAFileIsMissing) {
     QTemporaryDir dir;
-    QImage image(3, 2, QImage::Format_RGB32);
-    image.fill(QColor(10, 20, 30));
-    const QString path = dir.filePath("Pic.bmp");
-    ASSERT_TRUE(image.save(path, "BMP"));
+    const QString path = SavedBmp(dir, "Pic.bmp", {3, 2}, QColor(10, 20, 30));
 
     TBitmap bitmap;
     ASSERT_TRUE(bitmap.LoadFromFile(path.toStdString()));
@@ -173,10 +179,7 @@ TEST(BitmapFiles, LoadsABmpAndKeepsThePictureWhenAFileIsMissing) {
 
 TEST(BitmapFiles, ABmpCutShortIsUnreadableAndReportedAsAMissingOneIs) {
     QTemporaryDir dir;
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(QColor(200, 120, 40));
-    const QString whole = dir.filePath("Whole.bmp");
-    ASSERT_TRUE(image.save(whole, "BMP"));
+    const QString whole = SavedBmp(dir, "Whole.bmp", {40, 30}, QColor(200, 120, 40));
     QFile source(whole);
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
     const QByteArray bytes = source.readAll();

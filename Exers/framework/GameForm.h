@@ -26,7 +26,9 @@
 #include <string>
 
 #include "framework/ExerStat.h"
+#include "framework/FormScaling.h"
 #include "framework/MeasureMailbox.h"
+#include "framework/WaveStatRecords.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/Rect.h"
@@ -190,23 +192,19 @@ public:
     // Minutes since the last ShowExercise, a started minute counting as one.
     QString DurationMinutes() const;
 
-    // --- Voice-range records (any thread; one lock around the list) ---
-    // Appends a record, which becomes the current one.
-    void AppendWaveStat(std::unique_ptr<WaveStatData> record);
-    // Runs change(record, isNew) on the current record under the lock, first
-    // appending a new one with the range (flags clear) when none is current
-    // or the current one has another range.
+    // --- Voice-range records (any thread; see WaveStatRecords) ---
+    void AppendWaveStat(std::unique_ptr<WaveStatData> record) {
+        waveStat.Append(std::move(record));
+    }
+    // Runs change(record, isNew) on the current record, first appending one
+    // with the range when none is current or the current one has another.
     template <class Change>
     void ChangeCurrentWaveStat(int32_t rangeLow, int32_t rangeHigh, Change&& change) {
-        std::lock_guard lock(waveStatLock);
-        const bool isNew = curWaveStat == nullptr || curWaveStat->rangeLow != rangeLow ||
-                           curWaveStat->rangeHigh != rangeHigh;
-        if (isNew) AppendWaveStatLocked(NewWaveStat(rangeLow, rangeHigh));
-        change(*curWaveStat, isNew);
+        waveStat.ChangeCurrent(rangeLow, rangeHigh, std::forward<Change>(change));
     }
     // The next change starts a new record.
-    void DropCurrentWaveStat();
-    int WaveStatCount() const;
+    void DropCurrentWaveStat() { waveStat.DropCurrent(); }
+    int WaveStatCount() const { return waveStat.Count(); }
 
     // --- Picture operations (paths relative to the working folder) ---
     bool LoadBackground(const std::string& path);
@@ -359,24 +357,17 @@ protected:
     void HandleShow() override;
 
 private:
-    void CreateControls();
-    void ApplyButtonWord(int32_t buttons, int16_t keys);
-    void LayOutBottomBar();
-    void EnsureSurfaces();
-    void ReleaseSurfaces();
-    void ScaleChildrenOf(QWidget* parent);
-    void SetLabelNumber(QLabel* label, int value);
+    FormScaling Scaling() const { return FormScaling(scaleX, scaleY); }
+    // ResetAttempt, then value stepped and wrapped and shown, unless frozen.
+    void StepSetting(int32_t& value, int delta, int low, int high, QLabel* label,
+                     bool frozen = false);
     void SetLabelText(QLabel* label, const QString& text);
     void OpenVirtualKeyboard();
     std::optional<QString> StatKindText();
     void ShowLogLine(const QString& text);
-    static std::unique_ptr<WaveStatData> NewWaveStat(int32_t rangeLow, int32_t rangeHigh);
-    void AppendWaveStatLocked(std::unique_ptr<WaveStatData> record);
 
     MeasureMailbox mailbox;
-    mutable std::mutex waveStatLock;
-    WaveStatList waveStat;                // guarded by waveStatLock
-    WaveStatData* curWaveStat = nullptr;  // guarded by waveStatLock
+    WaveStatRecords waveStat;
     bool previewShowing = false;
     bool shownBefore = false;
 

@@ -116,7 +116,9 @@ TEST_F(LessonServicesTest, AnOwnTextIsStoredWithoutTheClosingReminder) {
         form->ownText = QString::fromUtf8(c.ownText);
         form->WriteStatistics(false);
         ASSERT_EQ(lesson.records.size(), c.records) << c.ownText;
-        if (c.records) EXPECT_EQ(lesson.records[0].text, c.ownText);
+        if (c.records) {
+            EXPECT_EQ(lesson.records[0].text, c.ownText);
+        }
         EXPECT_EQ(lesson.reportStarts, c.reportStarts) << c.ownText;
         EXPECT_EQ(lesson.reportsDue, 0) << c.ownText;
     }

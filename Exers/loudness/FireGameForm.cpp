@@ -38,6 +38,7 @@ void TFireGameForm::PrepareFirstShowing() {
 void TFireGameForm::PrepareShowing() {
     fireFrame = 0;
     growth = 0;
+    LeaveFullFire();
     ResetLevel();
 }
 
@@ -51,6 +52,16 @@ void TFireGameForm::ResetAttempt() {
         strongBlow = false;
         fireState = kIdle;
     }
+    LeaveFullFire();
+}
+
+void TFireGameForm::LeaveFullFire() {
+    // The full fire is put out: the next flames are a new attempt, lost when
+    // they go out short of full size.
+    if (fireState != kFullReached) return;
+    fireState = kIdle;
+    gameState = 0;
+    LogMessage(QStringLiteral("0"));
 }
 
 void TFireGameForm::ChangeControlSlice(bool) { ResetAttempt(); }
@@ -77,10 +88,6 @@ void TFireGameForm::GameTimerTimer() {
         fireFrame = 0;
         growth = 0;
         ResetAttempt();
-        if (fireState == kFullReached) {
-            fireState = kIdle;
-            LogMessage(QStringLiteral("0"));
-        }
     }
     if (growth > 0) Grow(now, limits);
     DrawFire();

@@ -2,7 +2,8 @@
 // "Костёр": a campfire grows from glowing embers to a full fire in nine
 // sizes while the learner blows above the lower limit; a blow above the
 // upper limit feeds it 21 times faster. The fire reaching full size is a
-// won attempt; a fire that burned and went out before is a lost one.
+// won attempt; a fire that burned and went out before is a lost one, also
+// after a full fire that a setting or a new showing put out.
 // UI thread only, except AddAmplitudeData (base, stores level).
 #include <array>
 
@@ -53,6 +54,8 @@ protected:
 
 private:
     void Grow(double now, const Limits& limits);
+    // Out of the full-fire state, if in it.
+    void LeaveFullFire();
     void DrawFire();
 
     forms::TRect firePlace;

@@ -108,6 +108,37 @@ TEST_F(FireTest, ASecondSuccessNeedsTheFireToGoOutFirst) {
     EXPECT_EQ(form->Cell().bad, 0);
 }
 
+TEST_F(FireTest, AFullFirePutOutByASettingOrANewShowingLetsTheNextFireCount) {
+    struct Case {
+        const char* what;
+        void (*putOut)(FireProbe*);
+    } cases[] = {
+        {"a threshold step there and back",
+         [](FireProbe* f) {
+             f->SpeedButtonMicPlusClick();
+             f->SpeedButtonMicMinusClick();
+         }},
+        {"a new showing",
+         [](FireProbe* f) {
+             f->RunExercise(0xCE, 0, "fire.html");
+             f->GameTimer->stop();
+         }},
+    };
+    for (const Case& c : cases) {
+        FireProbe* form = Start();
+        Ticks(form, 3, kStrong);
+        ASSERT_EQ(form->Cell().good, 1) << c.what;
+        c.putOut(form);
+        EXPECT_EQ(form->fireState, TFireGameForm::kIdle) << c.what;
+
+        Ticks(form, 20, kSteady);  // flames, short of full size
+        Ticks(form, 1, kSilent);
+        EXPECT_EQ(form->Cell().bad, 1) << c.what << ": the fire that went out is lost";
+        Ticks(form, 3, kStrong);
+        EXPECT_EQ(form->Cell().good, 2) << c.what << ": and the next full fire is won";
+    }
+}
+
 TEST_F(FireTest, ThePauseKeepsTheFireGrowingAfterTheSoundStops) {
     struct Case {
         int pause;

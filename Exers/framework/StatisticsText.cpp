@@ -160,6 +160,9 @@ QString FormatPausesAt(const ExerStatFields& stat, int i, int c) {
 }
 
 QString ExhaleTimeText(double days) {
+    // The whole duration, minutes included: a breath of 1 min 2.5 s reads
+    // 62.5, not the 2.5 that its seconds and milliseconds of the day alone
+    // would give, which would understate it in the text the therapist reads.
     const long long tenths = std::llround(days * kMsPerDay / 100.0);
     return QString::number(tenths / 10) + QLocale::system().decimalPoint() +
            QString::number(std::llabs(tenths % 10));

@@ -10,6 +10,7 @@ ORVENA_LESSON_WINDOWS(ORVENA_DEFINE_WINDOW_REFERENCE)
 #undef ORVENA_DEFINE_WINDOW_REFERENCE
 TVirtKbdForm* VirtKbdForm = nullptr;
 TControlSliceDialog* ControlSliceDialog = nullptr;
+TStatForm* StatForm = nullptr;
 }
 
 namespace vox {

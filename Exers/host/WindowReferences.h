@@ -13,6 +13,7 @@
 class QWidget;
 class TVirtKbdForm;
 class TControlSliceDialog;
+class TStatForm;
 
 #define ORVENA_DECLARE_WINDOW_CLASS(name) class T##name;
 ORVENA_LESSON_WINDOWS(ORVENA_DECLARE_WINDOW_CLASS)
@@ -23,9 +24,12 @@ extern "C" {
 ORVENA_LESSON_WINDOWS(ORVENA_DECLARE_WINDOW_REFERENCE)
 #undef ORVENA_DECLARE_WINDOW_REFERENCE
 // The keyboard and the control-slice dialog live only inside the modal call
-// of the window that opens them; their references stay null.
+// of the window that opens them; their references stay null. No window of
+// the lesson is a statistics form (the report program shows the records):
+// its reference is exported for the library's data and stays null too.
 extern TVirtKbdForm* VirtKbdForm;
 extern TControlSliceDialog* ControlSliceDialog;
+extern TStatForm* StatForm;
 }
 
 namespace vox {

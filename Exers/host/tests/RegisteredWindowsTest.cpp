@@ -75,7 +75,7 @@ TEST_F(RegisteredWindowsTest, EachRegisteredClassIsReachedThroughItsGlobalUntilC
         }
     }
     EXPECT_GT(registered, 0) << "no window class is registered";
-    for (const char* name : {"TVirtKbdForm", "TControlSliceDialog"}) {
+    for (const char* name : {"TVirtKbdForm", "TStatForm", "TControlSliceDialog"}) {
         SCOPED_TRACE(name);
         ASSERT_NE(Reference(name), nullptr);
         EXPECT_EQ(*Reference(name), nullptr);

@@ -167,13 +167,19 @@ TEST_F(SoundOutputTest, UnitRecordingIsWrittenAt24000SamplesPerSecond) {
     ASSERT_EQ(count, 23437);
     played.resize(count);
     EXPECT_EQ(played, recording);
+    // The header's own words: 24000 samples a second, 48000 bytes a second,
+    // and a data part of the recording's length (0.977 s).
     std::ifstream header(out, std::ios::binary);
-    unsigned char rate[4];
-    header.seekg(24);
-    header.read(reinterpret_cast<char*>(rate), 4);
-    const int sampleRate = rate[0] | rate[1] << 8 | rate[2] << 16 | rate[3] << 24;
+    auto word = [&header](int offset) {
+        unsigned char bytes[4];
+        header.seekg(offset);
+        header.read(reinterpret_cast<char*>(bytes), 4);
+        return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | bytes[3] << 24;
+    };
+    const int sampleRate = word(24);
     EXPECT_EQ(sampleRate, kSoundSampleRate);
-    EXPECT_NEAR(static_cast<double>(count) / sampleRate, 0.977, 0.0005);
+    EXPECT_EQ(word(28), 2 * kSoundSampleRate);
+    EXPECT_NEAR(word(40) / 2.0 / kSoundSampleRate, 0.977, 0.0005);
 }
 
 }  // namespace

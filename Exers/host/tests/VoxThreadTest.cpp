@@ -99,6 +99,8 @@ TEST_F(VoxThreadTest, NoReadAfterThePassInWhichMeasuringStopped) {
 }
 
 TEST_F(VoxThreadTest, APuzzleTypeSpinsWithoutReading) {
+    // Type 0 is the matroska: its window exists and takes no measures.
+    MoveWindowTo("TMatroskaGameForm");
     vox::currentType = 0;
     vox::unitOpen = true;
     vox::measuring = true;

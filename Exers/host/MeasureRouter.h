@@ -2,24 +2,15 @@
 // One pass of the polling thread: the reads of the current exercise type and
 // the window operations that receive them, in the order of its route.
 #include <cstdint>
-#include <span>
 #include <vector>
+
+#include "host/MeasureRoute.h"
 
 class TGameForm;
 
 namespace vox {
 
 class MeasureSource;
-
-enum class Measure { RawSamples, Amplitude, Frequency, Pitch, Spectrum };
-// IfAny: the window hears of a read only when it returned values;
-// Always: also with a count of 0 (the spectrum always has 65).
-enum class Delivery { IfAny, Always };
-
-struct RouteStep {
-    Measure measure;
-    Delivery delivery;
-};
 
 class MeasureRouter {
 public:
@@ -29,8 +20,9 @@ public:
 
     MeasureRouter();
 
-    // The route of a type: empty for the puzzles (0, 1, 18) and unknown types.
-    static std::span<const RouteStep> RouteOfType(int32_t type);
+    // The route of a type's catalogue row: empty for the puzzles (0, 1, 18)
+    // and unknown types.
+    static Route RouteOfType(int32_t type);
 
     // Polling thread only: reads the measures of the type's route from
     // source and hands each batch to window. The buffers are reused by the

@@ -5,7 +5,7 @@
 #include <typeinfo>
 
 extern "C" {
-#define ORVENA_DEFINE_WINDOW_REFERENCE(name) T##name* name = nullptr;
+#define ORVENA_DEFINE_WINDOW_REFERENCE(name, ...) T##name* name = nullptr;
 ORVENA_LESSON_WINDOWS(ORVENA_DEFINE_WINDOW_REFERENCE)
 #undef ORVENA_DEFINE_WINDOW_REFERENCE
 TVirtKbdForm* VirtKbdForm = nullptr;
@@ -24,7 +24,7 @@ struct Reference {
     void (*set)(void* completeObject);
 };
 
-#define ORVENA_REFERENCE_ROW(name) \
+#define ORVENA_REFERENCE_ROW(name, ...) \
     {"T" #name, [](void* object) { name = static_cast<T##name*>(object); }},
 constexpr Reference kReferences[] = {ORVENA_LESSON_WINDOWS(ORVENA_REFERENCE_ROW)};
 #undef ORVENA_REFERENCE_ROW

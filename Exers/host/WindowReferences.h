@@ -15,12 +15,12 @@ class TVirtKbdForm;
 class TControlSliceDialog;
 class TStatForm;
 
-#define ORVENA_DECLARE_WINDOW_CLASS(name) class T##name;
+#define ORVENA_DECLARE_WINDOW_CLASS(name, ...) class T##name;
 ORVENA_LESSON_WINDOWS(ORVENA_DECLARE_WINDOW_CLASS)
 #undef ORVENA_DECLARE_WINDOW_CLASS
 
 extern "C" {
-#define ORVENA_DECLARE_WINDOW_REFERENCE(name) extern T##name* name;
+#define ORVENA_DECLARE_WINDOW_REFERENCE(name, ...) extern T##name* name;
 ORVENA_LESSON_WINDOWS(ORVENA_DECLARE_WINDOW_REFERENCE)
 #undef ORVENA_DECLARE_WINDOW_REFERENCE
 // The keyboard and the control-slice dialog live only inside the modal call

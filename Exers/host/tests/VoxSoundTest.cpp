@@ -114,10 +114,20 @@ TEST_F(ExportsTest, RunExerciseGetsTheRowsWordsAndHelpPage) {
 TEST_F(ExportsTest, WindowsAreMadeInCreationOrderAndDestroyedAtClose) {
     ASSERT_TRUE(OpenUnit());
     InitExers();
-    const auto order = vox::CreationOrder();
-    EXPECT_EQ(requested, Texts(order.begin(), order.end()));
-    EXPECT_EQ(requested.front(), "TTeacupGameForm");
-    EXPECT_EQ(requested.back(), "TMatroskaConfigForm");
+    const std::vector<std::string> order = {
+        "TTeacupGameForm",        "TCakeGameForm",         "TFireGameForm",
+        "TChristmasTreeGameForm", "TRepkaGameForm",        "TRostokGameForm",
+        "TButterflyGameForm",     "TCastleGameForm",       "TWindmillGameForm",
+        "TKolobokGameForm",       "THippoGameForm",        "TVolcanoGameForm",
+        "TSaluteGameForm",        "TSpaceFighterGameForm", "TRailtrainGameForm",
+        "TKiteGameForm",          "TWaveGameForm",         "TWave2GameForm",
+        "TSpectreGameForm",       "THelicopterGameForm",   "TSubmarineGameForm",
+        "TBellsGameForm",         "TGardenGameForm",       "TBoatGameForm",
+        "TVoiceLevelForm",        "TControlSoundForm",     "TElevatorGameForm",
+        "TSwingGameForm",         "TCityGameForm",         "TCarsGameForm",
+        "TThreadsGameForm",       "TIntonographGameForm",  "TLighthouseGameForm",
+        "TMatroskaGameForm",      "TMatroskaConfigForm"};
+    EXPECT_EQ(requested, order);
     ASSERT_NE(Window("TTeacupGameForm"), nullptr);
 
     EXPECT_EQ(ProcessorClose(), 1);

@@ -26,7 +26,7 @@ public:
         const size_t take = std::min(count, (read + size_ - write - 1) % size_);
         const size_t first = std::min(take, size_ - write);
         std::copy_n(items, first, &slots_[write]);
-        std::copy_n(items + first, take - first, &slots_[0]);
+        if (take > first) std::copy_n(items + first, take - first, &slots_[0]);
         write_.store((write + take) % size_, std::memory_order_release);
         return take;
     }
@@ -37,7 +37,7 @@ public:
         const size_t take = std::min(count, HeldFrom(read));
         const size_t first = std::min(take, size_ - read);
         std::copy_n(&slots_[read], first, items);
-        std::copy_n(&slots_[0], take - first, items + first);
+        if (take > first) std::copy_n(&slots_[0], take - first, items + first);
         read_.store((read + take) % size_, std::memory_order_release);
         return take;
     }

@@ -30,7 +30,11 @@ Route MeasureRouter::RouteOfType(int32_t type) {
 }
 
 void MeasureRouter::Pass(int32_t type, MeasureSource& source, TGameForm& window) {
-    for (const RouteStep& step : RouteOfType(type)) Step(step, source, window);
+    Pass(RouteOfType(type), source, window);
+}
+
+void MeasureRouter::Pass(Route route, MeasureSource& source, TGameForm& window) {
+    for (const RouteStep& step : route) Step(step, source, window);
 }
 
 void MeasureRouter::Step(const RouteStep& step, MeasureSource& source, TGameForm& window) {

@@ -28,6 +28,8 @@ public:
     // source and hands each batch to window. The buffers are reused by the
     // next pass, so the window copies what it keeps.
     void Pass(int32_t type, MeasureSource& source, TGameForm& window);
+    // The same along a route given by the caller (tools replaying a recording).
+    void Pass(Route route, MeasureSource& source, TGameForm& window);
 
 private:
     void Step(const RouteStep& step, MeasureSource& source, TGameForm& window);

@@ -17,6 +17,11 @@ bool ParseSize(const std::string& text, int& width, int& height) {
            ParseInt(text.substr(x + 1), height) && width > 0 && height > 0;
 }
 
+bool ParseNumber(const std::string& text, double& value) {
+    std::istringstream in(text);
+    return static_cast<bool>(in >> value) && in.eof();
+}
+
 bool ParseKeys(const std::string& text, std::vector<KeyPress>& keys, std::string& error) {
     std::stringstream list(text);
     std::string name;
@@ -61,10 +66,15 @@ std::optional<ScreenshotOptions> ParseScreenshotOptions(const std::vector<std::s
         } else if (arg == "--ticks") {
             ok = ParseInt(value, options.ticks) && options.ticks >= 0;
         } else if (arg == "--level") {
-            std::istringstream in(value);
             double level = 0;
-            ok = static_cast<bool>(in >> level) && in.eof();
+            ok = ParseNumber(value, level);
             options.level = level;
+        } else if (arg == "--wav") {
+            options.wav = value;
+        } else if (arg == "--at") {
+            double at = 0;
+            ok = ParseNumber(value, at) && at >= 0;
+            options.at = at;
         } else {
             error = "unknown option: " + arg;
             return std::nullopt;
@@ -73,6 +83,10 @@ std::optional<ScreenshotOptions> ParseScreenshotOptions(const std::vector<std::s
             error = "bad value for " + arg + ": " + value;
             return std::nullopt;
         }
+    }
+    if (options.at && options.wav.empty()) {
+        error = "--at needs --wav";
+        return std::nullopt;
     }
     if (positional.size() != 2) {
         error = "expected a window class and an output file";

@@ -1,6 +1,7 @@
 #pragma once
 // Command line of the screenshot tool:
 //   screenshot <Class> <out.png> [--size WxH] [--keys k1,k2,...] [--ticks n] [--level dB]
+//              [--wav FILE [--at SECONDS]]
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ struct ScreenshotOptions {
     std::vector<KeyPress> keys;
     int ticks = 0;
     std::optional<double> level;
+    // A recording whose measures the window gets, up to `at` seconds (its
+    // end when not given).
+    std::string wav;
+    std::optional<double> at;
 };
 
 // nullopt and a message in error for a bad command line.

@@ -1,24 +1,28 @@
 // Renders a window of any registered class offscreen to a PNG, after keys,
-// timer ticks and a loudness level, so that people can look at the windows.
+// the measures of a recording, timer ticks and a loudness level, so that
+// people can look at the windows.
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
-#include <QTimerEvent>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
+#include "RecordingReplay.h"
 #include "ScreenshotOptions.h"
+#include "framework/GameForm.h"
 #include "host/ExerciseCatalogue.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/Screen.h"
 #include "platform/forms/VirtualKeys.h"
+#include "platform/usblink/UnitStream.h"
+#include "platform/usblink/WavSource.h"
 
 namespace {
 constexpr const char* kUsage =
     "usage: screenshot <Class> <out.png> [--size WxH] [--keys Space,F2,Ctrl+C,...] [--ticks n] "
-    "[--level dB]\n";
+    "[--level dB] [--wav FILE [--at SECONDS]]\n";
 
 void Settle() {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
@@ -26,13 +30,35 @@ void Settle() {
 
 // Runs each running timer of the window once, as if it had fired.
 void Tick(QWidget* form) {
-    for (QTimer* timer : form->findChildren<QTimer*>()) {
-        if (timer->isActive()) {
-            QTimerEvent event(timer->timerId());
-            QCoreApplication::sendEvent(timer, &event);
-        }
-    }
+    for (QTimer* timer : form->findChildren<QTimer*>())
+        if (timer->isActive()) FireTimer(timer);
     Settle();
+}
+
+// The recording at the unit's rate, and the moment to stop at; null after
+// a message when it cannot be played.
+std::unique_ptr<RecordingReplay> OpenRecording(const ScreenshotOptions& options, double& at) {
+    std::string error;
+    auto samples = usblink::LoadAudioFile(options.wav, usblink::kUnitSampleRate, &error);
+    if (!samples) {
+        std::fprintf(stderr, "screenshot: %s\n", error.c_str());
+        return nullptr;
+    }
+    auto replay = std::make_unique<RecordingReplay>(std::move(*samples));
+    at = options.at.value_or(replay->Duration());
+    if (at > replay->Duration()) {
+        std::fprintf(stderr, "screenshot: запись «%s» длится только %.2f с, а не %.2f с\n",
+                     options.wav.c_str(), replay->Duration(), at);
+        return nullptr;
+    }
+    return replay;
+}
+
+// What the polling thread hands a class: its catalogue row's route; the
+// loudness alone for a window without a row (the base window).
+vox::Route RouteOfClass(const std::string& className) {
+    const vox::ExerciseRow* row = vox::ExerciseOfClass(className);
+    return row ? row->route : vox::Route(vox::routes::kLoudness);
 }
 
 void PressKey(QWidget* form, const KeyPress& key) {
@@ -69,6 +95,11 @@ int main(int argc, char** argv) {
     vox::ShowWindowsWithCatalogueWords();
     forms::SetScreenSizeOverride(options->width, options->height);
 
+    // Made before the window, whose showing starts the scan.
+    std::unique_ptr<RecordingReplay> replay;
+    double at = 0;
+    if (!options->wav.empty() && !(replay = OpenRecording(*options, at))) return 1;
+
     forms::FormRegistry& registry = forms::FormRegistry::Instance();
     std::unique_ptr<QWidget> form(registry.Create(options->className));
     if (!form) {
@@ -82,6 +113,15 @@ int main(int argc, char** argv) {
     Settle();
 
     for (const KeyPress& key : options->keys) PressKey(form.get(), key);
+    if (replay) {
+        auto* game = dynamic_cast<TGameForm*>(form.get());
+        if (!game) {
+            std::fprintf(stderr, "screenshot: %s is no exercise window and takes no measures\n",
+                         options->className.c_str());
+            return 2;
+        }
+        replay->PlayUntil(*game, RouteOfClass(options->className), at);
+    }
     for (int i = 0; i < options->ticks; ++i) {
         if (options->level) registry.FeedLevel(form.get(), *options->level);
         Tick(form.get());

@@ -25,6 +25,18 @@ TEST(ScreenshotOptions, ReadsClassOutputAndOptions) {
     EXPECT_EQ(options->level, -12.5);
 }
 
+TEST(ScreenshotOptions, ARecordingIsPlayedToItsEndUnlessAMomentIsGiven) {
+    std::string error;
+    const auto whole = ParseScreenshotOptions({"TKiteGameForm", "k.png", "--wav", "a.wav"}, error);
+    ASSERT_TRUE(whole) << error;
+    EXPECT_EQ(whole->wav, "a.wav");
+    EXPECT_FALSE(whole->at);
+    const auto part =
+        ParseScreenshotOptions({"TKiteGameForm", "k.png", "--wav", "a.wav", "--at", "2.5"}, error);
+    ASSERT_TRUE(part) << error;
+    EXPECT_EQ(part->at, 2.5);
+}
+
 TEST(ScreenshotOptions, DefaultsToTheDesignSize) {
     std::string error;
     const auto options = ParseScreenshotOptions({"TVirtKbdForm", "k.png"}, error);
@@ -48,6 +60,9 @@ TEST(ScreenshotOptions, RejectsBadCommandLines) {
         {"TVirtKbdForm", "k.png", "--level", "loud"},
         {"TVirtKbdForm", "k.png", "--level"},
         {"TVirtKbdForm", "k.png", "--colour", "red"},
+        {"TVirtKbdForm", "k.png", "--at", "2"},
+        {"TVirtKbdForm", "k.png", "--wav", "a.wav", "--at", "-1"},
+        {"TVirtKbdForm", "k.png", "--wav", "a.wav", "--at", "soon"},
     };
     for (const auto& args : cases) {
         std::string error;

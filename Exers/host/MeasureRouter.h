@@ -26,13 +26,15 @@ public:
 
     // Polling thread only: reads the measures of the type's route from
     // source and hands each batch to window. The buffers are reused by the
-    // next pass, so the window copies what it keeps.
-    void Pass(int32_t type, MeasureSource& source, TGameForm& window);
+    // next pass, so the window copies what it keeps. True when a read found
+    // new values (the spectrum, always there, does not count).
+    bool Pass(int32_t type, MeasureSource& source, TGameForm& window);
     // The same along a route given by the caller (tools replaying a recording).
-    void Pass(Route route, MeasureSource& source, TGameForm& window);
+    bool Pass(Route route, MeasureSource& source, TGameForm& window);
 
 private:
-    void Step(const RouteStep& step, MeasureSource& source, TGameForm& window);
+    // The number of new values read.
+    uint32_t Step(const RouteStep& step, MeasureSource& source, TGameForm& window);
 
     std::vector<double> amplitude_;
     std::vector<double> frequency_;

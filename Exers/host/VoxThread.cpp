@@ -1,5 +1,7 @@
 #include "host/VoxThread.h"
 
+#include <pthread.h>
+
 #include <chrono>
 
 #include "host/ExerciseWindows.h"
@@ -23,14 +25,17 @@ void VoxThread::WaitFor() {
 }
 
 void VoxThread::Execute() {
+    pthread_setname_np(pthread_self(), kThreadName);
     while (!terminated_.load()) {
         if (!unitOpen.load() || !measuring.load()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(kIdleSleepMs));
             continue;
         }
         const int32_t type = currentType.load();
-        if (TGameForm* window = ExerciseWindows::Instance().ExerciseWindow(type))
-            router_.Pass(type, *source_, *window);
+        TGameForm* window = ExerciseWindows::Instance().ExerciseWindow(type);
+        // A pass that found data goes round again at once: more may be due.
+        if (!window || !router_.Pass(type, *source_, *window))
+            std::this_thread::sleep_for(std::chrono::milliseconds(kEmptyPassPauseMs));
     }
 }
 

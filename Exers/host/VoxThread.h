@@ -1,8 +1,8 @@
 #pragma once
 // The polling thread: while the unit is open and an exercise measures, it
 // drains the driver's measure rings for the current type and hands each
-// batch to that exercise's window, pass after pass without a pause; otherwise
-// it idles in 20 ms sleeps. Created and ended on the UI thread.
+// batch to that exercise's window, pass after pass; otherwise it idles in
+// 20 ms sleeps. Created and ended on the UI thread.
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -15,6 +15,11 @@ namespace vox {
 class VoxThread {
 public:
     static constexpr int kIdleSleepMs = 20;
+    // After a pass that found nothing new. Spinning instead took a whole core
+    // during every exercise; the pause delays no value by more than this.
+    static constexpr int kEmptyPassPauseMs = 1;
+    // Its name among the process's threads (CPU per thread).
+    static constexpr const char* kThreadName = "VoxThread";
 
     // Starts at once; reads the driver unless a source is given.
     explicit VoxThread(std::unique_ptr<MeasureSource> source = {});

@@ -65,6 +65,22 @@ TEST_F(MeasureRouterTest, EachTypeReadsAndDeliversInItsOrder) {
     }
 }
 
+TEST_F(MeasureRouterTest, APassSaysWhetherItFoundNewValues) {
+    // The spectrum is there on every pass and tells nothing.
+    const std::pair<int32_t, hosttest::PendingCounts> found[] = {
+        {17, {.amplitude = {1}}}, {24, {.f0 = {1}}}, {30, {.adc = {5}}}, {23, {.freq = {1}}}};
+    const std::pair<int32_t, hosttest::PendingCounts> nothing[] = {
+        {17, {}}, {10, {}}, {23, {}}, {0, {.amplitude = {1}}}};
+    for (const auto& [type, pending] : found) {
+        hosttest::ScriptedMeasureSource source(window->log, pending);
+        EXPECT_TRUE(router.Pass(type, source, *window)) << type;
+    }
+    for (const auto& [type, pending] : nothing) {
+        hosttest::ScriptedMeasureSource source(window->log, pending);
+        EXPECT_FALSE(router.Pass(type, source, *window)) << type;
+    }
+}
+
 TEST_F(MeasureRouterTest, TypesSharingARouteBehaveAlike) {
     const std::vector<std::pair<std::vector<int32_t>, int32_t>> families = {
         {{2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 19}, 17},

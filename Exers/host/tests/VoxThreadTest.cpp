@@ -98,6 +98,21 @@ TEST_F(VoxThreadTest, NoReadAfterThePassInWhichMeasuringStopped) {
                                         "read:Amplitude", "Amplitude:3"}));
 }
 
+TEST_F(VoxThreadTest, BatchesAfterEmptyPassesArriveAllAndInOrder) {
+    // Empty reads (0) make the thread pause between passes; what comes
+    // after each pause is still handed on, once and in order.
+    vox::unitOpen = true;
+    vox::measuring = true;
+    Start({.amplitude = {0, 0, 4, 0, 1, 0, 0, 0, 7, 2}});
+    ASSERT_TRUE(WaitForLine("Amplitude:2"));
+    thread.reset();
+    std::vector<std::string> delivered;
+    for (const std::string& line : window->log.Lines())
+        if (line.rfind("Amplitude:", 0) == 0) delivered.push_back(line);
+    EXPECT_EQ(delivered, (std::vector<std::string>{"Amplitude:4", "Amplitude:1", "Amplitude:7",
+                                                   "Amplitude:2"}));
+}
+
 TEST_F(VoxThreadTest, APuzzleTypeSpinsWithoutReading) {
     // Type 0 is the matroska: its window exists and takes no measures.
     MoveWindowTo("TMatroskaGameForm");

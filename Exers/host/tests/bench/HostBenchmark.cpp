@@ -1,4 +1,5 @@
-// Start-up time and memory of a lesson with every window class there is.
+// Start-up time, memory and CPU per thread of a lesson with every window
+// class there is.
 // Run from the stage folder with the pictures drawn (target assets), since
 // pictures are read by relative paths, e.g.
 //   cd build/default/stage
@@ -9,9 +10,14 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "framework/GameForm.h"
@@ -128,6 +134,104 @@ void BM_MemoryWithEveryWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MemoryWithEveryWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// CPU time (user + system, clock ticks) and context switches (each a
+// wakeup or a preemption) of every thread of the process, by thread name
+// (threads of one name added up).
+struct ThreadUse {
+    double ticks = 0;
+    double switches = 0;
+};
+
+std::map<std::string, ThreadUse> ThreadsNow() {
+    std::map<std::string, ThreadUse> use;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream statFile(task.path() / "stat");
+        std::string stat((std::istreambuf_iterator<char>(statFile)), {});
+        const auto open = stat.find('('), close = stat.rfind(')');
+        if (open == std::string::npos || close == std::string::npos) continue;
+        const std::string name = stat.substr(open + 1, close - open - 1);
+        std::istringstream fields(stat.substr(close + 2));
+        std::string field;
+        double utime = 0, stime = 0;
+        for (int i = 3; i <= 15 && fields >> field; ++i) {
+            if (i == 14) utime = std::stod(field);
+            if (i == 15) stime = std::stod(field);
+        }
+        std::ifstream status(task.path() / "status");
+        double switches = 0;
+        for (std::string line; std::getline(status, line);)
+            if (line.find("ctxt_switches:") != std::string::npos)
+                switches += std::stod(line.substr(line.find(':') + 1));
+        use[name].ticks += utime + stime;
+        use[name].switches += switches;
+    }
+    return use;
+}
+
+// Per thread and for the whole process: per cent of one core and wakeups
+// per second over `seconds` of `run`.
+template <class Run>
+void CountThreadUse(benchmark::State& state, double seconds, Run&& run) {
+    const auto before = ThreadsNow();
+    run();
+    const auto after = ThreadsNow();
+    const double ticksPerSecond = static_cast<double>(sysconf(_SC_CLK_TCK));
+    double cpu = 0, wakeups = 0;
+    for (const auto& [name, use] : after) {
+        const auto was = before.find(name);
+        const ThreadUse start = was == before.end() ? ThreadUse{} : was->second;
+        const double threadCpu = (use.ticks - start.ticks) / ticksPerSecond / seconds * 100.0;
+        const double threadWakeups = (use.switches - start.switches) / seconds;
+        state.counters["cpu%_" + name] = threadCpu;
+        state.counters["wakeups/s_" + name] = threadWakeups;
+        cpu += threadCpu;
+        wakeups += threadWakeups;
+    }
+    state.counters["cpu%_process"] = cpu;
+    state.counters["wakeups/s_process"] = wakeups;
+}
+
+// The lesson as VoxMenu holds it, with the unit of ORVENA_UNIT: 10 s in the
+// menu (no exercise shown), then 10 s of the windmill shown offscreen and
+// measuring.
+constexpr double kCpuSeconds = 10.0;
+
+void BM_CpuPerThreadInTheMenu(benchmark::State& state) {
+    platform::MessageRecorder quiet;
+    for (auto _ : state) {
+        ProcessorOpen();
+        InitExers();
+        CountThreadUse(state, kCpuSeconds, [] {
+            QEventLoop menu;
+            QTimer::singleShot(static_cast<int>(kCpuSeconds * 1000), &menu, &QEventLoop::quit);
+            menu.exec();
+        });
+        ProcessorClose();
+    }
+}
+BENCHMARK(BM_CpuPerThreadInTheMenu)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_CpuPerThreadDuringAnExercise(benchmark::State& state) {
+    platform::MessageRecorder quiet;
+    constexpr int32_t kWindmill = 17;
+    for (auto _ : state) {
+        ProcessorOpen();
+        InitExers();
+        TGameForm* window = vox::ExerciseWindows::Instance().ExerciseWindow(kWindmill);
+        if (!window) {
+            state.SkipWithError("no windmill window");
+            break;
+        }
+        CountThreadUse(state, kCpuSeconds, [window] {
+            QTimer::singleShot(static_cast<int>(kCpuSeconds * 1000), window,
+                               [window] { window->SpeedButtonExitClick(); });
+            ProcessorCreateTest(kWindmill);
+        });
+        ProcessorClose();
+    }
+}
+BENCHMARK(BM_CpuPerThreadDuringAnExercise)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

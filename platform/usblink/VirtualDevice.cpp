@@ -16,6 +16,8 @@ namespace {
 // Frames are made every 2 ms: fine enough that pacing adds little to the
 // latency, coarse enough to stay far under 1 % of a core.
 constexpr auto kTick = std::chrono::milliseconds(2);
+// Between scans the stream thread looks at the cable this often.
+constexpr auto kIdleCheck = std::chrono::milliseconds(100);
 // After a long stall (a suspended process) the unit does not burst.
 constexpr uint64_t kMostSamplesAtOnce = 4096;
 constexpr size_t kLiveChunk = 1024;
@@ -58,7 +60,11 @@ VirtualDevice::VirtualDevice(std::unique_ptr<SignalSource> source, FirmwareSetti
 }
 
 VirtualDevice::~VirtualDevice() {
-    stop_ = true;
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    scanStarted_.notify_all();
     thread_.join();
 }
 
@@ -76,7 +82,10 @@ int VirtualDevice::Write(const uint8_t* data, uint32_t count, uint32_t* written,
     for (uint32_t i = 0; i < count; ++i) {
         const bool wasScanning = firmware_.Scanning();
         if (const auto reply = firmware_.Command(data[i])) queue_.Push(&*reply, 1);
-        if (firmware_.Scanning() && !wasScanning) pacer_.Start(Clock::now());
+        if (firmware_.Scanning() && !wasScanning) {
+            pacer_.Start(Clock::now());
+            scanStarted_.notify_all();
+        }
     }
     if (written) *written = count;
     arrived_.notify_all();
@@ -129,6 +138,17 @@ void VirtualDevice::TakeSamples(Clock::time_point now, std::vector<int16_t>& sam
     source_->Pull(samples.data(), samples.size());
 }
 
+bool VirtualDevice::WaitForScan() {
+    if (source_->Live()) return false;  // a capture device is drained between scans too
+    std::unique_lock lock(mutex_);
+    bool slept = false;
+    while (!firmware_.Scanning() && !stop_ && !cablePulled.load()) {
+        scanStarted_.wait_for(lock, kIdleCheck);
+        slept = true;
+    }
+    return slept;
+}
+
 void VirtualDevice::StreamLoop() {
     std::vector<int16_t> samples;
     std::vector<uint8_t> frames;
@@ -136,6 +156,7 @@ void VirtualDevice::StreamLoop() {
     frames.reserve(kMostSamplesAtOnce * kFrameBytes);
     auto next = Clock::now();
     while (!stop_) {
+        if (WaitForScan()) next = Clock::now();
         next += kTick;
         std::this_thread::sleep_until(next);
         const auto now = Clock::now();

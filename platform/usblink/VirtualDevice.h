@@ -39,6 +39,9 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void StreamLoop();
+    // Sleeps while a clock-paced source has nothing to stream (no scan);
+    // true when it slept, so the pace starts afresh.
+    bool WaitForScan();
     // Samples the source has for this tick; empty when none are due.
     void TakeSamples(Clock::time_point now, std::vector<int16_t>& samples);
 
@@ -46,6 +49,7 @@ private:
 
     std::mutex mutex_;
     std::condition_variable arrived_;
+    std::condition_variable scanStarted_;
     BoundedByteQueue queue_{kRxQueueBytes};
     UnitFirmware firmware_;
     StreamPacer pacer_;

@@ -113,6 +113,27 @@ kit::Signal DrumRoll() {
     return out;
 }
 
+// Soft start and end, so a sound that begins with noise does not click.
+void Fade(kit::Signal& signal, double seconds = 0.01) {
+    const std::size_t ramp = std::min(signal.size() / 2, std::size_t(seconds * kit::kSoundRate));
+    for (std::size_t i = 0; i < ramp; ++i) {
+        const float g = static_cast<float>(i) / static_cast<float>(ramp);
+        signal[i] *= g;
+        signal[signal.size() - 1 - i] *= g;
+    }
+}
+
+// A vehicle's reward: its engine, then a short cheerful tune of its own.
+kit::Signal VehicleReward(kit::Signal engine, const std::vector<int>& tune) {
+    Fade(engine, 0.02);
+    kit::Signal out = engine;
+    kit::MixInto(out, Arpeggio(tune, 0.12, 0.45), static_cast<std::size_t>(engine.size() * 0.72),
+                 0.9f);
+    kit::Normalise(out, 0.75f);
+    Fade(out);
+    return out;
+}
+
 std::string Numbered(const char* pattern, int number) {
     char name[64];
     std::snprintf(name, sizeof name, pattern, number);
@@ -129,14 +150,27 @@ ORVENA_ASSETS(sounds) {
         registry.AddSound(Numbered("SOUNDS\\Boat\\%02d.wav", key + 1),
                           [note] { return SungNote(note, 2.5); });
     }
-    registry.AddSound("SOUNDS\\Cars0.wav", Jet);  // plane
-    registry.AddSound("SOUNDS\\Cars1.wav",
-                      [] { return Engine(90, 190, 2.0, 24, 0.5f); });  // motorbike
-    registry.AddSound("SOUNDS\\Cars2.wav", [] { return Engine(45, 60, 2.2, 6, 0.8f); });  // tractor
-    registry.AddSound("SOUNDS\\Cars3.wav", Horn);                                         // old car
-    registry.AddSound("SOUNDS\\Cars4.wav",
-                      [] { return Engine(80, 320, 2.0, 40, 0.3f); });  // sports car
-    registry.AddSound("SOUNDS\\Drums.wav", DrumRoll);
+    // The vehicles' rewards: each its engine and a tune of its own.
+    registry.AddSound("SOUNDS\\Cars0.wav", [] {
+        return VehicleReward(Jet(), {74, 78, 81, 86});
+    });  // plane
+    registry.AddSound("SOUNDS\\Cars1.wav", [] {
+        return VehicleReward(Engine(90, 190, 1.6, 24, 0.5f), {79, 79, 84});  // motorbike
+    });
+    registry.AddSound("SOUNDS\\Cars2.wav", [] {
+        return VehicleReward(Engine(45, 60, 1.8, 6, 0.8f), {60, 64, 67, 72});  // tractor
+    });
+    registry.AddSound("SOUNDS\\Cars3.wav", [] {
+        return VehicleReward(Horn(), {65, 69, 72, 77});
+    });  // old car
+    registry.AddSound("SOUNDS\\Cars4.wav", [] {
+        return VehicleReward(Engine(80, 320, 1.6, 40, 0.3f), {76, 80, 83, 88});  // sports car
+    });
+    registry.AddSound("SOUNDS\\Drums.wav", [] {
+        kit::Signal roll = DrumRoll();
+        Fade(roll, 0.003);
+        return roll;
+    });
     // Six cheerful endings, each its own tune.
     const std::vector<std::vector<int>> tunes = {
         {72, 76, 79, 84},     {67, 72, 76, 79, 84},     {74, 78, 81, 86},

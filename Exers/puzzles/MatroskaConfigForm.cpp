@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "MatroskaGameForm.h"
 #include "framework/GameForm.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/system/MessageService.h"
@@ -31,10 +32,9 @@ bool Near(int y, int marker) {
 }  // namespace
 
 QString MatroskaRowName(int exercise) {
-    static const char* const names[TMatroskaConfigForm::kRows] = {
-        "Лопаточка", "Иголочка", "Грибочек", "Чашечка", "Бублик",  "Дудочка",        "Часики",
-        "Барабан",   "Горка",    "Лошадка",  "Заборчик", "Качелик", "Вкусное варенье"};
-    return QString::fromUtf8(names[exercise]);
+    // The one name the dialog spells its own way.
+    if (exercise == 11) return QStringLiteral("Качелик");
+    return TMatroskaGameForm::ExerciseName(exercise);
 }
 
 TMatroskaConfigForm::TMatroskaConfigForm() {
@@ -109,8 +109,7 @@ void TMatroskaConfigForm::BuildControls() {
     connect(BitBtn2, &QPushButton::clicked, this, [this] { reject(); });
     BitBtn3 = new QPushButton(QStringLiteral("Помощь"), this);
     BitBtn3->setGeometry(326, 314, 140, 32);
-    connect(BitBtn3, &QPushButton::clicked, this,
-            [] { TGameForm::ShowHelpPage("page_33.html"); });
+    connect(BitBtn3, &QPushButton::clicked, this, [] { TGameForm::ShowHelpPage("page_33.html"); });
 }
 
 void TMatroskaConfigForm::LoadConfig(const Order& order, const Enabled& enabled, bool keep) {
@@ -122,7 +121,8 @@ void TMatroskaConfigForm::LoadConfig(const Order& order, const Enabled& enabled,
 }
 
 void TMatroskaConfigForm::UpdateToggleCaption() {
-    const bool any = std::any_of(workEnabled_.begin(), workEnabled_.end(), [](bool b) { return b; });
+    const bool any =
+        std::any_of(workEnabled_.begin(), workEnabled_.end(), [](bool b) { return b; });
     BToggleAll->setText(any ? QStringLiteral("Убрать все упражнения")
                             : QStringLiteral("Включить все упражнения"));
 }
@@ -184,7 +184,8 @@ void TMatroskaConfigForm::SetRowEnabled(int row, bool on) {
 }
 
 void TMatroskaConfigForm::ToggleAll() {
-    const bool any = std::any_of(workEnabled_.begin(), workEnabled_.end(), [](bool b) { return b; });
+    const bool any =
+        std::any_of(workEnabled_.begin(), workEnabled_.end(), [](bool b) { return b; });
     for (int i = 0; i < kRows; ++i) SetRowEnabled(i, !any);
 }
 
@@ -250,9 +251,9 @@ void TMatroskaConfigForm::EndDrag() {
 
 bool TMatroskaConfigForm::eventFilter(QObject* watched, QEvent* event) {
     const auto* label = qobject_cast<QLabel*>(watched);
-    const int row = label ? static_cast<int>(std::find(Labels.begin(), Labels.end(), label) -
-                                             Labels.begin())
-                          : -1;
+    const int row =
+        label ? static_cast<int>(std::find(Labels.begin(), Labels.end(), label) - Labels.begin())
+              : -1;
     auto* mouse = static_cast<QMouseEvent*>(event);
     auto panelY = [&] {
         return static_cast<QWidget*>(watched)->mapTo(Panel1, mouse->position().toPoint()).y();

@@ -82,8 +82,8 @@ private:
     Enabled workEnabled_{};
     bool keepPrevious_ = true;
     int selectedRow_ = -1;
-    int dragRow_ = -1;      // the row being dragged, -1 for none
-    int pressRow_ = -1;     // the row a press started on
+    int dragRow_ = -1;   // the row being dragged, -1 for none
+    int pressRow_ = -1;  // the row a press started on
     int pressY_ = 0;
     bool refreshing_ = false;
 };

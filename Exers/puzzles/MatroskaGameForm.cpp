@@ -32,7 +32,7 @@ double CentreX(double width) { return 400 - 0.5 * width; }
 
 QString TMatroskaGameForm::ExerciseName(int exercise) {
     static const char* const names[kExercises] = {
-        "Лопаточка", "Иголочка", "Грибочек", "Чашечка", "Бублик",  "Дудочка",        "Часики",
+        "Лопаточка", "Иголочка", "Грибочек", "Чашечка",  "Бублик", "Дудочка",        "Часики",
         "Барабан",   "Горка",    "Лошадка",  "Заборчик", "Качели", "Вкусное варенье"};
     return QString::fromUtf8(names[exercise]);
 }
@@ -136,8 +136,8 @@ void TMatroskaGameForm::StartFirstDoll() {
     if (keepPrevious) {
         const int n = enabledCount;
         first.scale = 0.9;
-        first.x = n >= 6 ? kLeftStart
-                         : CentreX((n * 0.9 - ((n + 1) * n / 2) * kStep) * (kRowPitch + 9));
+        first.x =
+            n >= 6 ? kLeftStart : CentreX((n * 0.9 - ((n + 1) * n / 2) * kStep) * (kRowPitch + 9));
     } else {
         first.scale = 0.85;
         first.x = CentreX(TopWidth() * 0.85);
@@ -274,9 +274,15 @@ void TMatroskaGameForm::Timer1Timer() {
     Doll& previous = dolls[std::max(0, k - 1)];
     const bool seventh = keepPrevious && dollCount == 7;
     switch (animPhase) {
-        case 1: AnimateOpening(previous); break;
-        case 4: AnimateClimb(doll, seventh); break;
-        case 10: AnimateSettle(doll, previous, seventh); break;
+        case 1:
+            AnimateOpening(previous);
+            break;
+        case 4:
+            AnimateClimb(doll, seventh);
+            break;
+        case 10:
+            AnimateSettle(doll, previous, seventh);
+            break;
         case 11:
             doll.x -= slideStep_;
             doll.scale += growthStep_;
@@ -285,7 +291,9 @@ void TMatroskaGameForm::Timer1Timer() {
                 Timer1->stop();
             }
             break;
-        default: Timer1->stop(); return;
+        default:
+            Timer1->stop();
+            return;
     }
     DrawDolls();
 }
@@ -355,12 +363,12 @@ void TMatroskaGameForm::DrawDoll(int slot) {
         forms::Rect(left, static_cast<int>(d.y - s * scaleY * hb), right, static_cast<int>(d.y));
     const double apronLeft = d.x * scaleX + 22 * s * scaleX;
     const double apronTop = d.y - s * scaleY * hb + 12 * s * scaleY;
-    const forms::TRect apron = forms::Rect(
-        static_cast<int>(apronLeft), static_cast<int>(apronTop),
-        static_cast<int>(apronLeft + s * scaleX * wa), static_cast<int>(apronTop + s * scaleY * ha));
+    const forms::TRect apron = forms::Rect(static_cast<int>(apronLeft), static_cast<int>(apronTop),
+                                           static_cast<int>(apronLeft + s * scaleX * wa),
+                                           static_cast<int>(apronTop + s * scaleY * ha));
     const double a = d.y - s * scaleY * (hb + ht - 12 + d.lift);
-    const forms::TRect top = forms::Rect(left, static_cast<int>(a), right,
-                                         static_cast<int>(a + s * scaleY * ht));
+    const forms::TRect top =
+        forms::Rect(left, static_cast<int>(a), right, static_cast<int>(a + s * scaleY * ht));
     PaintPart(ImgBot, ImgBotMask, bottom, d.fade);
     PaintPart(ImgA[d.exercise], ImgApronMask, apron, d.fade);
     PaintPart(ImgTop, ImgTopMask, top, d.fade);
@@ -375,7 +383,8 @@ bool TMatroskaGameForm::OpenMatroskaConfig() {
     keepPrevious = config.keepPrevious();
     exerciseOrder = config.confirmedOrder();
     exerciseEnabled = config.confirmedEnabled();
-    enabledCount = static_cast<int>(std::count(exerciseEnabled.begin(), exerciseEnabled.end(), true));
+    enabledCount =
+        static_cast<int>(std::count(exerciseEnabled.begin(), exerciseEnabled.end(), true));
     finished = false;
     return true;
 }

@@ -43,8 +43,9 @@ void DrawFlower(QPainter& p, const QPointF& c, qreal r, const QColor& petals,
                 const QColor& outline = kit::kOutline) {
     for (int i = 0; i < 5; ++i) {
         const qreal a = i * 2 * std::numbers::pi / 5 - std::numbers::pi / 2;
-        kit::DrawEllipse(p, QRectF(c.x() + std::cos(a) * r - r * 0.6, c.y() + std::sin(a) * r - r * 0.6,
-                                   r * 1.2, r * 1.2),
+        kit::DrawEllipse(p,
+                         QRectF(c.x() + std::cos(a) * r - r * 0.6,
+                                c.y() + std::sin(a) * r - r * 0.6, r * 1.2, r * 1.2),
                          petals, 1.5, outline);
     }
     kit::DrawEllipse(p, QRectF(c.x() - r * 0.55, c.y() - r * 0.55, r * 1.1, r * 1.1), kit::kYellow,
@@ -321,21 +322,22 @@ ORVENA_ASSETS(matroska) {
     registry.AddSprite(kForm + "ImgBot.bmp", kForm + "ImgBotMask.bmp", {155, 112},
                        [](QPainter& p, const QSize&) { DrawHalf(p, false); });
     registry.AddImage(kForm + "ImgApronMask.bmp", {113, 68}, [] {
-        return kit::DrawSprite({113, 68}, [](QPainter& p, const QSize& s) {
-                   p.fillPath(ApronShape(s), Qt::white);
-               })
+        return kit::DrawSprite(
+                   {113, 68},
+                   [](QPainter& p, const QSize& s) { p.fillPath(ApronShape(s), Qt::white); })
             .mask;
     });
     for (int i = 0; i < 13; ++i) {
         registry.AddImage(kForm + "ImgA" + std::to_string(i) + ".bmp", {113, 68}, [i] {
-            return kit::DrawSprite({113, 68}, [i](QPainter& p, const QSize& s) {
-                       const QPainterPath apron = ApronShape(s);
-                       kit::DrawShape(p, apron, kCloth, 2.5);
-                       p.save();
-                       p.setClipPath(apron);
-                       kIcons[i](p);
-                       p.restore();
-                   })
+            return kit::DrawSprite({113, 68},
+                                   [i](QPainter& p, const QSize& s) {
+                                       const QPainterPath apron = ApronShape(s);
+                                       kit::DrawShape(p, apron, kCloth, 2.5);
+                                       p.save();
+                                       p.setClipPath(apron);
+                                       kIcons[i](p);
+                                       p.restore();
+                                   })
                 .figure;
         });
     }

@@ -15,8 +15,8 @@ namespace {
 class Matroska : public LoudnessProbe<TMatroskaGameForm> {
 public:
     using TMatroskaGameForm::dollCount;
-    using TMatroskaGameForm::doneCount;
     using TMatroskaGameForm::dolls;
+    using TMatroskaGameForm::doneCount;
     using TMatroskaGameForm::enabledCount;
     using TMatroskaGameForm::exerciseEnabled;
     using TMatroskaGameForm::exerciseOrder;
@@ -88,7 +88,7 @@ TEST_F(MatroskaTest, EachDollIsSmallerByTheStepsAndTheSeventhStartsASecondRow) {
     EXPECT_NEAR(form->dolls[6].y, floor, 1e-6);
     EXPECT_NEAR(form->dolls[6].scale, 0.75, 1e-9);
     for (int n = 0; n < 6; ++n) form->Confirm();
-    const double scales[] = {0.9,  0.832, 0.764, 0.696, 0.628, 0.56,  0.75,
+    const double scales[] = {0.9,   0.832, 0.764, 0.696, 0.628, 0.56, 0.75,
                              0.682, 0.657, 0.632, 0.607, 0.582, 0.557};
     for (int i = 0; i < 13; ++i) EXPECT_NEAR(form->dolls[i].scale, scales[i], 1e-9) << i;
     EXPECT_EQ(form->dolls[12].exercise, 12);
@@ -211,8 +211,8 @@ TEST_F(MatroskaConfigTest, ADroppedRowMovesBeforeTheMarkerItWasDroppedOn) {
         config.SetRowEnabled(c.row, false);
         config.DropRow(c.row, c.marker);
         EXPECT_EQ(Order(), c.order) << c.row << " on " << c.marker;
-        const int moved = static_cast<int>(
-            std::find(c.order.begin(), c.order.end(), c.row) - c.order.begin());
+        const int moved =
+            static_cast<int>(std::find(c.order.begin(), c.order.end(), c.row) - c.order.begin());
         EXPECT_FALSE(config.workEnabled()[moved]) << "the flag travels with its row";
         EXPECT_EQ(config.Labels[moved]->text(), MatroskaRowName(c.row));
     }
@@ -222,9 +222,9 @@ TEST_F(MatroskaConfigTest, MarkersShowNearTheirBarsButNotBesideTheDraggedRow) {
     struct Case {
         int y, row, marker;
     };
-    for (const Case& c : {Case{0, 5, 0}, Case{-4, 5, 0}, Case{-5, 5, -1}, Case{13, 5, 0},
-                          Case{14, 5, -1}, Case{102, 5, -1}, Case{122, 5, -1}, Case{140, 5, 7},
-                          Case{264, 0, 13}, Case{176, 0, 8}}) {
+    for (const Case& c :
+         {Case{0, 5, 0}, Case{-4, 5, 0}, Case{-5, 5, -1}, Case{13, 5, 0}, Case{14, 5, -1},
+          Case{102, 5, -1}, Case{122, 5, -1}, Case{140, 5, 7}, Case{264, 0, 13}, Case{176, 0, 8}}) {
         EXPECT_EQ(config.MarkerAt(c.y, c.row), c.marker) << "y " << c.y << " row " << c.row;
     }
 }

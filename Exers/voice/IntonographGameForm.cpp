@@ -128,6 +128,7 @@ void TIntonographGameForm::DrainMeasures() {
 }
 
 void TIntonographGameForm::GameTimerTimer() {
+    if (!recording) return;
     DrainSamples(LiveRecording());
     DrainMeasures();
     const bool newPitch = pitchValues.Undrawn(pitchValues.Current()) > 0;

@@ -68,6 +68,7 @@ void TWaveGameForm::StopRecording() {
 }
 
 void TWaveGameForm::GameTimerTimer() {
+    if (!recording) return;
     DrainSamples(recordBuffer);
     DrainMeasures();
     DrawTraces();

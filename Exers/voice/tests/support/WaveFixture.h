@@ -43,6 +43,11 @@ public:
     // What the sound output was asked to play, in order.
     static std::vector<std::vector<int16_t>> played;
     static int stops;
+
+    static forms::TColor Pixel(const forms::TImage* image, int x, int y);
+    // Rows of column x in [top, bottom) that have the colour.
+    static int CountInColumn(const forms::TImage* image, int x, int top, int bottom,
+                             forms::TColor colour);
     static bool refuse;  // the output takes nothing (no sound card)
     static int64_t nextSample;
 
@@ -75,11 +80,6 @@ protected:
     static void Feed(TGameForm* form, const std::vector<double>& loudness,
                      const std::vector<double>& frequency = {},
                      const std::vector<double>& pitch = {}, int samplesPerValue = 1280);
-
-    static forms::TColor Pixel(const forms::TImage* image, int x, int y);
-    // Rows of column x in [top, bottom) that have the colour.
-    static int CountInColumn(const forms::TImage* image, int x, int top, int bottom,
-                             forms::TColor colour);
 
     platform::MessageRecorder messages;
 

@@ -69,7 +69,9 @@ TEST_F(WaveGameFormTest, RecordingStopsAfterTheValuesOfTheControlTime) {
         // Batches after the stop are not taken.
         Feed(form, {-20}, {1000});
         form->GameTimerTimer();
-        if (c.loudness > 0) EXPECT_EQ(form->ampValues.Current().count, c.stopsAt);
+        if (c.loudness > 0) {
+            EXPECT_EQ(form->ampValues.Current().count, c.stopsAt);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "TestRecording.h"
+#include "framework/GameFormBar.h"
 #include "framework/VoiceLevelForm.h"
 #include "platform/forms/Canvas.h"
 #include "platform/forms/Image.h"
@@ -344,7 +345,7 @@ void TIntonographGameForm::ApplyControlTime() {
     if (unlimited) {
         xStep = 2;
     } else {
-        LabelControlTime->setText(QString::asprintf(controlTime < 10 ? " %d" : "%d", controlTime));
+        LabelControlTime->setText(vox::PaddedNumber(controlTime));
         xStep = wave::DefaultXStep(scaleX, controlTime);
     }
     IInfinity->setVisible(unlimited);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "framework/GameFormBar.h"
 #include "platform/forms/Canvas.h"
 #include "platform/forms/Image.h"
 
@@ -165,7 +166,7 @@ void TWaveGameForm::ChangeControlTime(bool) {
 void TWaveGameForm::ApplyControlTime() {
     StopPlayback();
     recordBuffer.Clear();
-    LabelControlTime->setText(QString::asprintf(controlTime < 10 ? " %d" : "%d", controlTime));
+    LabelControlTime->setText(vox::PaddedNumber(controlTime));
     xStep = wave::DefaultXStep(scaleX, controlTime);
     DrawBoxesOnBackground(kRulerFontPoints, true);
     CopyBackgroundToScreen();

@@ -86,14 +86,16 @@ int main(int argc, char** argv) {
     Log log(options->logPath);
     platform::NamedEvent startEvent("StartRASEvent");
     platform::NamedEvent closeEvent("CloseRASEvent");
+    // Each line is written before its signal, so that what the launcher does
+    // on the signal always comes after it in a shared log.
     if (options->signalStart) {
-        startEvent.Signal();
         log.Line("start signalled");
+        startEvent.Signal();
     }
     UseUnit(options->holdSeconds, log);
     if (options->signalClose) {
-        closeEvent.Signal();
         log.Line("close signalled");
+        closeEvent.Signal();
     }
     log.Line("ended");
     return 0;

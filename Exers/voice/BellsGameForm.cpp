@@ -25,10 +25,10 @@ TBellsGameForm::TBellsGameForm()
     pitchHistory->Clear();
     for (int b = 0; b < kBells; ++b) {
         const BellPlace& place = kBellPlaces[b];
-        ImgBellRest[b] =
-            MakeFormImage(QStringLiteral("ImgBell%11").arg(b + 1), place.width, place.height);
-        ImgBellSwung[b] =
-            MakeFormImage(QStringLiteral("ImgBell%12").arg(b + 1), place.width, place.height);
+        ImgBellRest[b] = MakeFormImage(QStringLiteral("ImgBell%1%2").arg(b + 1).arg(1), place.width,
+                                       place.height);
+        ImgBellSwung[b] = MakeFormImage(QStringLiteral("ImgBell%1%2").arg(b + 1).arg(2),
+                                        place.width, place.height);
     }
 }
 

@@ -128,6 +128,9 @@ TEST_F(PitchGameFormTest, TheSubmarineClimbsFromZeroAtEveryStart) {
 
 TEST_F(PitchGameFormTest, BellsRingByBandAndKeepRingingAboveTheTop) {
     auto* bells = Run<TBellsGameForm>();
+    // Their pictures are forms\TBellsGameForm\ImgBell11.bmp ... ImgBell52.bmp.
+    EXPECT_EQ(bells->ImgBellRest[0]->objectName(), QStringLiteral("ImgBell11"));
+    EXPECT_EQ(bells->ImgBellSwung[4]->objectName(), QStringLiteral("ImgBell52"));
     EXPECT_EQ(bells->BellBounds(), (voice::BellBounds{220, 296, 372, 448, 524, 600}));
     const struct {
         double pitch;

@@ -6,39 +6,39 @@
 TImageBgButton::TImageBgButton(QWidget* owner) : forms::TSpeedButton(owner) {}
 
 void TImageBgButton::SetMyGlyph(const forms::TBitmap& glyph) {
-    myGlyph_ = glyph;
-    myGlyph_.SetTransparent(true);
+    myGlyph = glyph;
+    myGlyph.SetTransparent(true);
     update();
 }
 
 void TImageBgButton::SetMyText(const QString& text) {
-    myText_ = text;
+    myText = text;
     update();
 }
 
 void TImageBgButton::SetReleaseColor(forms::TColor color) {
-    releaseColor_ = color;
+    releaseColor = color;
     update();
 }
 
 void TImageBgButton::SetPressedColor(forms::TColor color) {
-    pressedColor_ = color;
+    pressedColor = color;
     update();
 }
 
 void TImageBgButton::SetOverColor(forms::TColor color) {
-    overColor_ = color;
+    overColor = color;
     update();
 }
 
-void TImageBgButton::SetStretch(bool stretch) {
-    stretch_ = stretch;
+void TImageBgButton::SetStretch(bool on) {
+    stretch = on;
     update();
 }
 
 int TImageBgButton::FrameCount() const {
-    const int w = myGlyph_.Width();
-    const int h = myGlyph_.Height();
+    const int w = myGlyph.Width();
+    const int h = myGlyph.Height();
     return (h > 0 && w % h == 0) ? w / h : 1;
 }
 
@@ -49,8 +49,8 @@ int TImageBgButton::FrameIndex() const {
 }
 
 void TImageBgButton::PaintGlyph(QPainter& painter) const {
-    const QImage image = myGlyph_.PaintImage();
-    if (stretch_) {
+    const QImage image = myGlyph.PaintImage();
+    if (stretch) {
         // The whole strip, each frame as wide as the face, shifted so the
         // chosen frame covers the face.
         const int frames = FrameCount();
@@ -68,12 +68,12 @@ void TImageBgButton::paintEvent(QPaintEvent*) {
     painter.setFont(font());
     const bool down =
         State() == forms::TButtonState::Down || State() == forms::TButtonState::Exclusive;
-    painter.fillRect(rect(), forms::ToQColor(down ? pressedColor_ : releaseColor_));
-    if (!myGlyph_.Empty()) PaintGlyph(painter);
-    if (!myText_.isEmpty() && myText_ != "0") {
+    painter.fillRect(rect(), forms::ToQColor(down ? pressedColor : releaseColor));
+    if (!myGlyph.Empty()) PaintGlyph(painter);
+    if (!myText.isEmpty() && myText != "0") {
         const QFontMetrics metrics(font());
-        const int x = (width() - metrics.horizontalAdvance(myText_)) / 2;
+        const int x = (width() - metrics.horizontalAdvance(myText)) / 2;
         const int y = (height() - metrics.height()) / 2;
-        painter.drawText(x, y + metrics.ascent(), myText_);
+        painter.drawText(x, y + metrics.ascent(), myText);
     }
 }

@@ -12,20 +12,20 @@ class TImageBgButton : public forms::TSpeedButton {
 public:
     explicit TImageBgButton(QWidget* owner = nullptr);
 
-    const forms::TBitmap& MyGlyph() const { return myGlyph_; }
+    const forms::TBitmap& MyGlyph() const { return myGlyph; }
     // Copies the picture; its bottom-left colour becomes transparent.
     void SetMyGlyph(const forms::TBitmap& glyph);
-    const QString& MyText() const { return myText_; }
+    const QString& MyText() const { return myText; }
     void SetMyText(const QString& text);
-    forms::TColor ReleaseColor() const { return releaseColor_; }
+    forms::TColor ReleaseColor() const { return releaseColor; }
     void SetReleaseColor(forms::TColor color);
-    forms::TColor PressedColor() const { return pressedColor_; }
+    forms::TColor PressedColor() const { return pressedColor; }
     void SetPressedColor(forms::TColor color);
     // Kept for the designer; painting does not use it.
-    forms::TColor OverColor() const { return overColor_; }
+    forms::TColor OverColor() const { return overColor; }
     void SetOverColor(forms::TColor color);
-    bool Stretch() const { return stretch_; }
-    void SetStretch(bool stretch);
+    bool Stretch() const { return stretch; }
+    void SetStretch(bool on);
 
     // Frames in MyGlyph: width / height when the width is a whole multiple of
     // the height, else 1.
@@ -39,10 +39,10 @@ protected:
 private:
     void PaintGlyph(QPainter& painter) const;
 
-    forms::TBitmap myGlyph_;
-    QString myText_;
-    forms::TColor releaseColor_ = 0;
-    forms::TColor pressedColor_ = 0;
-    forms::TColor overColor_ = 0;
-    bool stretch_ = false;
+    forms::TBitmap myGlyph;
+    QString myText;
+    forms::TColor releaseColor = 0;
+    forms::TColor pressedColor = 0;
+    forms::TColor overColor = 0;
+    bool stretch = false;
 };

@@ -156,7 +156,7 @@ TImageBgButton* TVirtKbdForm::MakeCharKey(QWidget* parent, int left, int top, in
     key->SetPressedColor(kPressedColor);
     forms::SetTag(key, tag);
     key->OnClick = [this, tag] { KeyClick(tag); };
-    charKeys_.push_back(key);
+    charKeys.push_back(key);
     return key;
 }
 
@@ -216,7 +216,7 @@ void TVirtKbdForm::ApplyLayout(int layout) {
 QString TVirtKbdForm::EditedText() const { return Edit1->text(); }
 
 TImageBgButton* TVirtKbdForm::KeyByTag(int tag) const {
-    for (TImageBgButton* key : charKeys_) {
+    for (TImageBgButton* key : charKeys) {
         if (forms::Tag(key) == tag) return key;
     }
     return nullptr;

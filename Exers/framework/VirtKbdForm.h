@@ -64,5 +64,5 @@ private:
     void ShowShiftState();
     void Type(QChar character);
 
-    std::vector<TImageBgButton*> charKeys_;
+    std::vector<TImageBgButton*> charKeys;
 };

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "framework/GameFormPictures.h"
 #include "platform/forms/Image.h"
 
 TAnimatedGameForm::TAnimatedGameForm(const QString& caption, int8_t kind, const char* formClass,
@@ -39,7 +40,10 @@ void TAnimatedGameForm::FormClose(forms::TCloseAction& action) {
 }
 
 bool TAnimatedGameForm::DrawFrame(const std::string& path) {
-    return StopOnMissingPicture(pictures.Draw(*this, path));
+    // The strip behind the button bar shows the frame's own ground, so a lit
+    // castle or a salute's reflection does not end at the bar.
+    return StopOnMissingPicture(
+        pictures.Try([&] { return vox::DrawStretched(*this, path, true); }));
 }
 
 bool TAnimatedGameForm::LoadFrame(const std::string& path) {

@@ -66,7 +66,8 @@ protected:
 
     // --- Pictures of the showing (see vox::PictureGuard: one message per
     // showing). A picture that cannot be read stops the game timer until the
-    // next showing when missingPictureStopsTimer is set.
+    // next showing when missingPictureStopsTimer is set. DrawFrame draws the
+    // frame's part below the picture area behind the button bar as well.
     bool DrawFrame(const std::string& path);
     bool LoadFrame(const std::string& path);
     bool PictureMissing() const { return pictures.Missing(); }

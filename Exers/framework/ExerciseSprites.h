@@ -53,14 +53,14 @@ public:
     // TGameForm::DrawPicture / LoadBackground unless a picture was missing.
     bool Draw(TGameForm& form, const std::string& path);
     bool LoadBackground(TGameForm& form, const std::string& path);
+    // Any other reading of a picture, under the same rule.
+    bool Try(const std::function<bool()>& read);
     // A new showing tries the pictures again.
     void Reset() { missing = false; }
     // A picture of this showing could not be read.
     bool Missing() const { return missing; }
 
 private:
-    bool Try(const std::function<bool()>& read);
-
     bool missing = false;
     bool busy = false;  // a picture is being read or its failure shown
 };

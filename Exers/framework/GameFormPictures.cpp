@@ -35,15 +35,23 @@ bool LoadStretched(TGameForm& form, forms::TBitmap& target, const std::string& p
     return true;
 }
 
-bool DrawStretched(TGameForm& form, const std::string& path) {
+bool DrawStretched(TGameForm& form, const std::string& path, bool withStrip) {
     forms::TBitmap bitmap;
     if (!bitmap.LoadFromFileOrReport(path)) return false;
     EnsureSurfaces(form);
+    const int width = form.ImageBackGround->width();
+    const int height = form.ImageBackGround->height();
     forms::TCanvas& canvas = form.ImagePrimaryTop->Canvas();
     canvas.SetCopyMode(forms::TCopyMode::SrcCopy);
-    canvas.StretchDraw(
-        forms::Bounds(0, 0, form.ImageBackGround->width(), form.ImageBackGround->height()), bitmap);
+    canvas.StretchDraw(forms::Bounds(0, 0, width, height), bitmap);
     form.ImagePrimaryTop->update();
+    if (withStrip) {
+        // The same picture shifted up by the picture area: its part below it.
+        forms::TCanvas& strip = form.ImagePrimaryBottom->Canvas();
+        strip.SetCopyMode(forms::TCopyMode::SrcCopy);
+        strip.StretchDraw(forms::Bounds(0, -form.ImagePrimaryTop->height(), width, height), bitmap);
+        form.ImagePrimaryBottom->update();
+    }
     return true;
 }
 

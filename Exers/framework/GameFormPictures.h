@@ -23,8 +23,9 @@ void ReleaseSurfaces(TGameForm& form);
 // The file stretched over the whole of target (after EnsureSurfaces), SRCCOPY.
 bool LoadStretched(TGameForm& form, forms::TBitmap& target, const std::string& path);
 // The file stretched over ImagePrimaryTop into the rectangle of
-// ImageBackGround's size (the part below the picture area is clipped).
-bool DrawStretched(TGameForm& form, const std::string& path);
+// ImageBackGround's size (the part below the picture area is clipped);
+// withStrip, that part goes onto ImagePrimaryBottom behind the button bar.
+bool DrawStretched(TGameForm& form, const std::string& path, bool withStrip = false);
 // The file stretched over a new glyph of the button's size.
 bool SetStretchedGlyph(forms::TSpeedButton* button, const std::string& path);
 // ImageBackGround onto the picture area and the strip under it.

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "framework/GameFormBar.h"
 #include "framework/StatisticsText.h"
 #include "loudness/LoudnessLimits.h"
 #include "platform/forms/Panel.h"
@@ -54,22 +55,28 @@ void TLighthouseGameForm::ResetAttempt() {
     if (mode == kVoiceMode) {
         blinkTicks = 0;
         soundOn = false;
-        PanelMic->show();
+        ShowThresholdPanel(true);
         ShowLight(false);
         ResetLevel();
         GameTimer->start();
     } else {
         GameTimer->stop();
-        PanelMic->hide();
+        ShowThresholdPanel(false);
         ShowLight(false);
     }
+}
+
+void TLighthouseGameForm::ShowThresholdPanel(bool shown) {
+    PanelMic->setVisible(shown);
+    // The bar is centred on the controls it shows, without the panel's gap.
+    vox::LayOutBottomBar(*this);
 }
 
 void TLighthouseGameForm::StartTimerTimer() {
     // Modes 1 and 2 are the teacher's: no threshold to set. A switch to the
     // voice before the timer came keeps its panel.
     StartTimer->stop();
-    if (mode != kVoiceMode) PanelMic->hide();
+    if (mode != kVoiceMode) ShowThresholdPanel(false);
 }
 
 void TLighthouseGameForm::FormKeyDown(int& key, forms::TShiftState shift) {

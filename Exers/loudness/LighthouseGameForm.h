@@ -49,4 +49,5 @@ protected:
 private:
     void ShowLight(bool on);
     void ToggleLight() { ShowLight(!lightOn); }
+    void ShowThresholdPanel(bool shown);
 };

@@ -42,26 +42,26 @@ TEST_F(VolcanoTest, EachBandCyclesThroughItsFrames) {
         int band;
         int frame;
         const char* top;
-        const char* bottom;
+        const char* bottom;  // the strip under the bar shows the frame's own ground
     };
     const Tick ticks[] = {
-        {1, 1, "Volcano_11", "Volcano_Background"},
-        {1, 2, "Volcano_12", "Volcano_Background"},
-        {1, 3, "Volcano_13", "Volcano_Background"},
-        {1, 2, "Volcano_12", "Volcano_Background"},
-        {1, 1, "Volcano_11", "Volcano_Background"},
-        {2, 3, "Volcano_13", "Volcano_Background"},
-        {2, 4, "Volcano_21", "Volcano_Background"},
-        {2, 5, "Volcano_22", "Volcano_Background"},
-        {3, 6, "Volcano_31", "Volcano_Background"},
-        {3, 7, "Volcano_32", "Volcano_Background"},
-        {3, 6, "Volcano_31", "Volcano_Background"},
-        {4, 8, "Volcano_41", "Volcano_Background"},
-        {4, 9, "Volcano_42", "Volcano_Background"},
+        {1, 1, "Volcano_11", "Volcano_11"},
+        {1, 2, "Volcano_12", "Volcano_12"},
+        {1, 3, "Volcano_13", "Volcano_13"},
+        {1, 2, "Volcano_12", "Volcano_12"},
+        {1, 1, "Volcano_11", "Volcano_11"},
+        {2, 3, "Volcano_13", "Volcano_13"},
+        {2, 4, "Volcano_21", "Volcano_21"},
+        {2, 5, "Volcano_22", "Volcano_22"},
+        {3, 6, "Volcano_31", "Volcano_31"},
+        {3, 7, "Volcano_32", "Volcano_32"},
+        {3, 6, "Volcano_31", "Volcano_31"},
+        {4, 8, "Volcano_41", "Volcano_41"},
+        {4, 9, "Volcano_42", "Volcano_42"},
         {4, 10, "Volcano_43", "Volcano_43"},
-        {4, 9, "Volcano_42", "Volcano_Background"},
-        {4, 8, "Volcano_41", "Volcano_Background"},
-        {4, 9, "Volcano_42", "Volcano_Background"},
+        {4, 9, "Volcano_42", "Volcano_42"},
+        {4, 8, "Volcano_41", "Volcano_41"},
+        {4, 9, "Volcano_42", "Volcano_42"},
         {4, 10, "Volcano_43", "Volcano_43"},
         {0, 0, "Volcano_Background", "Volcano_Background"},
         {0, 0, "Volcano_Background", "Volcano_Background"},

@@ -118,6 +118,10 @@ std::string RtfText(std::string_view text) {
     std::string out = EscapeText(text);
     ReplaceAll(out, "\r\n", "\\line ");
     ReplaceAll(out, "\n\r", "\\line ");
+    // A lone line feed (the teacup's text parts its lines so) or carriage
+    // return breaks the line too: RTF readers take either as a mere space.
+    ReplaceAll(out, "\n", "\\line ");
+    ReplaceAll(out, "\r", "\\line ");
     return out;
 }
 

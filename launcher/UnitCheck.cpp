@@ -14,7 +14,7 @@ bool IsAcceptedVersion(int32_t version) { return version == 4 || version == 7; }
 
 std::optional<std::string> OpenAndCheckUnit(VoxHost& host) {
     try {
-        if (host.ProcessorOpen() == 0) return kNoUnit;
+        if (host.ProcessorOpen() == 0) return std::string(kNoUnit) + "\n" + kNoUnitHint;
         return CheckVersion(host);
     } catch (...) {
         return kUnitErrorAtStart;

@@ -51,10 +51,10 @@ TEST_F(Form1StartTest, UnitThatCannotBeUsedEndsTheProcessWithoutClosingIt) {
         const char* what;
         int32_t open;
         std::optional<int32_t> version;
-        const char* message;
+        std::string message;
     };
     const Case cases[] = {
-        {"no unit", 0, 7, kNoUnit},
+        {"no unit", 0, 7, std::string(kNoUnit) + "\n" + kNoUnitHint},
         {"version 5", 1, 5, kWrongVersion},
         {"version query failed", 1, -1, kWrongVersion},
         {"unit not answering", 1, std::nullopt, kUnitErrorAtStart},

@@ -346,7 +346,8 @@ QPointF DrawPuller(QPainter& p, const Puller& who, const QPointF& grip, qreal le
 void DrawGarden(QPainter& p) {
     const QRectF all(0, 0, exhalation::kScreen.width(), exhalation::kScreen.height());
     kit::DrawSky(p, all);
-    kit::DrawSun(p, QPointF(700, 86), 48);
+    // Clear of the top-right corner, which the run-time panel and the key images take.
+    kit::DrawSun(p, QPointF(585, 90), 48);
     kit::DrawCloud(p, QPointF(420, 80), 150);
     kit::DrawCloud(p, QPointF(140, 130), 110);
     kit::DrawGrass(p, all, 300, 5);

@@ -27,7 +27,8 @@ void DrawSky(QPainter& p, bool lit) {
         kit::DrawSparkle(p, s, 7, QColor(255, 250, 210));
     }
     // A sleepy moon, smiling when the light is on.
-    const QPointF moon(680, 90);
+    // Left of the top-right corner, which the run-time panel and the key images take.
+    const QPointF moon(585, 95);
     kit::DrawEllipse(p, QRectF(moon.x() - 44, moon.y() - 44, 88, 88), QColor(255, 240, 180), 2.5,
                      QColor(170, 140, 80));
     p.save();

@@ -196,11 +196,13 @@ void TControlSoundForm::MarkKey(int32_t note) {
     EFreq->setText(QString::number(ToneOf(note, 0).freq));
 }
 
-void TControlSoundForm::ShowDeviation() {
+QString TControlSoundForm::DeviationText(int32_t semitones) {
     // Whole tones without a fraction ("1", "1,5"), as the system writes numbers.
-    const QString tones = QString::number(workDeviation / 2);
-    Edit1->setText(workDeviation % 2 == 0 ? tones : tones + QLocale::system().decimalPoint() + '5');
+    const QString tones = QString::number(semitones / 2);
+    return semitones % 2 == 0 ? tones : tones + QLocale::system().decimalPoint() + '5';
 }
+
+void TControlSoundForm::ShowDeviation() { Edit1->setText(DeviationText(workDeviation)); }
 
 bool TControlSoundForm::Locked() const {
     // Differences survive the wrap of the 32-bit tick count.

@@ -61,6 +61,9 @@ public:
     static ControlTone AcceptedTone();
     // Key i with a deviation of d semitones.
     static ControlTone ToneOf(int32_t note, int32_t deviation);
+    // A deviation in semitones as the tones it is shown as: "1", "1,5" (the
+    // system's decimal separator).
+    static QString DeviationText(int32_t semitones);
     // The key whose area holds picture x, or -1 between keys.
     static int KeyAt(int x);
 

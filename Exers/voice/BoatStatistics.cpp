@@ -15,23 +15,30 @@ auto& FindOrAppend(List& list, Key key, Make make) {
     return list.back();
 }
 
-
 }  // namespace
 
 void BoatStatistics::Count(int frequency, int deviation, int thresholdIndex, int pause,
                            bool success) {
     NoteStatData& note = FindOrAppend(
         noteStats, [&](const NoteStatData& n) { return n.frequency == frequency; },
-        [&] { return NoteStatData{frequency, {}}; });
+        [&] {
+            return NoteStatData{frequency, {}};
+        });
     DeviationStat& dev = FindOrAppend(
         note.deviations, [&](const DeviationStat& d) { return d.deviation == deviation; },
-        [&] { return DeviationStat{deviation, {}}; });
+        [&] {
+            return DeviationStat{deviation, {}};
+        });
     TrigStat& trig = FindOrAppend(
         dev.trigs, [&](const TrigStat& t) { return t.thresholdIndex == thresholdIndex; },
-        [&] { return TrigStat{thresholdIndex, {}}; });
+        [&] {
+            return TrigStat{thresholdIndex, {}};
+        });
     DelayStat& delay = FindOrAppend(
         trig.delays, [&](const DelayStat& d) { return d.pause == pause; },
-        [&] { return DelayStat{pause, 0, 0}; });
+        [&] {
+            return DelayStat{pause, 0, 0};
+        });
     ++(success ? delay.good : delay.bad);
 }
 
@@ -41,7 +48,8 @@ QString BoatStatistics::Text() const {
         if (!text.isEmpty()) text += QStringLiteral("\r\n");
         text += QStringLiteral("Контрольный звук: %1").arg(note.frequency);
         for (const DeviationStat& dev : note.deviations) {
-            text += QStringLiteral("\r\n  Отклонение по высоте: ") + TControlSoundForm::DeviationText(dev.deviation);
+            text += QStringLiteral("\r\n  Отклонение по высоте: ") +
+                    TControlSoundForm::DeviationText(dev.deviation);
             for (const TrigStat& trig : dev.trigs) {
                 text += QStringLiteral("\r\n    Порог: %1").arg(trig.thresholdIndex * 10 + 10);
                 for (const DelayStat& delay : trig.delays) {

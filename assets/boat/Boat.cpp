@@ -69,9 +69,10 @@ void DrawCoast(QPainter& p, const QSize& s, bool top, bool light) {
     for (int i = 0; i < 7; ++i) {
         const qreal x = 30 + i * 105;
         const qreal y = top ? shore - 14 : shore + 40;
-        kit::DrawFlower(p, QPointF(x, y), 22, i % 3 == 0   ? kit::kPink
-                                             : i % 3 == 1 ? kit::kYellow
-                                                          : kit::kViolet);
+        kit::DrawFlower(p, QPointF(x, y), 22,
+                        i % 3 == 0   ? kit::kPink
+                        : i % 3 == 1 ? kit::kYellow
+                                     : kit::kViolet);
     }
 }
 

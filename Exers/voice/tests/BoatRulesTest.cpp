@@ -44,10 +44,11 @@ TEST(BoatRulesTest, ABreakEndsTheAttemptAfterThePause) {
         int pause;
         uint32_t breakMs;
         bool ends;
-    } cases[] = {{0, 0, true}, {4, 0, false}, {4, 49, false}, {4, 50, true},
+    } cases[] = {{0, 0, true},     {4, 0, false},   {4, 49, false}, {4, 50, true},
                  {20, 209, false}, {20, 210, true}, {2, 55, true}};
     for (const auto& c : cases)
-        EXPECT_EQ(voice::BreakEndsAttempt(c.pause, c.breakMs), c.ends) << c.pause << " " << c.breakMs;
+        EXPECT_EQ(voice::BreakEndsAttempt(c.pause, c.breakMs), c.ends)
+            << c.pause << " " << c.breakMs;
 }
 
 QString Tones(const char* text) {
@@ -62,18 +63,19 @@ TEST(BoatStatisticsTest, OneBlockPerNoteWithItsSettingsInFirstUseOrder) {
     stats.Count(262, 3, 0, 0, true);
     stats.Count(262, 3, 0, 4, false);
     stats.Count(294, 0, 0, 0, true);
-    EXPECT_EQ(stats.Text(),
-              Tones("Контрольный звук: 262\r\n"
-                    "  Отклонение по высоте: 1,5\r\n"
-                    "    Порог: 10\r\n"
-                    "      Пауза: 0\r\n        Удачных попыток: 2\r\n        Неудачных попыток: 0\r\n"
-                    "      Пауза: 4\r\n        Удачных попыток: 0\r\n        Неудачных попыток: 1\r\n"
-                    "    Порог: 20\r\n"
-                    "      Пауза: 0\r\n        Удачных попыток: 0\r\n        Неудачных попыток: 1\r\n"
-                    "Контрольный звук: 294\r\n"
-                    "  Отклонение по высоте: 0\r\n"
-                    "    Порог: 10\r\n"
-                    "      Пауза: 0\r\n        Удачных попыток: 1\r\n        Неудачных попыток: 0"));
+    EXPECT_EQ(
+        stats.Text(),
+        Tones("Контрольный звук: 262\r\n"
+              "  Отклонение по высоте: 1,5\r\n"
+              "    Порог: 10\r\n"
+              "      Пауза: 0\r\n        Удачных попыток: 2\r\n        Неудачных попыток: 0\r\n"
+              "      Пауза: 4\r\n        Удачных попыток: 0\r\n        Неудачных попыток: 1\r\n"
+              "    Порог: 20\r\n"
+              "      Пауза: 0\r\n        Удачных попыток: 0\r\n        Неудачных попыток: 1\r\n"
+              "Контрольный звук: 294\r\n"
+              "  Отклонение по высоте: 0\r\n"
+              "    Порог: 10\r\n"
+              "      Пауза: 0\r\n        Удачных попыток: 1\r\n        Неудачных попыток: 0"));
     stats.Clear();
     EXPECT_TRUE(stats.Empty());
     EXPECT_EQ(stats.Text(), QString());

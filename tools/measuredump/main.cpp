@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "OfflineAnalyser.h"
-#include "UnitStream.h"
-#include "WavSource.h"
+#include "driver/OfflineAnalyser.h"
+#include "platform/usblink/UnitStream.h"
+#include "platform/usblink/WavSource.h"
 
 namespace {
 

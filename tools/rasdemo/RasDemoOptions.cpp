@@ -1,4 +1,4 @@
-#include "RasDemoOptions.h"
+#include "tools/rasdemo/RasDemoOptions.h"
 
 #include <cstdlib>
 #include <sstream>

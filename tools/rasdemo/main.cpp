@@ -7,9 +7,9 @@
 #include <string>
 #include <thread>
 
-#include "RasDemoOptions.h"
 #include "driver/OrvenaSoundProcessor.h"
 #include "platform/system/NamedSync.h"
+#include "tools/rasdemo/RasDemoOptions.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "RecordingReplay.h"
+#include "tools/screenshot/RecordingReplay.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "ScreenshotOptions.h"
+#include "tools/screenshot/ScreenshotOptions.h"
 
 #include <charconv>
 #include <sstream>

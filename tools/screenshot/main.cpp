@@ -8,8 +8,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "RecordingReplay.h"
-#include "ScreenshotOptions.h"
 #include "framework/GameForm.h"
 #include "host/ExerciseCatalogue.h"
 #include "platform/forms/Form.h"
@@ -18,6 +16,8 @@
 #include "platform/forms/VirtualKeys.h"
 #include "platform/usblink/UnitStream.h"
 #include "platform/usblink/WavSource.h"
+#include "tools/screenshot/RecordingReplay.h"
+#include "tools/screenshot/ScreenshotOptions.h"
 
 namespace {
 constexpr const char* kUsage =

@@ -1,4 +1,4 @@
-#include "SimOptions.h"
+#include "tools/unitsim/SimOptions.h"
 
 #include <charconv>
 #include <cstring>

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "UnitFirmware.h"
+#include "platform/usblink/UnitFirmware.h"
 
 struct SimOptions {
     usblink::FirmwareSettings firmware;

@@ -1,4 +1,4 @@
-#include "UnitSimulator.h"
+#include "tools/unitsim/UnitSimulator.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -10,8 +10,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "SimOverrunChannel.h"
-#include "UnitStream.h"
+#include "platform/usblink/SimOverrunChannel.h"
+#include "platform/usblink/UnitStream.h"
 
 namespace {
 

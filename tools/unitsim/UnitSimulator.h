@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "SignalSource.h"
-#include "SimOptions.h"
-#include "StreamPacer.h"
-#include "UnitFirmware.h"
+#include "platform/usblink/SignalSource.h"
+#include "platform/usblink/StreamPacer.h"
+#include "platform/usblink/UnitFirmware.h"
+#include "tools/unitsim/SimOptions.h"
 
 class UnitSimulator {
 public:

@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <iostream>
 
-#include "ScriptSource.h"
-#include "SignalScript.h"
-#include "SignalSources.h"
-#include "SimOptions.h"
-#include "UnitSimulator.h"
-#include "UnitStream.h"
-#include "WavSource.h"
+#include "platform/usblink/ScriptSource.h"
+#include "platform/usblink/SignalScript.h"
+#include "platform/usblink/SignalSources.h"
+#include "platform/usblink/UnitStream.h"
+#include "platform/usblink/WavSource.h"
+#include "tools/unitsim/SimOptions.h"
+#include "tools/unitsim/UnitSimulator.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <deque>
 #include <thread>
 
-#include "OrvenaSoundProcessor.h"
+#include "driver/OrvenaSoundProcessor.h"
 
 namespace {
 

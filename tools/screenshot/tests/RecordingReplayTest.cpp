@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "RecordingReplay.h"
 #include "framework/GameForm.h"
 #include "platform/usblink/UnitStream.h"
+#include "tools/screenshot/RecordingReplay.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ScreenshotOptions.h"
 #include "platform/forms/VirtualKeys.h"
+#include "tools/screenshot/ScreenshotOptions.h"
 
 namespace {
 

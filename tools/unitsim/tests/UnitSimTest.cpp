@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "UsbLink.h"
+#include "platform/usblink/UsbLink.h"
 
 namespace {
 

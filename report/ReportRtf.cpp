@@ -14,7 +14,8 @@ constexpr std::string_view kBreak = "\r\n";
 constexpr std::string_view kCellBorders =
     "\\clbrdrl\\brdrs\\brdrw1\\brdrcf1 \\clbrdrb\\brdrs\\brdrw1\\brdrcf1 "
     "\\clbrdrt\\brdrs\\brdrw1\\brdrcf1 \\clbrdrr\\brdrs\\brdrw1\\brdrcf1 ";
-constexpr std::string_view kCellStart = "\\pard\\intbl\\ql\\sb232\\sa232 ";
+// Little space around a cell's text, so that a lesson fits on a page or two.
+constexpr std::string_view kCellStart = "\\pard\\intbl\\ql\\sb60\\sa60 ";
 constexpr std::array<int, 4> kCellRightEdges = {2000, 4000, 9000, 14000};
 
 // Length of the UTF-8 sequence that starts with this byte; 0 when invalid.
@@ -160,9 +161,10 @@ std::string BuildReportHeader(const ReportHeaderFields& fields) {
 std::string BuildReportRow(std::string_view exercise, std::string_view time,
                            std::string_view results, std::string_view note, bool control,
                            bool header) {
-    std::string row = "\\trowd\\trgaph100";
+    // A row stays on one page; the header row is repeated on every page.
+    std::string row = header ? "\\trowd\\trgaph100\\trhdr\\trkeep" : "\\trowd\\trgaph100\\trkeep";
     row += kBreak;
-    row += "\\trpaddt200 \\trpaddr200 \\trpaddl200 \\trpaddb200";
+    row += "\\trpaddt60 \\trpaddr100 \\trpaddl100 \\trpaddb60";
     row += kBreak;
     for (const int edge : kCellRightEdges) {
         row += kCellBorders;

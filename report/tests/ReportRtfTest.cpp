@@ -53,10 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BuildReportRowTest, ControlRecordIsMarkedBeforeItsTitleAndPlainOneIsNot) {
     const std::string control = BuildReportRow("Мельница", "3", "Итог", "", true, false);
-    EXPECT_NE(control.find("\\pard\\intbl\\ql\\sb232\\sa232 контрольная\\line Мельница\\cell\r\n"),
+    EXPECT_NE(control.find("\\pard\\intbl\\ql\\sb60\\sa60 контрольная\\line Мельница\\cell\r\n"),
               std::string::npos);
     const std::string plain = BuildReportRow("Мельница", "3", "Итог", "", false, false);
-    EXPECT_NE(plain.find("\\pard\\intbl\\ql\\sb232\\sa232 Мельница\\cell\r\n"), std::string::npos);
+    EXPECT_NE(plain.find("\\pard\\intbl\\ql\\sb60\\sa60 Мельница\\cell\r\n"), std::string::npos);
     EXPECT_EQ(plain.find("контрольная"), std::string::npos);
 }
 

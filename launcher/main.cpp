@@ -7,6 +7,7 @@
 #include "Form1.h"
 #include "VoxSoundHost.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/HelpForm.h"
 #include "platform/forms/QtMessagePresenter.h"
 #include "platform/system/Installation.h"
 #include "platform/system/MessageService.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     forms::InstallFontSubstitutions();
     if (!MessagesToStandardError()) forms::InstallQtMessagePresenter();
+    forms::InstallHelpWindow();
 
     // Installed, every file is found through the user's working folder.
     std::string error;

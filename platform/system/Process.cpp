@@ -33,6 +33,7 @@ std::set<int> endedChildren;
 
 std::mutex openerMutex;
 DocumentOpener documentOpener;
+HelpPresenter helpPresenter;
 
 // Under childrenMutex. True when the child has ended (now or earlier).
 bool ReapLocked(int pid) {
@@ -293,11 +294,28 @@ bool ShowHelp(const std::string& helpFile, const std::string& page) {
         return false;
     }
     const std::string bookFolder = folder + "help\\" + book + "\\";
+    const std::string contents = bookFolder + "index.html";
     wanted = HelpPageOf(wanted);
-    if (!wanted.empty() && PathExists(bookFolder + wanted)) {
-        return OpenDocument(bookFolder + wanted);
+    const bool found = !wanted.empty() && PathExists(bookFolder + wanted);
+    if (!found && !PathExists(contents)) {
+        return false;
     }
-    return PathExists(bookFolder + "index.html") && OpenDocument(bookFolder + "index.html");
+    HelpPresenter presenter;
+    {
+        std::lock_guard lock(openerMutex);
+        presenter = helpPresenter;
+    }
+    const std::string shown = found ? bookFolder + wanted : contents;
+    if (!presenter) {
+        return OpenDocument(shown);
+    }
+    return presenter(HelpPage{AbsolutePath(shown), AbsolutePath(contents),
+                              found || wanted.empty() ? std::string() : wanted});
+}
+
+void SetHelpPresenter(HelpPresenter presenter) {
+    std::lock_guard lock(openerMutex);
+    helpPresenter = std::move(presenter);
 }
 
 }  // namespace platform

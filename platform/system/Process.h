@@ -40,6 +40,21 @@ bool OpenDocument(const std::string& path);
 // "file.chm::/page.html" with an empty page. False when nothing was opened.
 bool ShowHelp(const std::string& helpFile, const std::string& page);
 
+// A help page as the help window receives it: absolute paths of the page to
+// show and of the book's contents page, and, when the page asked for is
+// missing, its name (the contents are shown instead).
+struct HelpPage {
+    std::string page;
+    std::string contents;
+    std::string missingPage;
+};
+
+// A program with windows shows help pages in a window of its own; without
+// one, ShowHelp opens them as documents. The presenter answers whether it
+// showed the page. An empty one restores the documents.
+using HelpPresenter = std::function<bool(const HelpPage& page)>;
+void SetHelpPresenter(HelpPresenter presenter);
+
 // Tests replace the real opening: the opener receives the absolute path (or
 // the URL) that would be opened and answers for OpenDocument. An empty one
 // restores xdg-open.

@@ -147,6 +147,29 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{"sound_help.chm", "windmill.html", nullptr},
         HelpCase{"other.chm", "windmill.html", nullptr}, HelpCase{"", "windmill.html", nullptr}));
 
+TEST_F(DocumentTest, AHelpWindowGetsThePageTheContentsAndWhatWasMissing) {
+    std::vector<platform::HelpPage> shown;
+    platform::SetHelpPresenter([&](const platform::HelpPage& page) {
+        shown.push_back(page);
+        return true;
+    });
+    EXPECT_TRUE(platform::ShowHelp("Orvena-7 v1.4.chm::/windmill.html", ""));
+    EXPECT_TRUE(platform::ShowHelp("Orvena-7 v1.4.chm", "castle.html#keys"));
+    EXPECT_TRUE(platform::ShowHelp("Orvena-7 v1.4.chm", ""));
+    EXPECT_FALSE(platform::ShowHelp("sound_help.chm", "windmill.html"));
+    platform::SetHelpPresenter({});
+    const std::string contents = InFolder("help/Orvena-7 v1.4/index.html");
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].page, InFolder("help/Orvena-7 v1.4/windmill.html"));
+    EXPECT_EQ(shown[0].contents, contents);
+    EXPECT_EQ(shown[0].missingPage, "");
+    EXPECT_EQ(shown[1].page, contents);
+    EXPECT_EQ(shown[1].missingPage, "castle.html");
+    EXPECT_EQ(shown[2].page, contents);
+    EXPECT_EQ(shown[2].missingPage, "");
+    EXPECT_TRUE(opened_.empty());
+}
+
 // Without an opener xdg-open is started from PATH; with none there the failure shows.
 TEST_F(ProcessTest, DocumentsGoToXdgOpenWhenItExists) {
     const char* oldPath = std::getenv("PATH");

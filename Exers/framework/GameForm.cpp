@@ -4,6 +4,7 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "framework/ControlSliceDialog.h"
@@ -11,6 +12,7 @@
 #include "framework/GameFormControls.h"
 #include "framework/GameFormPictures.h"
 #include "framework/LessonServices.h"
+#include "framework/SignalOverlay.h"
 #include "framework/StatisticsText.h"
 #include "framework/VirtKbdForm.h"
 #include "platform/forms/Controls.h"
@@ -188,6 +190,8 @@ int TGameForm::ShowExercise(int32_t buttons, int16_t keys, const std::string& pa
     CopyBackgroundToScreen();
     if (IsUseStatistics()) ResetExerStat();
     if (debugMode) MLog->show();
+    // The teacher turned the strip on in an earlier window of the lesson.
+    if (signalOverlayOn != SignalOverlayShown()) ToggleSignalOverlay();
 
     if (previewShowing) {
         ShowFullScreen();
@@ -220,7 +224,29 @@ void TGameForm::FormClose(forms::TCloseAction&) {
 // ---------------------------------------------------------------------------
 // Keys and buttons
 
-void TGameForm::HandleKeyDown(int& key, forms::TShiftState shift) { FormKeyDown(key, shift); }
+void TGameForm::HandleKeyDown(int& key, forms::TShiftState shift) {
+    // No exercise uses Ctrl+I; the strip is the teacher's, whatever the window.
+    if (key == 'I' && (shift & forms::kSsCtrl)) {
+        signalOverlayOn = !SignalOverlayShown();
+        ToggleSignalOverlay();
+        key = 0;
+        return;
+    }
+    FormKeyDown(key, shift);
+}
+
+bool TGameForm::signalOverlayOn = false;
+
+double TGameForm::ThresholdLevel() const { return std::nan(""); }
+
+bool TGameForm::SignalOverlayShown() const {
+    return signalOverlay != nullptr && signalOverlay->isVisible();
+}
+
+void TGameForm::ToggleSignalOverlay() {
+    if (signalOverlay == nullptr) signalOverlay = new SignalOverlay(*this);
+    signalOverlay->Toggle();
+}
 
 void TGameForm::FormKeyDown(int& key, forms::TShiftState) {
     vox::RunFunctionKey(*this, key, buttonMask);

@@ -35,6 +35,7 @@
 
 class QLabel;
 class QTimer;
+class SignalOverlay;
 
 namespace forms {
 class TImage;
@@ -295,6 +296,14 @@ public:
     // no exercise window.
     static bool PrepareForPreview(QWidget* form, const std::string& className);
 
+    // The loudness (dB) the current threshold asks for, drawn as the line of
+    // the teacher's strip; NaN when the window compares with none.
+    virtual double ThresholdLevel() const;
+    // Ctrl+I: the teacher's strip of the live signal over the window, for
+    // the rest of the lesson in every window, until Ctrl+I again.
+    void ToggleSignalOverlay();
+    bool SignalOverlayShown() const;
+
     // Latest loudness (dB); written by the polling thread, read by timers.
     std::atomic<double> level{kLevelFloor};
     // Frequency, pitch, spectrum and raw samples from the polling thread to
@@ -370,6 +379,8 @@ private:
     WaveStatRecords waveStat;
     bool previewShowing = false;
     bool shownBefore = false;
+    SignalOverlay* signalOverlay = nullptr;  // made at the first Ctrl+I
+    static bool signalOverlayOn;
 
     static DialogOpener controlSoundDialog;
     static DialogOpener voiceLevelDialog;

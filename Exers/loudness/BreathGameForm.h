@@ -8,15 +8,25 @@
 // Threads: AddAmplitudeData runs on the polling thread (base: stores level);
 // everything declared here is UI thread only.
 #include <QString>
+#include <cmath>
 
 #include "framework/AnimatedGameForm.h"
 #include "loudness/LoudnessLimits.h"
 
 class TBreathGameForm : public TAnimatedGameForm {
+public:
+    double ThresholdLevel() const override { return lastLimit; }
+
 protected:
     TBreathGameForm(const QString& caption, int8_t kind, const char* formClass,
                     const char* background, int timerMs);
 
-    // Limit of the current threshold index.
-    double Limit(const LoudnessLimits& limits) const { return limits[ThresholdIndex()]; }
+    // Limit of the current threshold index; the last one asked for is the
+    // line of the teacher's strip.
+    double Limit(const LoudnessLimits& limits) const {
+        return lastLimit = limits[ThresholdIndex()];
+    }
+
+private:
+    mutable double lastLimit = std::nan("");
 };

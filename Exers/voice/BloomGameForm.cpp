@@ -28,8 +28,11 @@ void TBloomGameForm::AddSpectre(const double* values, int32_t count) {
 }
 
 void TBloomGameForm::AddAmplitudeData(const double* values, int32_t count) {
+    TAnimatedGameForm::AddAmplitudeData(values, count);  // the teacher's strip reads level
     if (count > 0) currentLevel.store(static_cast<int>(values[0]));
 }
+
+double TBloomGameForm::ThresholdLevel() const { return voice::kBloomThresholds[ThresholdIndex()]; }
 
 void TBloomGameForm::GameTimerTimer() {
     const int i = ThresholdIndex();

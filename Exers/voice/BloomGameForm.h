@@ -16,6 +16,7 @@ public:
     void AddAmplitudeData(const double* values, int32_t count) override;
     // Draws the open or the closed picture by the rule, on every tick.
     void GameTimerTimer() override;
+    double ThresholdLevel() const override;
 
 protected:
     // background: the closed picture; openPicture: the open one.

@@ -42,7 +42,12 @@ void TFrequencyGameForm::StartShowing() {
 }
 
 void TFrequencyGameForm::AddAmplitudeData(const double* values, int32_t count) {
+    TAnimatedGameForm::AddAmplitudeData(values, count);  // the teacher's strip reads level
     if (count > 0) currentLevel.store(static_cast<int>(values[0]));
+}
+
+double TFrequencyGameForm::ThresholdLevel() const {
+    return voice::kFreqThresholds[ThresholdIndex()];
 }
 
 void TFrequencyGameForm::GameTimerTimer() {

@@ -35,6 +35,7 @@ public:
     QTimer* BirdTimer;
 
     void AddAmplitudeData(const double* values, int32_t count) override;
+    double ThresholdLevel() const override;
     // Lifts the picture by the newest frequency batch, then draws it.
     void GameTimerTimer() override;
     // Up and Down move the bird by 10 pixels.

@@ -82,6 +82,7 @@ voice::SpectrumHistory::Means TSpectreGameForm::AverageSpectrum() const {
 }
 
 void TSpectreGameForm::AddAmplitudeData(const double* values, int32_t count) {
+    TGameForm::AddAmplitudeData(values, count);  // the teacher's strip reads level
     if (count <= 0) return;
     const int now = static_cast<int>(values[0]);
     spectreLevel.store(now);

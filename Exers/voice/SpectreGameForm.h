@@ -38,6 +38,7 @@ public:
     void AddSpectre(const double* values, int32_t count) override;
     void AddAmplitudeData(const double* values, int32_t count) override;
     void AddFreqData(const double*, int32_t) override {}
+    double ThresholdLevel() const override { return spectreThresholds[ThresholdIndex()]; }
     void FormKeyDown(int& key, forms::TShiftState shift) override;
     // Clears the lower box.
     void ResetAttempt() override;

@@ -12,8 +12,9 @@ inline constexpr const char* kCaption = "Орвена-7";
 inline constexpr const char* kNoUnit = "На компьютере отсутствует блок обработки сигнала";
 // The line under kNoUnit in the same box: what to check.
 inline constexpr const char* kNoUnitHint =
-    "Проверьте кабель блока и микрофон. Без блока работает микрофон компьютера: "
-    "ORVENA_UNIT=mic или строка mic в файле unit.conf.";
+    "Проверьте кабель блока, право доступа к нему (один раз запустите из меню «Установка "
+    "драйвера блока Орвена-7» или добавьте пользователя в группу dialout) и микрофон. Без "
+    "блока работает микрофон компьютера: ORVENA_UNIT=mic или строка mic в файле unit.conf.";
 inline constexpr const char* kWrongVersion =
     "На компьютере отсутствует блок обработки сигнала необходимой версии";
 inline constexpr const char* kUnitErrorAtStart =

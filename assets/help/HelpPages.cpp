@@ -9,8 +9,13 @@
 
 namespace {
 
-const std::string kBook = "Orvena-7 v1.4.chm";
-const std::string kPages = "help\\Orvena-7 v1.4\\";
+// The windows open the first of the two books that exists; both hold every page.
+struct Book {
+    const char* file;    // beside the programs
+    const char* folder;  // its pages, under help/
+};
+constexpr Book kBooks[] = {{"Orvena-7 v1.4.chm", "Orvena-7 v1.4"},
+                           {"sound_help.chm", "sound_help"}};
 
 struct Page {
     const char* file;
@@ -268,21 +273,25 @@ std::string IndexDocument() {
     return Document("Орвена-7", body);
 }
 
-}  // namespace
-
-ORVENA_ASSETS(help) {
+void RegisterBook(kit::AssetRegistry& registry, const Book& book) {
+    const std::string pages = std::string("help\\") + book.folder + "\\";
     for (const Page& page : ExercisePages()) {
-        registry.AddText(kPages + page.file, [&page] { return ExerciseDocument(page); });
+        registry.AddText(pages + page.file, [&page] { return ExerciseDocument(page); });
     }
     for (const DialogPage& page : DialogPages()) {
-        registry.AddText(kPages + page.file, [&page] {
+        registry.AddText(pages + page.file, [&page] {
             return Document(page.title, std::string("<p>") + page.text + "</p>\n" + BackLink());
         });
     }
-    registry.AddText(kPages + "index.html", IndexDocument);
+    registry.AddText(pages + "index.html", IndexDocument);
     // The book itself leads to the pages beside it.
-    registry.AddText(kBook, [] {
-        return Document("Орвена-7",
-                        "<p><a href=\"help/Orvena-7 v1.4/index.html\">Справка Орвена-7</a></p>\n");
-    });
+    const std::string link = std::string("<p><a href=\"help/") + book.folder +
+                             "/index.html\">Справка Орвена-7</a></p>\n";
+    registry.AddText(book.file, [link] { return Document("Орвена-7", link); });
+}
+
+}  // namespace
+
+ORVENA_ASSETS(help) {
+    for (const Book& book : kBooks) RegisterBook(registry, book);
 }

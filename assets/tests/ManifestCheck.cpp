@@ -42,9 +42,12 @@ std::string CheckName(const std::string& name, const StageIndex& stage) {
     const std::string lower = Lower(name);
     if (!HasFolder(name)) {
         if (EndsWith(lower, ".html")) {
-            return platform::PathExists(std::string(kHelpFolder) + name)
-                       ? std::string()
-                       : "help page " + name + " is not in " + kHelpFolder;
+            for (const char* folder : kHelpFolders) {
+                if (!platform::PathExists(std::string(folder) + name)) {
+                    return "help page " + name + " is not in " + folder;
+                }
+            }
+            return {};
         }
         return stage.ByName(name).empty() ? "no staged file is named " + name : std::string();
     }

@@ -19,7 +19,8 @@ bool NamesDataFile(const std::string& literal);
 std::vector<std::string> CheckReference(const std::string& literal, const Table& table,
                                         const StageIndex& stage);
 
-// The help pages live beside the book: help/Orvena-7 v1.4/<page>.
-inline const char* kHelpFolder = "help\\Orvena-7 v1.4\\";
+// The help pages live beside their book: help/<book>/<page>. A window opens
+// whichever book exists, so a page it names must be in both.
+inline const char* kHelpFolders[] = {"help\\Orvena-7 v1.4\\", "help\\sound_help\\"};
 
 }  // namespace manifest

@@ -37,6 +37,31 @@ double ResidentMegabytes() {
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// Every exercise of the lesson opened through ProcessorCreateTest, drawn and
+// closed again; peak rises to the largest resident memory seen while one is
+// on screen. Returns how many were shown.
+int ShowEachExerciseOnce(double& peak) {
+    auto& windows = vox::ExerciseWindows::Instance();
+    int shown = 0;
+    for (int32_t type = 0; type < vox::kExerciseCount; ++type) {
+        TGameForm* window = windows.ExerciseWindow(type);
+        if (!window) continue;
+        QTimer answer;
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, window, [&, window] {
+            if (!window->IsModal()) return;
+            window->repaint();
+            peak = std::max(peak, ResidentMegabytes());
+            window->SpeedButtonExitClick();
+        });
+        answer.start();
+        ProcessorCreateTest(type);
+        ++shown;
+    }
+    QApplication::processEvents();
+    return shown;
+}
+
 // ProcessorOpen + InitExers, the launcher's start, then the lesson's end.
 void BM_OpenAndInitExers(benchmark::State& state) {
     forms::SetScreenSizeOverride(1920, 1080);
@@ -72,23 +97,7 @@ void BM_MemoryEachExerciseShownOnce(benchmark::State& state) {
         InitExers();
         const double created = ResidentMegabytes();
         double peak = created;
-        int shown = 0;
-        for (int32_t type = 0; type < vox::kExerciseCount; ++type) {
-            TGameForm* window = windows.ExerciseWindow(type);
-            if (!window) continue;
-            QTimer answer;
-            answer.setInterval(10);
-            QObject::connect(&answer, &QTimer::timeout, window, [&, window] {
-                if (!window->IsModal()) return;
-                window->repaint();
-                peak = std::max(peak, ResidentMegabytes());
-                window->SpeedButtonExitClick();
-            });
-            answer.start();
-            ProcessorCreateTest(type);
-            ++shown;
-        }
-        QApplication::processEvents();
+        const int shown = ShowEachExerciseOnce(peak);
         state.counters["rss_before_MB"] = before;
         state.counters["rss_created_MB"] = created;
         state.counters["rss_peak_one_shown_MB"] = peak;
@@ -104,6 +113,34 @@ BENCHMARK(BM_MemoryEachExerciseShownOnce)
     ->ArgName("baseInEverySlot")
     ->Arg(0)
     ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// Soak: every exercise opened and closed again, cycle after cycle, in one
+// lesson; resident memory after every 50 cycles (rss_after_<n>_MB) should
+// stay flat. Argument: the number of cycles.
+void BM_SoakEveryExercise(benchmark::State& state) {
+    forms::SetScreenSizeOverride(1920, 1080);
+    platform::MessageRecorder quiet;
+    constexpr int kReportEvery = 50;
+    for (auto _ : state) {
+        ProcessorOpen();
+        InitExers();
+        double peak = 0;
+        int windows = 0;
+        for (int cycle = 1; cycle <= state.range(0); ++cycle) {
+            windows = ShowEachExerciseOnce(peak);
+            if (cycle % kReportEvery == 0)
+                state.counters["rss_after_" + std::to_string(cycle) + "_MB"] = ResidentMegabytes();
+        }
+        state.counters["rss_peak_MB"] = peak;
+        state.counters["windows"] = windows;
+        ProcessorClose();
+    }
+}
+BENCHMARK(BM_SoakEveryExercise)
+    ->ArgName("cycles")
+    ->Arg(300)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

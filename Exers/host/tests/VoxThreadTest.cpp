@@ -43,9 +43,11 @@ protected:
         thread = std::make_unique<vox::VoxThread>(
             std::make_unique<ScriptedMeasureSource>(window->log, std::move(pending)));
     }
-    // Waits until the log holds a line, as the thread runs on its own.
+    // Waits until the log holds a line, as the thread runs on its own. The
+    // bound is generous: on a loaded machine the thread may wait long for a core.
     bool WaitForLine(const std::string& line) {
-        for (int i = 0; i < 500; ++i) {
+        const auto giveUp = std::chrono::steady_clock::now() + 30s;
+        while (std::chrono::steady_clock::now() < giveUp) {
             const auto lines = window->log.Lines();
             if (std::find(lines.begin(), lines.end(), line) != lines.end()) return true;
             std::this_thread::sleep_for(2ms);

@@ -49,8 +49,10 @@ LessonFolder::~LessonFolder() {
 }
 
 int LessonFolder::ReportStarts(int expectedAtLeast) const {
+    // The report program is a process of its own; a loaded machine may start it late.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     int lines = 0;
-    for (int attempt = 0; attempt < 200; ++attempt) {
+    while (std::chrono::steady_clock::now() < giveUp) {
         std::ifstream in(root_ / "report_starts");
         lines = 0;
         for (std::string line; std::getline(in, line);) ++lines;

@@ -101,6 +101,8 @@ void TMatroskaConfigForm::BuildControls() {
     RbStay->setChecked(true);
     RbNotStay = new QRadioButton(QStringLiteral("Не остаётся"), group);
     RbNotStay->setGeometry(10, 50, 110, 22);
+    CbRemember = new QCheckBox(QStringLiteral("Запомнить задание"), this);
+    CbRemember->setGeometry(276, 244, 190, 22);
     BitBtn1 = new QPushButton(QStringLiteral("Принять"), this);
     BitBtn1->setGeometry(12, 314, 140, 32);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { Accept(); });

@@ -60,6 +60,7 @@ public:
     QPushButton* BToggleAll;
     QRadioButton* RbStay;
     QRadioButton* RbNotStay;
+    QCheckBox* CbRemember;  // "Запомнить задание": later showings start from this plan
     QPushButton* BitBtn1;  // "Принять"
     QPushButton* BitBtn2;  // "Отменить"
     QPushButton* BitBtn3;  // "Помощь"

@@ -1,12 +1,15 @@
 #include "MatroskaGameForm.h"
 
+#include <QCheckBox>
 #include <QStringList>
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 
 #include "MatroskaConfigForm.h"
+#include "MatroskaPlan.h"
 #include "framework/ExerciseSprites.h"
 #include "framework/LessonServices.h"
 #include "framework/SampleFilePlayer.h"
@@ -55,6 +58,18 @@ TMatroskaGameForm::TMatroskaGameForm()
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 }
 
+void TMatroskaGameForm::UseStoredPlan() {
+    const MatroskaPlanStore store;
+    if (!store.Remembered()) return;
+    const std::optional<MatroskaPlan> plan = store.Read();
+    if (!plan) return;
+    exerciseOrder = plan->order;
+    exerciseEnabled = plan->enabled;
+    keepPrevious = plan->keepPrevious;
+    enabledCount =
+        static_cast<int>(std::count(exerciseEnabled.begin(), exerciseEnabled.end(), true));
+}
+
 void TMatroskaGameForm::ResetSequence() {
     for (int i = 0; i < kExercises; ++i) {
         exerciseOrder[i] = i;
@@ -99,6 +114,7 @@ void TMatroskaGameForm::PrepareShowing() {
     Timer1->stop();
     animPhase = 0;
     ResetSequence();
+    UseStoredPlan();
     forms::SetHint(SpeedButtonMode, QStringLiteral("Задание (F6)"));
     CopyBackgroundToScreen();
 }
@@ -378,11 +394,15 @@ void TMatroskaGameForm::DrawDoll(int slot) {
 
 bool TMatroskaGameForm::OpenMatroskaConfig() {
     TMatroskaConfigForm& config = Config();
+    MatroskaPlanStore store;
     config.LoadConfig(exerciseOrder, exerciseEnabled, keepPrevious);
+    config.CbRemember->setChecked(store.Remembered());
     if (config.exec() != QDialog::Accepted) return false;
     keepPrevious = config.keepPrevious();
     exerciseOrder = config.confirmedOrder();
     exerciseEnabled = config.confirmedEnabled();
+    store.Write({exerciseOrder, exerciseEnabled, keepPrevious});
+    store.SetRemembered(config.CbRemember->isChecked());
     enabledCount =
         static_cast<int>(std::count(exerciseEnabled.begin(), exerciseEnabled.end(), true));
     finished = false;

@@ -85,6 +85,8 @@ protected:
 
 private:
     void ResetSequence();
+    // The plan the teacher asked to remember, when there is a sound one.
+    void UseStoredPlan();
     void AnimateOpening(Doll& previous);
     void AnimateClimb(Doll& doll, bool seventh);
     void AnimateSettle(Doll& doll, Doll& previous, bool seventh);

@@ -1,13 +1,17 @@
 // "Матрёшки": the sequence, the sizes and places of the dolls, the fading
 // doll, the statistics text and the configuration dialog.
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <cmath>
+#include <fstream>
 
+#include "platform/system/IniFile.h"
 #include "puzzles/MatroskaConfigForm.h"
 #include "puzzles/MatroskaGameForm.h"
+#include "puzzles/MatroskaPlan.h"
 #include "support/LoudnessFixture.h"
 
 namespace {
@@ -259,3 +263,96 @@ TEST_F(MatroskaConfigTest, AcceptingWithoutAnExerciseIsRefused) {
 }
 
 }  // namespace
+
+// The plan in orvena.ini a showing starts from; a null key is left out.
+struct StoredPlanCase {
+    const char* name;
+    bool file;
+    const char* remember;
+    const char* order;
+    const char* enabled;
+    const char* keep;
+    std::vector<int> startsWith;  // the enabled exercises in order
+    bool keepPrevious;
+};
+
+class MatroskaStoredPlanTest : public MatroskaTest,
+                               public ::testing::WithParamInterface<StoredPlanCase> {};
+
+const std::vector<int> kAll = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+const char* const kOrder = "7,4,0,1,2,3,5,6,8,9,10,11,12";
+const char* const kFirstTwo = "1100000000000";
+
+TEST_P(MatroskaStoredPlanTest, AShowingStartsFromTheStoredPlanOnlyWhenItIsSoundAndSwitchedOn) {
+    const StoredPlanCase& c = GetParam();
+    if (c.file) {
+        std::ofstream ini("orvena.ini");
+        ini << "[setup]\nsound=1\n[matroska]\n";
+        const std::pair<const char*, const char*> keys[] = {
+            {"remember", c.remember}, {"order", c.order}, {"enabled", c.enabled}, {"keep", c.keep}};
+        for (const auto& [key, value] : keys)
+            if (value) ini << key << '=' << value << '\n';
+    }
+    Matroska* form = Open();
+    std::vector<int> enabled;
+    for (int i = 0; i < 13; ++i)
+        if (form->exerciseEnabled[i]) enabled.push_back(form->exerciseOrder[i]);
+    EXPECT_EQ(enabled, c.startsWith);
+    EXPECT_EQ(form->enabledCount, static_cast<int>(c.startsWith.size()));
+    EXPECT_EQ(form->keepPrevious, c.keepPrevious);
+    EXPECT_EQ(form->dolls[0].exercise, c.startsWith.front());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plans, MatroskaStoredPlanTest,
+    ::testing::Values(
+        // clang-format off
+        StoredPlanCase{"NoFile",           false, nullptr, nullptr, nullptr, nullptr, kAll, true},
+        StoredPlanCase{"NoPlan",           true, "1", nullptr, nullptr, nullptr, kAll, true},
+        StoredPlanCase{"SwitchMissing",    true, nullptr, kOrder, kFirstTwo, "0", kAll, true},
+        StoredPlanCase{"SwitchOff",        true, "0", kOrder, kFirstTwo, "0", kAll, true},
+        StoredPlanCase{"Valid",            true, "1", kOrder, kFirstTwo, "0", {7, 4}, false},
+        StoredPlanCase{"RepeatedExercise", true, "1", "7,7,0,1,2,3,5,6,8,9,10,11,12", kFirstTwo, "0", kAll, true},
+        StoredPlanCase{"ShortOrder",       true, "1", "7,4,0", kFirstTwo, "0", kAll, true},
+        StoredPlanCase{"OutOfRange",       true, "1", "13,4,0,1,2,3,5,6,8,9,10,11,12", kFirstTwo, "0", kAll, true},
+        StoredPlanCase{"NotANumber",       true, "1", "7,x,0,1,2,3,5,6,8,9,10,11,12", kFirstTwo, "0", kAll, true},
+        StoredPlanCase{"NothingEnabled",   true, "1", kOrder, "0000000000000", "0", kAll, true},
+        StoredPlanCase{"BadFlags",         true, "1", kOrder, "11x0000000000", "0", kAll, true},
+        StoredPlanCase{"ShortFlags",       true, "1", kOrder, "11", "0", kAll, true},
+        StoredPlanCase{"BadKeep",          true, "1", kOrder, kFirstTwo, "yes", kAll, true}),
+    // clang-format on
+    [](const ::testing::TestParamInfo<StoredPlanCase>& info) { return info.param.name; });
+
+TEST_F(MatroskaTest, TheAcceptedPlanIsStoredAndRememberedOnlyWhenTheTeacherTicksIt) {
+    std::ofstream("orvena.ini") << "[setup]\nsound=1\n";
+    TMatroskaConfigForm lessonDialog;
+    Matroska* form = Open();
+    auto accept = [&](bool remember) {
+        QTimer::singleShot(0, &lessonDialog, [&lessonDialog, remember] {
+            lessonDialog.ToggleAll();  // none
+            lessonDialog.SetRowEnabled(4, true);
+            lessonDialog.SetRowEnabled(7, true);
+            lessonDialog.DropRow(7, 0);
+            lessonDialog.RbNotStay->setChecked(true);
+            lessonDialog.CbRemember->setChecked(remember);
+            lessonDialog.Accept();
+        });
+        form->SpeedButtonModeClick();
+    };
+    accept(false);
+    const MatroskaPlanStore store;
+    ASSERT_TRUE(store.Read().has_value()) << "the accepted plan is stored";
+    EXPECT_EQ(store.Read()->order[0], 7);
+    EXPECT_FALSE(store.Remembered());
+    EXPECT_EQ(Open()->enabledCount, 13) << "without the switch a showing starts from all";
+
+    accept(true);
+    EXPECT_TRUE(store.Remembered());
+    Matroska* next = Open();
+    EXPECT_EQ(next->enabledCount, 2);
+    EXPECT_EQ(next->dolls[0].exercise, 7);
+    EXPECT_FALSE(next->keepPrevious);
+    EXPECT_EQ(platform::IniFile(".\\orvena.ini").ReadString("setup", "sound", ""), "1")
+        << "only the section of the dolls is written";
+    lessonDialog.RbStay->setChecked(true);
+}

@@ -61,11 +61,13 @@ TMatroskaGameForm::TMatroskaGameForm()
 void TMatroskaGameForm::UseStoredPlan() {
     const MatroskaPlanStore store;
     if (!store.Remembered()) return;
-    const std::optional<MatroskaPlan> plan = store.Read();
-    if (!plan) return;
-    exerciseOrder = plan->order;
-    exerciseEnabled = plan->enabled;
-    keepPrevious = plan->keepPrevious;
+    if (const std::optional<MatroskaPlan> plan = store.Read()) UsePlan(*plan);
+}
+
+void TMatroskaGameForm::UsePlan(const MatroskaPlan& plan) {
+    exerciseOrder = plan.order;
+    exerciseEnabled = plan.enabled;
+    keepPrevious = plan.keepPrevious;
     enabledCount =
         static_cast<int>(std::count(exerciseEnabled.begin(), exerciseEnabled.end(), true));
 }
@@ -398,13 +400,11 @@ bool TMatroskaGameForm::OpenMatroskaConfig() {
     config.LoadConfig(exerciseOrder, exerciseEnabled, keepPrevious);
     config.CbRemember->setChecked(store.Remembered());
     if (config.exec() != QDialog::Accepted) return false;
-    keepPrevious = config.keepPrevious();
-    exerciseOrder = config.confirmedOrder();
-    exerciseEnabled = config.confirmedEnabled();
-    store.Write({exerciseOrder, exerciseEnabled, keepPrevious});
+    const MatroskaPlan accepted{config.confirmedOrder(), config.confirmedEnabled(),
+                                config.keepPrevious()};
+    UsePlan(accepted);
+    store.Write(accepted);
     store.SetRemembered(config.CbRemember->isChecked());
-    enabledCount =
-        static_cast<int>(std::count(exerciseEnabled.begin(), exerciseEnabled.end(), true));
     finished = false;
     return true;
 }

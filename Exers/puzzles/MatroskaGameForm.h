@@ -12,6 +12,7 @@
 #include "platform/forms/Bitmap.h"
 
 class TMatroskaConfigForm;
+struct MatroskaPlan;
 
 // One doll on the screen.
 struct Doll {
@@ -87,6 +88,7 @@ private:
     void ResetSequence();
     // The plan the teacher asked to remember, when there is a sound one.
     void UseStoredPlan();
+    void UsePlan(const MatroskaPlan& plan);
     void AnimateOpening(Doll& previous);
     void AnimateClimb(Doll& doll, bool seventh);
     void AnimateSettle(Doll& doll, Doll& previous, bool seventh);

@@ -326,8 +326,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MatroskaTest, TheAcceptedPlanIsStoredAndRememberedOnlyWhenTheTeacherTicksIt) {
     std::ofstream("orvena.ini") << "[setup]\nsound=1\n";
     TMatroskaConfigForm lessonDialog;
-    Matroska* form = Open();
-    auto accept = [&](bool remember) {
+    // From all thirteen: rows 4 and 7 are exercises 4 and 7.
+    auto accept = [&](Matroska* form, bool remember) {
         QTimer::singleShot(0, &lessonDialog, [&lessonDialog, remember] {
             lessonDialog.ToggleAll();  // none
             lessonDialog.SetRowEnabled(4, true);
@@ -339,14 +339,15 @@ TEST_F(MatroskaTest, TheAcceptedPlanIsStoredAndRememberedOnlyWhenTheTeacherTicks
         });
         form->SpeedButtonModeClick();
     };
-    accept(false);
+    accept(Open(), false);
     const MatroskaPlanStore store;
     ASSERT_TRUE(store.Read().has_value()) << "the accepted plan is stored";
     EXPECT_EQ(store.Read()->order[0], 7);
     EXPECT_FALSE(store.Remembered());
-    EXPECT_EQ(Open()->enabledCount, 13) << "without the switch a showing starts from all";
+    Matroska* second = Open();
+    EXPECT_EQ(second->enabledCount, 13) << "without the switch a showing starts from all";
 
-    accept(true);
+    accept(second, true);
     EXPECT_TRUE(store.Remembered());
     Matroska* next = Open();
     EXPECT_EQ(next->enabledCount, 2);

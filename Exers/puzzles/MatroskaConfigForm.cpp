@@ -256,7 +256,9 @@ bool TMatroskaConfigForm::eventFilter(QObject* watched, QEvent* event) {
     const int row =
         label ? static_cast<int>(std::find(Labels.begin(), Labels.end(), label) - Labels.begin())
               : -1;
-    auto* mouse = static_cast<QMouseEvent*>(event);
+    // Only mouse events are ours; anything else (paint, enter, ...) goes on.
+    auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    if (!mouse) return QDialog::eventFilter(watched, event);
     auto panelY = [&] {
         return static_cast<QWidget*>(watched)->mapTo(Panel1, mouse->position().toPoint()).y();
     };

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 #include "host/HostState.h"
@@ -153,15 +154,16 @@ TEST_F(CarsTest, AMissingPictureIsReportedOncePerShowingAndThePartsStillMove) {
 TEST_F(CarsTest, APartIsDraggedWithATouchScreen) {
     Cars* form = Open();
     form->show();
-    QPointingDevice* screen = QTest::createTouchDevice();
+    // The test owns the device it makes; deleting it unregisters it.
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
     PuzzlePiece& wheel = form->Piece(1);
     const QPoint from(wheel.startX + 3, wheel.startY + 3);
     const QPoint to = from + QPoint(wheel.targetX - wheel.startX, wheel.targetY - wheel.startY);
     QWidget* field = form->ImagePrimaryTop;
-    QTest::touchEvent(field, screen).press(0, from, field);
-    QTest::touchEvent(field, screen).move(0, (from + to) / 2, field);
-    QTest::touchEvent(field, screen).move(0, to, field);
-    QTest::touchEvent(field, screen).release(0, to, field);
+    QTest::touchEvent(field, screen.get()).press(0, from, field);
+    QTest::touchEvent(field, screen.get()).move(0, (from + to) / 2, field);
+    QTest::touchEvent(field, screen.get()).move(0, to, field);
+    QTest::touchEvent(field, screen.get()).release(0, to, field);
     QCoreApplication::processEvents();
     EXPECT_TRUE(wheel.placed);
 }

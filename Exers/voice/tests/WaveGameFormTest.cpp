@@ -52,26 +52,28 @@ TEST_F(WaveGameFormTest, RecordingStopsAfterTheValuesOfTheControlTime) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TWaveGameForm* plain = c.wave2 ? static_cast<TWaveGameForm*>(MakeWave2()) : MakeWave();
-        auto* form = static_cast<Wave*>(plain);
-        if (c.tenSeconds) form->SpeedButtonControlTimePlusClick();
-        form->Press(forms::kVkSpace);
-        ASSERT_TRUE(form->recording);
-        int fed = 0;
-        while (form->recording && fed < 300) {
-            Feed(form, fed < c.loudness ? std::vector<double>{-20} : std::vector<double>{},
-                 fed < c.frequency ? std::vector<double>{1000} : std::vector<double>{});
-            ++fed;
+        const auto check = [&c](auto* form) {
+            if (c.tenSeconds) form->SpeedButtonControlTimePlusClick();
+            form->Press(forms::kVkSpace);
+            ASSERT_TRUE(form->recording);
+            int fed = 0;
+            while (form->recording && fed < 300) {
+                Feed(form, fed < c.loudness ? std::vector<double>{-20} : std::vector<double>{},
+                     fed < c.frequency ? std::vector<double>{1000} : std::vector<double>{});
+                ++fed;
+                form->GameTimerTimer();
+            }
+            EXPECT_EQ(fed, c.stopsAt);
+            EXPECT_FALSE(form->GameTimer->isActive());
+            // Batches after the stop are not taken.
+            Feed(form, {-20}, {1000});
             form->GameTimerTimer();
-        }
-        EXPECT_EQ(fed, c.stopsAt);
-        EXPECT_FALSE(form->GameTimer->isActive());
-        // Batches after the stop are not taken.
-        Feed(form, {-20}, {1000});
-        form->GameTimerTimer();
-        if (c.loudness > 0) {
-            EXPECT_EQ(form->ampValues.Current().count, c.stopsAt);
-        }
+            if (c.loudness > 0) {
+                EXPECT_EQ(form->ampValues.Current().count, c.stopsAt);
+            }
+        };
+        // Each window through a probe of its own class.
+        c.wave2 ? check(MakeWave2()) : check(MakeWave());
     }
 }
 
@@ -198,26 +200,28 @@ TEST_F(WaveGameFormTest, ChangingTheControlTimeEmptiesBothBoxesAndRelabels) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TWaveGameForm* plain = c.wave2 ? static_cast<TWaveGameForm*>(MakeWave2()) : MakeWave();
-        auto* form = static_cast<Wave*>(plain);
-        form->Press(forms::kVkSpace);
-        Speak(form, std::vector<double>(94, -29.0));
-        form->Ctrl('C');
-        const QImage rulerBefore = form->ImagePrimaryTop->Picture().Image().copy(25, 495, 750, 20);
-        if (c.plus) {
-            form->Press(forms::kVkF3);
-        } else {
-            form->SpeedButtonControlTimeMinusClick();
-        }
-        EXPECT_EQ(form->controlTime, 10);
-        EXPECT_EQ(form->LabelControlTime->text(), QStringLiteral("10"));
-        EXPECT_DOUBLE_EQ(form->xStep, c.step);
-        const forms::TImage* picture = form->ImagePrimaryTop;
-        EXPECT_EQ(CountInColumn(picture, 60, 50, 240, kGreen), 0);
-        EXPECT_EQ(CountInColumn(picture, 60, 300, 490, kGreen), 0);
-        EXPECT_NE(picture->Picture().Image().copy(25, 495, 750, 20), rulerBefore);
-        form->Press(forms::kVkF8);  // the recording went with the change
-        EXPECT_TRUE(played.empty());
+        const auto check = [&c](auto* form) {
+            form->Press(forms::kVkSpace);
+            Speak(form, std::vector<double>(94, -29.0));
+            form->Ctrl('C');
+            const QImage rulerBefore =
+                form->ImagePrimaryTop->Picture().Image().copy(25, 495, 750, 20);
+            if (c.plus) {
+                form->Press(forms::kVkF3);
+            } else {
+                form->SpeedButtonControlTimeMinusClick();
+            }
+            EXPECT_EQ(form->controlTime, 10);
+            EXPECT_EQ(form->LabelControlTime->text(), QStringLiteral("10"));
+            EXPECT_DOUBLE_EQ(form->xStep, c.step);
+            const forms::TImage* picture = form->ImagePrimaryTop;
+            EXPECT_EQ(CountInColumn(picture, 60, 50, 240, kGreen), 0);
+            EXPECT_EQ(CountInColumn(picture, 60, 300, 490, kGreen), 0);
+            EXPECT_NE(picture->Picture().Image().copy(25, 495, 750, 20), rulerBefore);
+            form->Press(forms::kVkF8);  // the recording went with the change
+            EXPECT_TRUE(played.empty());
+        };
+        c.wave2 ? check(MakeWave2()) : check(MakeWave());
     }
 }
 

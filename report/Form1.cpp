@@ -26,6 +26,8 @@
 
 #include "Form2.h"
 #include "GridLayout.h"
+#include "HistoryForm.h"
+#include "LessonArchiving.h"
 #include "ReportCellDelegate.h"
 #include "ReportDatabase.h"
 #include "ReportRtf.h"
@@ -96,6 +98,7 @@ TForm1::TForm1(const QString& programDir, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
+      archiveBusyTimeoutMs(LessonArchive::kBusyTimeoutMs),
       programDir_(programDir),
       chooseFile_([this](const QString& proposed) { return ChooseWithDialog(this, proposed); }) {
     setObjectName(QStringLiteral("Form1"));
@@ -157,6 +160,7 @@ void TForm1::CreateTopBar() {
     BitBtn_Edit2 = new QPushButton(QStringLiteral("Сохранить результаты"), Panel1);
     BitBtn_EditHeader = new QPushButton(QStringLiteral("Редактировать общие поля"), Panel1);
     BitBtn_New = new QPushButton(QStringLiteral("Новый отчёт"), Panel1);
+    BitBtn_History = new QPushButton(QStringLiteral("История занятий"), Panel1);
     BitBtn_EditHeader->hide();
     BitBtn_New->hide();  // lies outside the bar's visible area
 
@@ -166,11 +170,13 @@ void TForm1::CreateTopBar() {
     bar->addWidget(BitBtn_EditHeader);
     bar->addWidget(BitBtn_New);
     bar->addStretch(1);
+    bar->addWidget(BitBtn_History);
 
     connect(BitBtn_SaveAndExit, &QPushButton::clicked, this, &TForm1::BitBtn_SaveAndExitClick);
     connect(BitBtn_Edit2, &QPushButton::clicked, this, &TForm1::BitBtn_Edit2Click);
     connect(BitBtn_EditHeader, &QPushButton::clicked, this, &TForm1::BitBtn_EditHeaderClick);
     connect(BitBtn_New, &QPushButton::clicked, this, &TForm1::BitBtn_NewClick);
+    connect(BitBtn_History, &QPushButton::clicked, this, &TForm1::BitBtn_HistoryClick);
 }
 
 void TForm1::CreateHeaderBlock(int fontPixels, bool narrow) {
@@ -456,10 +462,35 @@ void TForm1::BitBtn_SaveAndExitClick() {
                     QDir::toNativeSeparators(path));
         return;
     }
+    ArchiveLesson(QFileInfo(path).absoluteFilePath(), QStringLiteral("Отчёт сохранён"));
     close();
 }
 
-void TForm1::BitBtn_Edit2Click() { close(); }
+void TForm1::BitBtn_Edit2Click() {
+    ArchiveLesson(QString(), QStringLiteral("Результаты сохранены"));
+    close();
+}
+
+void TForm1::ArchiveLesson(const QString& reportPath, const QString& savedWhat) {
+    const LessonHeader header{Edit_obuch->text().toStdString(), Edit_groop->text().toStdString(),
+                              Edit_teacher->text().toStdString(), reportPath.toStdString(),
+                              platform::IsoDateTime(platform::Now())};
+    const QString archivePath = InProgramFolder(QString::fromLatin1(LessonArchive::kFileName));
+    const std::optional<std::string> failure = report::ArchiveLesson(
+        InProgramFolder(QString::fromLatin1(ReportDatabase::kFileName)).toStdString(),
+        archivePath.toStdString(), header, archiveBusyTimeoutMs);
+    if (!failure) return;
+    ShowMessage(savedWhat + QStringLiteral(", но занятие не записано в архив занятий ") +
+                QDir::toNativeSeparators(archivePath) + QStringLiteral(": ") +
+                QString::fromStdString(*failure) +
+                QStringLiteral(".\r\nЕго можно записать в архив позже: сохраните отчёт или "
+                               "результаты ещё раз до конца занятия."));
+}
+
+void TForm1::BitBtn_HistoryClick() {
+    THistoryForm history(InProgramFolder(QString::fromLatin1(LessonArchive::kFileName)), this);
+    history.exec();
+}
 
 void TForm1::BitBtn_EditHeaderClick() { Panel3->setVisible(!Panel3->isVisible()); }
 

@@ -49,6 +49,7 @@ public:
     QPushButton* BitBtn_Edit2;
     QPushButton* BitBtn_EditHeader;
     QPushButton* BitBtn_New;
+    QPushButton* BitBtn_History;
     QWidget* Panel3;
     QLabel* Label_datatime;
     QLineEdit* Edit_obuch;
@@ -63,6 +64,8 @@ public:
     bool reloadAll = false;
     int noteRow = 1;  // counted as in the grid, the header row being 0
     int buttonColumnWidth;
+    // How long saving waits for another program that holds the lesson archive.
+    int archiveBusyTimeoutMs;
 
 signals:
     void closed();
@@ -73,6 +76,8 @@ public slots:
     void BitBtn_Edit2Click();
     void BitBtn_EditHeaderClick();
     void BitBtn_NewClick();
+    // "История занятий": the lesson archive's window, modal.
+    void BitBtn_HistoryClick();
     void sgClick(int row, int column);
     void TimerOpenKeyBoardTimer();
     void FormResize();
@@ -90,6 +95,8 @@ private:
     void AppendRecord(int index, const StatRecord& record);
     void ClearRows();
     void LayoutColumns(int buttonWidth);
+    // Copies the lesson into the archive; a failure is told after what was saved.
+    void ArchiveLesson(const QString& reportPath, const QString& savedWhat);
     QString InProgramFolder(const QString& name) const;
 
     TouchKeyboard keyboard_;

@@ -28,6 +28,21 @@ std::vector<StatRecord> ReportDatabase::ReadAllRecords() {
     return records;
 }
 
+std::map<int32_t, StatValues> ReportDatabase::ReadAllValues() {
+    std::map<int32_t, StatValues> values;
+    if (!db_.tableExists("stat_values")) return values;
+    SQLite::Statement query(
+        db_,
+        "SELECT stat_id, coalesce(exercise_type, -1), coalesce(written_at, ''), "
+        "coalesce(stat_values, '') FROM stat_values");
+    while (query.executeStep()) {
+        values[query.getColumn(0).getInt()] = {query.getColumn(1).getInt(),
+                                               query.getColumn(2).getString(),
+                                               query.getColumn(3).getString()};
+    }
+    return values;
+}
+
 void ReportDatabase::UpdateNote(int32_t id, const std::string& note) {
     SQLite::Statement update(db_, "UPDATE min_stats SET note=? WHERE id=?");
     update.bind(1, note);

@@ -5,6 +5,7 @@
 #include <SQLiteCpp/Database.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,13 @@ struct StatRecord {
     bool control = false;  // is_gtest read as text is "1"
 };
 
+// One row of the side table stat_values, beside the min_stats row of its id.
+struct StatValues {
+    int exerciseType = -1;
+    std::string writtenAt;  // local ISO 8601 time the exercise library wrote it
+    std::string values;     // JSON
+};
+
 class ReportDatabase {
 public:
     static constexpr const char* kFileName = "user_data";
@@ -30,6 +38,8 @@ public:
     explicit ReportDatabase(const std::string& path);
 
     std::vector<StatRecord> ReadAllRecords();
+    // By min_stats id; empty for a database without the side table.
+    std::map<int32_t, StatValues> ReadAllValues();
     void UpdateNote(int32_t id, const std::string& note);
     void DeleteAllRecords();
     // One or more statements; answers the number of changed rows.

@@ -195,6 +195,10 @@ bool WriteReportFile(const std::string& path, std::string_view text) {
     if (bytes == "0" && text != "0") {
         return false;
     }
+    return WriteWholeFile(path, bytes);
+}
+
+bool WriteWholeFile(const std::string& path, std::string_view bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     file.close();

@@ -33,4 +33,8 @@ std::string ReportEnd();
 // False when the file could not be written (or the text not converted).
 bool WriteReportFile(const std::string& path, std::string_view text);
 
+// Creates or replaces the file with exactly these bytes; false when it could
+// not be written whole.
+bool WriteWholeFile(const std::string& path, std::string_view bytes);
+
 }  // namespace report

@@ -21,3 +21,13 @@ CREATE TABLE IF NOT EXISTS users (
     first_name VARCHAR(40),
     login      VARCHAR(40)
 );
+-- Beside each min_stats row: the exercise type and the numbers behind its
+-- text (JSON), for the lesson archive. Emptied with min_stats.
+CREATE TABLE IF NOT EXISTS stat_values (
+    stat_id       INTEGER PRIMARY KEY,
+    exercise_type INTEGER,
+    written_at    TEXT,
+    stat_values   TEXT
+);
+CREATE TRIGGER IF NOT EXISTS stat_values_follow_min_stats AFTER DELETE ON min_stats
+BEGIN DELETE FROM stat_values WHERE stat_id = old.id; END;

@@ -14,6 +14,7 @@
 #include "framework/LessonServices.h"
 #include "framework/SignalOverlay.h"
 #include "framework/StatisticsText.h"
+#include "framework/StatisticsValues.h"
 #include "framework/VirtKbdForm.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Image.h"
@@ -524,8 +525,10 @@ void TGameForm::SaveStatistics(const QString& fullText) {
         platform::ShowMessage("Надо задать название упражнения!");
         return;
     }
+    std::string values = waveStat.Read(
+        [this](const WaveStatList& list) { return vox::StatisticsValues(statKind, *this, list); });
     Lesson().SaveRecord({title.toStdString(), DurationMinutes().toStdString(),
-                         fullText.toStdString(), controlSlice});
+                         fullText.toStdString(), controlSlice, std::move(values)});
 }
 
 void TGameForm::StartExhalation() {

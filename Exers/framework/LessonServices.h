@@ -14,6 +14,7 @@ struct LessonRecord {
     std::string minutes;   // duration of the showing, whole minutes as text
     std::string text;      // the statistics text
     bool controlSlice = false;
+    std::string values;  // the numbers behind the text as JSON (StatisticsValues)
 };
 
 class LessonServices {

@@ -13,8 +13,10 @@ bool HostLessonServices::StatisticsOn() { return statsEnabled; }
 void HostLessonServices::SaveRecord(const LessonRecord& record) {
     StatisticsStore* store = ActiveStore();
     if (!store) return;
+    std::optional<std::string> values;
+    if (!record.values.empty()) values = record.values;
     store->InsertStatistics(0, record.exercise, record.minutes, record.text, std::nullopt,
-                            record.controlSlice);
+                            record.controlSlice, currentType.load(), std::move(values));
 }
 
 void HostLessonServices::MarkReportDue() { statsPending = true; }

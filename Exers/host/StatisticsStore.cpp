@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "host/UnstoredRecords.h"
+#include "platform/system/Clock.h"
 #include "platform/system/CodePage.h"
 #include "platform/system/MessageService.h"
 #include "platform/system/Paths.h"
@@ -44,6 +45,11 @@ StatisticsStore::StatisticsStore(const std::string& windowsPath)
     // SQLite reads a file only when asked: make sure it is a lesson database.
     SQLite::Statement probe(db_, "SELECT count(*) FROM min_stats");
     probe.executeStep();
+    try {
+        CreateValuesTable(db_);
+    } catch (const SQLite::Exception&) {
+        // A database that cannot take the side table keeps its rows alone.
+    }
 }
 
 void StatisticsStore::ClearStatistics() {
@@ -70,8 +76,17 @@ void StatisticsStore::InsertStatistics(int32_t exerciseInt,
                                        const std::optional<std::string>& exerciseText,
                                        const std::optional<std::string>& timer,
                                        const std::optional<std::string>& fullText,
-                                       const std::optional<std::string>& note, bool isGtest) {
-    StatisticsRecord record{exerciseInt, exerciseText, timer, fullText, note, isGtest};
+                                       const std::optional<std::string>& note, bool isGtest,
+                                       int32_t exerciseType, std::optional<std::string> values) {
+    StatisticsRecord record{exerciseInt,
+                            exerciseText,
+                            timer,
+                            fullText,
+                            note,
+                            isGtest,
+                            exerciseType,
+                            std::move(values),
+                            platform::IsoDateTime(platform::Now())};
     if (writer_.Pending()) {  // keeps the records in their order
         writer_.Add(std::move(record));
         return;

@@ -38,13 +38,17 @@ public:
     // True when min_stats has no row and none is on its way; a failure is
     // shown and answers true.
     bool IsStatisticsEmpty();
-    // Adds one min_stats row; an absent text is stored as NULL. A record the
-    // database cannot take for now (a lock, a full disk) goes to the writer,
-    // which keeps trying; another failure is shown with the database's message.
+    // Adds one min_stats row; an absent text is stored as NULL. The exercise
+    // type and the record's values (JSON) go beside it into stat_values. A
+    // record the database cannot take for now (a lock, a full disk) goes to
+    // the writer, which keeps trying; another failure is shown with the
+    // database's message.
     void InsertStatistics(int32_t exerciseInt, const std::optional<std::string>& exerciseText,
                           const std::optional<std::string>& timer,
                           const std::optional<std::string>& fullText,
-                          const std::optional<std::string>& note, bool isGtest);
+                          const std::optional<std::string>& note, bool isGtest,
+                          int32_t exerciseType = -1,
+                          std::optional<std::string> values = std::nullopt);
 
     // Records of the pupils and users tables, packed as the record layouts
     // of GetAllPupils (380 bytes) and GetAllUsers (124 bytes); texts in

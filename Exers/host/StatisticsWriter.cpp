@@ -1,10 +1,12 @@
 #include "host/StatisticsWriter.h"
 
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QThread>
+#include <string_view>
 
 #include "platform/system/MessageService.h"
 
@@ -29,7 +31,17 @@ void OnUiThread(std::function<void()> work) {
 
 }  // namespace
 
-void InsertRecord(SQLite::Database& db, const StatisticsRecord& record) {
+void CreateValuesTable(SQLite::Database& db) {
+    db.exec(
+        "CREATE TABLE IF NOT EXISTS stat_values (stat_id INTEGER PRIMARY KEY, "
+        "exercise_type INTEGER, written_at TEXT, stat_values TEXT);"
+        "CREATE TRIGGER IF NOT EXISTS stat_values_follow_min_stats AFTER DELETE ON min_stats "
+        "BEGIN DELETE FROM stat_values WHERE stat_id = old.id; END;");
+}
+
+namespace {
+
+void InsertRow(SQLite::Database& db, const StatisticsRecord& record) {
     SQLite::Statement insert(db,
                              "INSERT INTO min_stats (exercise_int, exercise_text, timer, "
                              "full_text, note, is_gtest) VALUES (?, ?, ?, ?, ?, ?)");
@@ -40,6 +52,38 @@ void InsertRecord(SQLite::Database& db, const StatisticsRecord& record) {
     BindText(insert, 5, record.note);
     insert.bind(6, record.isGtest ? 1 : 0);
     insert.exec();
+}
+
+bool MissingValuesTable(const SQLite::Exception& failure) {
+    return (failure.getErrorCode() & 0xff) == SQLITE_ERROR &&
+           std::string_view(failure.what()).find("stat_values") != std::string_view::npos;
+}
+
+// A retry stores the record whole, so a failed side row undoes its min_stats
+// row; only a side table the database lacks lets the row go alone.
+void InsertValues(SQLite::Database& db, const StatisticsRecord& record) {
+    try {
+        // REPLACE: a row left by an old database without the trigger gives way.
+        SQLite::Statement insert(db,
+                                 "INSERT OR REPLACE INTO stat_values (stat_id, exercise_type, "
+                                 "written_at, stat_values) VALUES (?, ?, ?, ?)");
+        insert.bind(1, db.getLastInsertRowid());
+        insert.bind(2, record.exerciseType);
+        insert.bind(3, record.writtenAt);
+        BindText(insert, 4, record.values);
+        insert.exec();
+    } catch (const SQLite::Exception& e) {
+        if (!MissingValuesTable(e)) throw;
+    }
+}
+
+}  // namespace
+
+void InsertRecord(SQLite::Database& db, const StatisticsRecord& record) {
+    SQLite::Transaction transaction(db);
+    InsertRow(db, record);
+    if (record.values) InsertValues(db, record);
+    transaction.commit();
 }
 
 bool WorthRetrying(const SQLite::Exception& failure) {

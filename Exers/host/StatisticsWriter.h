@@ -28,9 +28,18 @@ struct StatisticsRecord {
     std::optional<std::string> fullText;
     std::optional<std::string> note;
     bool isGtest = false;
+    // Kept beside the row in stat_values, for the lesson archive.
+    int32_t exerciseType = -1;
+    std::optional<std::string> values;  // JSON of the numbers behind the text
+    std::string writtenAt;              // local time, ISO 8601 with milliseconds
 };
 
-// Adds one min_stats row; an absent text is stored as NULL. Throws SQLite::Exception.
+// Creates the side table stat_values and its clean-up trigger when missing.
+// Throws SQLite::Exception (a read-only file, for one).
+void CreateValuesTable(SQLite::Database& db);
+// Adds one min_stats row, an absent text stored as NULL, and its stat_values
+// row when the record has values. A database without the side table keeps
+// the row alone. Throws SQLite::Exception; then nothing is stored.
 void InsertRecord(SQLite::Database& db, const StatisticsRecord& record);
 // Whether an insert that failed so may succeed later: a lock, a full disk.
 bool WorthRetrying(const SQLite::Exception& failure);

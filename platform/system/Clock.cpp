@@ -1,6 +1,8 @@
 #include "Clock.h"
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <mutex>
 
@@ -63,6 +65,20 @@ TimeOfDay DecodeTime(double dateTime) {
     const long long ms = std::llround(std::fabs(dateTime) * kMsPerDay) % kMsPerDayInt;
     return TimeOfDay{static_cast<int>(ms / 3600000), static_cast<int>(ms / 60000 % 60),
                      static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000)};
+}
+
+std::string IsoDateTime(double dateTime) {
+    using namespace std::chrono;
+    const double value = std::isfinite(dateTime) && dateTime > 0 ? dateTime : 0.0;
+    const TimeOfDay time = DecodeTime(value);
+    const long long ms = std::llround(value * kMsPerDay);
+    const year_month_day date{sys_days{1899y / December / 30} + days{ms / kMsPerDayInt}};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%03d",
+                  static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                  static_cast<unsigned>(date.day()), time.hour, time.minute, time.second,
+                  time.millisecond);
+    return text;
 }
 
 void SetTestClock(double dateTime, uint32_t tickCount) {

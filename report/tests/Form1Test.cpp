@@ -1,10 +1,12 @@
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <chrono>
+#include <csignal>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -19,6 +23,7 @@
 
 #include "Form1.h"
 #include "Form2.h"
+#include "LessonArchive.h"
 #include "ReportRtf.h"
 #include "ReportTestSupport.h"
 #include "platform/system/Clock.h"
@@ -390,6 +395,148 @@ TEST_F(SaveReportTest, SaveResultsClosesWithoutWritingAReport) {
     form.BitBtn_Edit2Click();
     EXPECT_EQ(closedCount_, 1);
     EXPECT_EQ(folder_.RecordCount(), 2);
+}
+
+// An archive fault arranged before saving; Undo takes it away again.
+class ArchiveFault {
+public:
+    virtual ~ArchiveFault() = default;
+    virtual void Undo() {}
+};
+
+const std::string& CreatedArchive(const std::string& path) {
+    LessonArchive{path};
+    return path;
+}
+
+// Another report program holding the archive longer than saving waits.
+class HeldArchive : public ArchiveFault {
+public:
+    explicit HeldArchive(const std::string& path)
+        : db_(CreatedArchive(path), SQLite::OPEN_READWRITE) {
+        db_.exec("BEGIN EXCLUSIVE");
+    }
+    void Undo() override { db_.exec("COMMIT"); }
+
+private:
+    SQLite::Database db_;
+};
+
+class DamagedArchive : public ArchiveFault {
+public:
+    explicit DamagedArchive(const std::string& path) : path_(path) {
+        WriteBytes(path, std::string(8192, 'x'));
+    }
+    void Undo() override { QFile::remove(QString::fromStdString(path_)); }
+
+private:
+    std::string path_;
+};
+
+// A disk with no room left: no file of the process may grow past the archive.
+// (The system answers a file-size limit with a write error, not "disk full".)
+class FullDisk : public ArchiveFault {
+public:
+    explicit FullDisk(const std::string& path) {
+        CreatedArchive(path);
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit limit = before_;
+        // Off a page edge, so the first page past it is written short, as on a full disk.
+        limit.rlim_cur = static_cast<rlim_t>(QFileInfo(QString::fromStdString(path)).size()) + 512;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() override { Undo(); }
+    void Undo() override { setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+    rlimit before_{};
+};
+
+struct FaultCase {
+    const char* name;
+    std::function<std::unique_ptr<ArchiveFault>(const std::string& path)> arrange;
+    const char* reason;  // empty: archived at once
+};
+
+class ArchiveFaultTest : public Form1Test, public ::testing::WithParamInterface<FaultCase> {
+protected:
+    void SaveReport(const std::string& name) {
+        TForm1& form = NewForm();
+        form.archiveBusyTimeoutMs = 300;
+        form.ApplicationProperties1Activate();
+        form.SetFileChooser(
+            [&](const QString&) { return QString::fromStdString(folder_.File(name)); });
+        form.BitBtn_SaveAndExitClick();
+        EXPECT_EQ(closedCount_, 1);
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(folder_.File(name)))) << name;
+    }
+};
+
+std::vector<ArchivedLesson> Archived(TestFolder& folder) {
+    return LessonArchive(folder.File("history.db")).Lessons("");
+}
+
+TEST_P(ArchiveFaultTest, TheReportIsSavedFirstAndTheLessonCanBeArchivedLater) {
+    const FaultCase& c = GetParam();
+    folder_.Insert({"Мельница", "3", "Порог: 20", std::nullopt, false});
+    // Big enough that its lesson needs new pages of the archive.
+    folder_.Insert({"Торт", "2", std::string(6000, 'a'), "молодец", false});
+    const std::string archivePath = folder_.File("history.db");
+    std::unique_ptr<ArchiveFault> fault = c.arrange(archivePath);
+    SaveReport("первый.rtf");
+    fault->Undo();
+    fault.reset();
+    if (*c.reason == '\0') {
+        EXPECT_TRUE(MessageTexts().empty());
+    } else {
+        ASSERT_EQ(MessageTexts().size(), 1u);
+        EXPECT_EQ(MessageTexts()[0],
+                  "Отчёт сохранён, но занятие не записано в архив занятий " + archivePath + ": " +
+                      c.reason +
+                      ".\r\nЕго можно записать в архив позже: сохраните отчёт или "
+                      "результаты ещё раз до конца занятия.");
+        EXPECT_TRUE(!QFile::exists(QString::fromStdString(archivePath)) ||
+                    Archived(folder_).empty());
+    }
+    messages_.Clear();
+    SaveReport("второй.rtf");
+    EXPECT_TRUE(MessageTexts().empty());
+    const std::vector<ArchivedLesson> lessons = Archived(folder_);
+    ASSERT_EQ(lessons.size(), 1u);
+    EXPECT_EQ(lessons[0].records.size(), 2u);
+    EXPECT_EQ(lessons[0].reportPath, folder_.File("второй.rtf"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ArchiveFaultTest,
+    ::testing::Values(
+        FaultCase{"missing", [](const std::string&) { return std::make_unique<ArchiveFault>(); },
+                  ""},
+        FaultCase{"not_a_database",
+                  [](const std::string& path) { return std::make_unique<DamagedArchive>(path); },
+                  "файл архива повреждён или не является базой данных"},
+        FaultCase{"locked",
+                  [](const std::string& path) { return std::make_unique<HeldArchive>(path); },
+                  "архив занят другой программой дольше 1 с"},
+        FaultCase{"disk_full",
+                  [](const std::string& path) { return std::make_unique<FullDisk>(path); },
+                  "не удалось записать архив на диск (нет места или ошибка диска)"}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SaveReportTest, SavingTheResultsArchivesTheLessonWithItsHeader) {
+    TForm1& form = PreparedForm();
+    form.BitBtn_Edit2Click();
+    const std::vector<ArchivedLesson> lessons = Archived(folder_);
+    ASSERT_EQ(lessons.size(), 1u);
+    EXPECT_EQ(lessons[0].learner, "Петров");
+    EXPECT_EQ(lessons[0].group, "3А");
+    EXPECT_EQ(lessons[0].teacher, "Смирнова");
+    EXPECT_EQ(lessons[0].reportPath, "");
+    EXPECT_EQ(lessons[0].dateTime, "2026-12-20T12:00:00.000");
+    ASSERT_EQ(lessons[0].records.size(), 2u);
+    EXPECT_TRUE(lessons[0].records[0].control);
+    EXPECT_EQ(lessons[0].records[1].note, "Д'Артаньян {молодец}");
 }
 
 }  // namespace

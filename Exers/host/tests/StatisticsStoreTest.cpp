@@ -86,6 +86,55 @@ TEST(StatisticsStore, DatabaseErrorsAreShownAndSwallowed) {
         << "the database's own message: " << messages.Messages()[2].text;
 }
 
+// stat_values rows as "stat_id|exercise_type|stat_values".
+std::vector<std::string> ValueRows(const LessonFolder& folder) {
+    SQLite::Database db(folder.DatabasePath().string());
+    SQLite::Statement query(db,
+                            "SELECT stat_id || '|' || exercise_type || '|' || stat_values "
+                            "FROM stat_values ORDER BY stat_id");
+    std::vector<std::string> rows;
+    while (query.executeStep()) rows.push_back(query.getColumn(0).getString());
+    return rows;
+}
+
+TEST(StatisticsStore, ValuesGoBesideTheirRowAndLeaveWithIt) {
+    LessonFolder folder;
+    StatisticsStore store("sessreport\\user_data");
+    store.InsertStatistics(0, "Мельница", "1", "x", std::nullopt, false, 0, R"({"kind":4})");
+    store.InsertStatistics(0, "Торт", "2", "y", std::nullopt, true, 3, std::nullopt);
+    store.InsertStatistics(0, "Вертолёт", "1", "z", std::nullopt, false, 9, R"({"kind":5})");
+    EXPECT_EQ(ValueRows(folder),
+              (std::vector<std::string>{R"(1|0|{"kind":4})", R"(3|9|{"kind":5})"}));
+
+    // The report program's "new report" and the next lesson empty min_stats
+    // alone; a new row 1 must not meet the old row 1's values.
+    folder.Execute("DELETE FROM min_stats");
+    EXPECT_TRUE(ValueRows(folder).empty());
+    store.InsertStatistics(0, "Торт", "2", "y", std::nullopt, false, 3, std::nullopt);
+    EXPECT_TRUE(ValueRows(folder).empty());
+    store.ClearStatistics();
+    EXPECT_TRUE(folder.Rows().empty());
+}
+
+TEST(StatisticsStore, DatabasesWithoutTheSideTableKeepTheirRows) {
+    struct Case {
+        const char* name;
+        bool dropAfterOpen;  // an older program's file, or one changed while open
+    };
+    for (const Case& c : {Case{"made without it", false}, Case{"dropped while open", true}}) {
+        SCOPED_TRACE(c.name);
+        LessonFolder folder;
+        folder.Execute("DROP TABLE stat_values");
+        platform::MessageRecorder messages;
+        StatisticsStore store("sessreport\\user_data");
+        if (c.dropAfterOpen) folder.Execute("DROP TABLE stat_values");
+        store.InsertStatistics(0, "Мельница", "1", "x", std::nullopt, false, 0, R"({"kind":4})");
+        EXPECT_TRUE(messages.Messages().empty());
+        EXPECT_EQ(folder.Rows(), std::vector<std::string>{"0|Мельница|1|x|<null>|0"});
+        if (!c.dropAfterOpen) EXPECT_EQ(ValueRows(folder).size(), 1u);  // made at opening
+    }
+}
+
 TEST(StatisticsStore, OpeningNeverCreatesTheFile) {
     LessonFolder folder(/*withDatabase=*/false);
     EXPECT_THROW(StatisticsStore("sessreport\\user_data"), SQLite::Exception);

@@ -81,4 +81,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, DecodeTimeTest,
                                          DecodeCase{7 * 3600000 * kMs + 0.6 * kMs, {7, 0, 0, 1}},
                                          DecodeCase{-0.25, {6, 0, 0, 0}}));
 
+TEST(IsoDateTimeTest, WritesDateAndTimeToTheMillisecond) {
+    const std::pair<double, const char*> cases[] = {
+        {0.0, "1899-12-30T00:00:00.000"},
+        {45000.75, "2023-03-15T18:00:00.000"},
+        {46377.5 + 1500 * kMs, "2026-12-21T12:00:01.500"},
+        {1.0 - 0.4 * kMs, "1899-12-31T00:00:00.000"},  // rounding carries into the date
+    };
+    for (const auto& [days, text] : cases) EXPECT_EQ(platform::IsoDateTime(days), text) << days;
+}
+
 }  // namespace

@@ -1,0 +1,84 @@
+#include "ArchiveExport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace report {
+namespace {
+
+constexpr const char* kBom = "\xEF\xBB\xBF";
+
+// RFC 4180: every field quoted, quotes doubled; line breaks stay inside.
+std::string CsvField(const std::string& text) {
+    std::string field = "\"";
+    for (const char c : text) {
+        if (c == '"') field += '"';
+        field += c;
+    }
+    return field + "\"";
+}
+
+std::string CsvRow(const std::vector<std::string>& fields) {
+    std::string row;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) row += ',';
+        row += CsvField(fields[i]);
+    }
+    return row + "\r\n";
+}
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QJsonObject RecordJson(const ArchivedRecord& record) {
+    QJsonObject json{{QStringLiteral("exercise"), Text(record.exercise)},
+                     {QStringLiteral("minutes"), Text(record.minutes)},
+                     {QStringLiteral("control"), record.control},
+                     {QStringLiteral("results"), Text(record.fullText)},
+                     {QStringLiteral("note"), Text(record.note)}};
+    if (record.exerciseType >= 0) json.insert(QStringLiteral("exerciseType"), record.exerciseType);
+    const QJsonDocument values = QJsonDocument::fromJson(QByteArray::fromStdString(record.values));
+    json.insert(QStringLiteral("values"),
+                values.isObject() ? QJsonValue(values.object()) : QJsonValue());
+    return json;
+}
+
+}  // namespace
+
+std::string ArchiveCsv(const std::vector<ArchivedLesson>& lessons) {
+    std::string csv = kBom;
+    csv += CsvRow({"Дата", "Обучающийся", "Класс/группа", "Преподаватель", "Упражнение",
+                   "Время (мин.)", "Контрольный срез", "Результаты", "Примечания", "Тип упражнения",
+                   "Показатели"});
+    for (const ArchivedLesson& lesson : lessons) {
+        const std::string date =
+            lesson.dateTime.substr(0, 10) + " " + lesson.dateTime.substr(11, 5);
+        for (const ArchivedRecord& record : lesson.records) {
+            csv +=
+                CsvRow({date, lesson.learner, lesson.group, lesson.teacher, record.exercise,
+                        record.minutes, record.control ? "да" : "нет", record.fullText, record.note,
+                        record.exerciseType >= 0 ? std::to_string(record.exerciseType) : "",
+                        record.values});
+        }
+    }
+    return csv;
+}
+
+std::string ArchiveJson(const std::vector<ArchivedLesson>& lessons) {
+    QJsonArray array;
+    for (const ArchivedLesson& lesson : lessons) {
+        QJsonArray records;
+        for (const ArchivedRecord& record : lesson.records) records.append(RecordJson(record));
+        array.append(QJsonObject{{QStringLiteral("dateTime"), Text(lesson.dateTime)},
+                                 {QStringLiteral("learner"), Text(lesson.learner)},
+                                 {QStringLiteral("group"), Text(lesson.group)},
+                                 {QStringLiteral("teacher"), Text(lesson.teacher)},
+                                 {QStringLiteral("report"), Text(lesson.reportPath)},
+                                 {QStringLiteral("records"), records}});
+    }
+    return QJsonDocument(QJsonObject{{QStringLiteral("lessons"), array}})
+        .toJson(QJsonDocument::Indented)
+        .toStdString();
+}
+
+}  // namespace report

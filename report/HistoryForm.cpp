@@ -1,0 +1,371 @@
+#include "HistoryForm.h"
+
+#include <SQLiteCpp/Exception.h>
+
+#include <QBarCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+
+#include "ArchiveExport.h"
+#include "ProgressSummary.h"
+#include "ReportRtf.h"
+#include "platform/system/Clock.h"
+#include "platform/system/MessageService.h"
+
+namespace report {
+namespace {
+
+constexpr const char* kProgramTitle = "sessreport";
+const QString kFontFamily = QStringLiteral("Liberation Sans");
+constexpr int kFontPixels = 18;
+constexpr int kChartTitlePixels = 22;
+constexpr int kAxisPixels = 16;
+// The picture saved as PNG, whatever the window's size.
+constexpr QSize kChartPictureSize(1200, 800);
+
+void ShowMessage(const QString& text) {
+    platform::ShowMessageBox(kProgramTitle, text.toStdString());
+}
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+void TellNotWritten(const QString& path) {
+    ShowMessage(QStringLiteral("Не удалось записать файл:\r\n") + QDir::toNativeSeparators(path));
+}
+
+void TellUnreadable(const QString& archivePath, const SQLite::Exception& failure) {
+    ShowMessage(QStringLiteral("Не удалось прочитать архив занятий ") +
+                QDir::toNativeSeparators(archivePath) + QStringLiteral(": ") +
+                Q(ArchiveFailureText(failure, LessonArchive::kBusyTimeoutMs)) +
+                QStringLiteral("."));
+}
+
+QString LessonDate(const ArchivedLesson& lesson) {
+    return QDate::fromString(Q(lesson.dateTime.substr(0, 10)), Qt::ISODate)
+        .toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QString ChooseWithDialog(QWidget* parent, const QString& proposed, const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, QString(), proposed, filter);
+}
+
+QFont PixelFont(int pixels, bool bold = false) {
+    QFont font(kFontFamily);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QTableWidgetItem* NewCell(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+double AxisTop(const ProgressChart& chart) {
+    double top = 0;
+    for (const ProgressLine& line : chart.lines)
+        for (const std::optional<double>& value : line.values)
+            if (value) top = std::max(top, *value);
+    return top > 0 ? top * 1.15 : 1.0;  // room for the point labels above the highest
+}
+
+QChart* NewChart(const QString& exercise, const ProgressChart& spec) {
+    auto* chart = new QChart;
+    chart->setTitle(exercise + QStringLiteral(": ") + Q(spec.title).toLower());
+    chart->setTitleFont(PixelFont(kChartTitlePixels, true));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setFont(PixelFont(kAxisPixels));
+
+    auto* lessonsAxis = new QBarCategoryAxis;
+    for (const std::string& label : spec.lessonLabels) lessonsAxis->append(Q(label));
+    lessonsAxis->setTitleText(QStringLiteral("Занятие"));
+    auto* valueAxis = new QValueAxis;
+    valueAxis->setTitleText(Q(spec.valueAxis));
+    valueAxis->setLabelFormat(QStringLiteral("%g"));
+    valueAxis->setRange(0, AxisTop(spec));
+    valueAxis->applyNiceNumbers();
+    for (QAbstractAxis* axis :
+         {static_cast<QAbstractAxis*>(lessonsAxis), static_cast<QAbstractAxis*>(valueAxis)}) {
+        axis->setTitleFont(PixelFont(kAxisPixels, true));
+        axis->setLabelsFont(PixelFont(kAxisPixels));
+    }
+    chart->addAxis(lessonsAxis, Qt::AlignBottom);
+    chart->addAxis(valueAxis, Qt::AlignLeft);
+
+    for (const ProgressLine& line : spec.lines) {
+        auto* series = new QLineSeries;
+        series->setName(Q(line.name));
+        for (size_t i = 0; i < line.values.size(); ++i)
+            if (line.values[i]) series->append(static_cast<qreal>(i), *line.values[i]);
+        series->setPointsVisible(true);
+        series->setPointLabelsVisible(true);
+        series->setPointLabelsFormat(QStringLiteral("@yPoint"));
+        series->setPointLabelsFont(PixelFont(kAxisPixels));
+        chart->addSeries(series);
+        QPen pen = series->pen();  // the theme's colour, given by addSeries
+        pen.setWidth(3);
+        series->setPen(pen);
+        series->attachAxis(lessonsAxis);
+        series->attachAxis(valueAxis);
+    }
+    return chart;
+}
+
+}  // namespace
+
+THistoryForm::THistoryForm(const QString& archivePath, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint),
+      archivePath_(archivePath),
+      chooseFile_([this](const QString& proposed, const QString& filter) {
+          return ChooseWithDialog(this, proposed, filter);
+      }) {
+    setObjectName(QStringLiteral("HistoryForm"));
+    setWindowTitle(QStringLiteral("История занятий"));
+    setFont(PixelFont(kFontPixels));
+    resize(1200, 760);
+    CreateControls();
+    LoadLearners();
+}
+
+void THistoryForm::CreateControls() {
+    ListLearners = new QListWidget(this);
+    GridLessons = new QTableWidget(0, 3, this);
+    GridLessons->setHorizontalHeaderLabels(
+        {QStringLiteral("Дата"), QStringLiteral("Упражнения"), QStringLiteral("Преподаватель")});
+    GridLessons->verticalHeader()->hide();
+    GridLessons->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    GridLessons->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridLessons->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridLessons->setWordWrap(true);
+    ComboExercise = new QComboBox(this);
+    ComboChart = new QComboBox(this);
+    ChartView = new QChartView(this);
+    ChartView->setRenderHint(QPainter::Antialiasing);
+    ChartView->setMinimumSize(560, 380);
+    CheckAllLearners = new QCheckBox(QStringLiteral("Экспорт всех обучающихся"), this);
+    BtnSaveChart = new QPushButton(QStringLiteral("Сохранить график…"), this);
+    BtnPrintChart = new QPushButton(QStringLiteral("Печать графика…"), this);
+    BtnSummary = new QPushButton(QStringLiteral("Сводка (RTF)…"), this);
+    BtnCsv = new QPushButton(QStringLiteral("Экспорт CSV…"), this);
+    BtnJson = new QPushButton(QStringLiteral("Экспорт JSON…"), this);
+    BtnClose = new QPushButton(QStringLiteral("Закрыть"), this);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(new QLabel(QStringLiteral("Обучающиеся"), this));
+    left->addWidget(ListLearners, 1);
+    left->addWidget(new QLabel(QStringLiteral("Занятия"), this));
+    left->addWidget(GridLessons, 1);
+    auto* choosers = new QHBoxLayout;
+    choosers->addWidget(new QLabel(QStringLiteral("Упражнение"), this));
+    choosers->addWidget(ComboExercise, 1);
+    choosers->addWidget(new QLabel(QStringLiteral("Показатель"), this));
+    choosers->addWidget(ComboChart, 1);
+    auto* right = new QVBoxLayout;
+    right->addLayout(choosers);
+    right->addWidget(ChartView, 1);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 2);
+    columns->addLayout(right, 3);
+    auto* buttons = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{BtnSaveChart, BtnPrintChart, BtnSummary,
+                                                      BtnCsv, BtnJson, CheckAllLearners})
+        buttons->addWidget(w);
+    buttons->addStretch(1);
+    buttons->addWidget(BtnClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addLayout(buttons);
+
+    connect(ListLearners, &QListWidget::currentRowChanged, this, &THistoryForm::ChooseLearner);
+    connect(ComboExercise, &QComboBox::currentIndexChanged, this, &THistoryForm::ChooseExercise);
+    connect(ComboChart, &QComboBox::currentIndexChanged, this, &THistoryForm::ChooseChart);
+    connect(BtnSaveChart, &QPushButton::clicked, this, &THistoryForm::SaveChartClick);
+    connect(BtnPrintChart, &QPushButton::clicked, this, &THistoryForm::PrintChartClick);
+    connect(BtnSummary, &QPushButton::clicked, this, &THistoryForm::SaveSummaryClick);
+    connect(BtnCsv, &QPushButton::clicked, this, &THistoryForm::ExportCsvClick);
+    connect(BtnJson, &QPushButton::clicked, this, &THistoryForm::ExportJsonClick);
+    connect(BtnClose, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void THistoryForm::SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+
+void THistoryForm::LoadLearners() {
+    learners_.clear();
+    // Looking must not leave an empty archive behind.
+    if (QFileInfo::exists(archivePath_)) {
+        try {
+            learners_ = LessonArchive(archivePath_.toStdString()).Learners();
+        } catch (const SQLite::Exception& e) {
+            TellUnreadable(archivePath_, e);
+        }
+    }
+    for (const LearnerEntry& learner : learners_) {
+        const QString name = Q(learner.name).trimmed();
+        ListLearners->addItem((name.isEmpty() ? QStringLiteral("(без имени)") : name) +
+                              QStringLiteral(" — %1").arg(learner.lessons));
+    }
+    if (learners_.empty()) {
+        ListLearners->addItem(QStringLiteral("В архиве пока нет занятий"));
+        ListLearners->setEnabled(false);
+        return;
+    }
+    ListLearners->setCurrentRow(0);
+}
+
+void THistoryForm::ChooseLearner(int row) {
+    lessons_.clear();
+    if (row >= 0 && row < static_cast<int>(learners_.size())) {
+        try {
+            lessons_ = LessonArchive(archivePath_.toStdString()).Lessons(learners_[row].key);
+        } catch (const SQLite::Exception& e) {
+            TellUnreadable(archivePath_, e);
+        }
+    }
+    ShowLessons();
+}
+
+void THistoryForm::ShowLessons() {
+    GridLessons->setRowCount(0);
+    for (const ArchivedLesson& lesson : lessons_) {
+        const int row = GridLessons->rowCount();
+        GridLessons->insertRow(row);
+        QStringList exercises;
+        for (const std::string& exercise : ExercisesOf({lesson})) exercises << Q(exercise);
+        GridLessons->setItem(row, 0, NewCell(LessonDate(lesson)));
+        GridLessons->setItem(row, 1, NewCell(exercises.join(QStringLiteral(", "))));
+        GridLessons->setItem(row, 2, NewCell(Q(lesson.teacher)));
+    }
+    GridLessons->resizeColumnToContents(0);
+    GridLessons->resizeColumnToContents(2);
+    GridLessons->resizeRowsToContents();
+    const QSignalBlocker block(ComboExercise);
+    ComboExercise->clear();
+    for (const std::string& exercise : ExercisesOf(lessons_)) ComboExercise->addItem(Q(exercise));
+    ChooseExercise(ComboExercise->count() > 0 ? 0 : -1);
+}
+
+void THistoryForm::ChooseExercise(int index) {
+    charts_.clear();
+    if (index >= 0)
+        charts_ = ProgressCharts(lessons_, ComboExercise->itemText(index).toStdString());
+    const QSignalBlocker block(ComboChart);
+    ComboChart->clear();
+    for (const ProgressChart& chart : charts_) ComboChart->addItem(Q(chart.title));
+    ChooseChart(charts_.empty() ? -1 : 0);
+}
+
+void THistoryForm::ChooseChart(int index) {
+    QChart* previous = ChartView->chart();
+    if (index >= 0 && index < static_cast<int>(charts_.size())) {
+        ChartView->setChart(NewChart(ComboExercise->currentText(), charts_[index]));
+    } else {
+        auto* empty = new QChart;
+        empty->setTitle(lessons_.empty() ? QString()
+                                         : QStringLiteral("У этого упражнения нет показателей"));
+        empty->setTitleFont(PixelFont(kChartTitlePixels));
+        ChartView->setChart(empty);
+    }
+    delete previous;  // the view gives up the chart it showed before
+    const bool drawn = !charts_.empty();
+    BtnSaveChart->setEnabled(drawn);
+    BtnPrintChart->setEnabled(drawn);
+    BtnSummary->setEnabled(!lessons_.empty());
+}
+
+QString THistoryForm::ProposedName(const QString& what, const QString& ending) const {
+    const int row = ListLearners->currentRow();
+    const QString learner = row >= 0 && row < static_cast<int>(learners_.size())
+                                ? Q(learners_[row].name).simplified()
+                                : QString();
+    return (learner.isEmpty() ? what : learner + QLatin1Char(' ') + what) + ending;
+}
+
+void THistoryForm::WriteOrTell(const QString& path, const std::string& bytes) {
+    if (!WriteWholeFile(QFile::encodeName(path).toStdString(), bytes)) TellNotWritten(path);
+}
+
+void THistoryForm::SaveChartClick() {
+    const QString path =
+        chooseFile_(ProposedName(ComboExercise->currentText(), QStringLiteral(".png")),
+                    QStringLiteral("Рисунок PNG (*.png)"));
+    if (path.isEmpty() || ComboChart->currentIndex() < 0) return;
+    // A view of its own, so the picture has its size whatever the window's.
+    QChartView picture(NewChart(ComboExercise->currentText(), charts_[ComboChart->currentIndex()]));
+    picture.setRenderHint(QPainter::Antialiasing);
+    picture.resize(kChartPictureSize);
+    if (!picture.grab().save(path, "PNG")) TellNotWritten(path);
+}
+
+void THistoryForm::PaintChart(QPagedPaintDevice& device) {
+    QPainter painter(&device);
+    ChartView->render(&painter);
+}
+
+void THistoryForm::PrintChartClick() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted) PaintChart(printer);
+}
+
+void THistoryForm::SaveSummaryClick() {
+    if (lessons_.empty()) return;
+    const QString path = chooseFile_(ProposedName(QStringLiteral("сводка"), QStringLiteral(".rtf")),
+                                     QStringLiteral("Файл отчёта (*.rtf)"));
+    if (path.isEmpty()) return;
+    const QDate today =
+        QDate::fromString(Q(platform::IsoDateTime(platform::Now()).substr(0, 10)), Qt::ISODate);
+    const std::string text =
+        BuildProgressSummary(lessons_, today.toString(QStringLiteral("dd.MM.yyyy")).toStdString());
+    if (!WriteReportFile(QFile::encodeName(path).toStdString(), text)) TellNotWritten(path);
+}
+
+std::vector<ArchivedLesson> THistoryForm::ExportedLessons() {
+    if (!CheckAllLearners->isChecked()) return lessons_;
+    try {
+        return LessonArchive(archivePath_.toStdString()).Lessons("");
+    } catch (const SQLite::Exception& e) {
+        TellUnreadable(archivePath_, e);
+        return {};
+    }
+}
+
+void THistoryForm::Export(const QString& ending, const QString& filter,
+                          std::string (*build)(const std::vector<ArchivedLesson>&)) {
+    const QString what = QStringLiteral("архив занятий");
+    const QString path = chooseFile_(
+        CheckAllLearners->isChecked() ? what + ending : ProposedName(what, ending), filter);
+    if (path.isEmpty()) return;
+    WriteOrTell(path, build(ExportedLessons()));
+}
+
+void THistoryForm::ExportCsvClick() {
+    Export(QStringLiteral(".csv"), QStringLiteral("Таблица CSV (*.csv)"), ArchiveCsv);
+}
+
+void THistoryForm::ExportJsonClick() {
+    Export(QStringLiteral(".json"), QStringLiteral("Данные JSON (*.json)"), ArchiveJson);
+}
+
+}  // namespace report

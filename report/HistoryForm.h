@@ -1,0 +1,87 @@
+#pragma once
+// "История занятий": the learners of the lesson archive, the lessons of the
+// chosen one, and for a chosen exercise a chart over the lessons of what it
+// measures, saved as PNG or printed; a progress summary as RTF; the archive
+// of the learner or of all exported as CSV or JSON. UI thread only.
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "LessonArchive.h"
+#include "ProgressSeries.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPagedPaintDevice;
+class QPushButton;
+class QTableWidget;
+
+QT_BEGIN_NAMESPACE
+class QChartView;
+QT_END_NAMESPACE
+
+namespace report {
+
+class THistoryForm : public QDialog {
+    Q_OBJECT
+public:
+    // Answers the chosen file for the proposed name and filter, or an empty
+    // text when cancelled.
+    using FileChooser = std::function<QString(const QString& proposedName, const QString& filter)>;
+
+    explicit THistoryForm(const QString& archivePath, QWidget* parent = nullptr);
+
+    void SetFileChooser(FileChooser chooser);
+
+    // Selects the learner of that row, then an exercise and a chart of it.
+    void ChooseLearner(int row);
+    void ChooseExercise(int index);
+    void ChooseChart(int index);
+
+    // Each asks for a file and tells the teacher when it could not be written.
+    void SaveChartClick();
+    void PrintChartClick();
+    void SaveSummaryClick();
+    void ExportCsvClick();
+    void ExportJsonClick();
+
+    // Draws the chart on a page (a printer, or a PDF file in tests).
+    void PaintChart(QPagedPaintDevice& device);
+
+    QListWidget* ListLearners;
+    QTableWidget* GridLessons;
+    QComboBox* ComboExercise;
+    QComboBox* ComboChart;
+    QChartView* ChartView;
+    QCheckBox* CheckAllLearners;
+    QPushButton* BtnSaveChart;
+    QPushButton* BtnPrintChart;
+    QPushButton* BtnSummary;
+    QPushButton* BtnCsv;
+    QPushButton* BtnJson;
+    QPushButton* BtnClose;
+
+private:
+    void CreateControls();
+    void LoadLearners();
+    void ShowLessons();
+    void ShowChart();
+    // The lessons the export covers: the chosen learner's, or all.
+    std::vector<ArchivedLesson> ExportedLessons();
+    void Export(const QString& ending, const QString& filter,
+                std::string (*build)(const std::vector<ArchivedLesson>&));
+    QString ProposedName(const QString& what, const QString& ending) const;
+    void WriteOrTell(const QString& path, const std::string& bytes);
+
+    QString archivePath_;
+    FileChooser chooseFile_;
+    std::vector<LearnerEntry> learners_;
+    std::vector<ArchivedLesson> lessons_;  // of the chosen learner
+    std::vector<ProgressChart> charts_;    // of the chosen exercise
+};
+
+}  // namespace report

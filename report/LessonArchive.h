@@ -1,0 +1,74 @@
+#pragma once
+// The lesson archive "history.db" beside "user_data": every saved lesson with
+// its header fields and records, kept across lessons so that progress can be
+// followed. Its own schema with a version table; opening creates the file and
+// brings an older schema up to date. Each object is one connection; every
+// operation throws SQLite::Exception on a database error.
+#include <SQLiteCpp/Database.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace report {
+
+struct ArchivedRecord {
+    std::string exercise;
+    std::string minutes;
+    std::string fullText;
+    std::string note;
+    bool control = false;
+    int exerciseType = -1;  // -1: written without the side table
+    std::string values;     // JSON of the numbers behind the text; empty when none
+};
+
+struct ArchivedLesson {
+    // Identifies the lesson across saves (and across report program copies).
+    std::string key;
+    std::string dateTime;  // local, ISO 8601
+    std::string learner;
+    std::string group;
+    std::string teacher;
+    std::string reportPath;  // empty when only the results were saved
+    std::vector<ArchivedRecord> records;
+};
+
+struct LearnerEntry {
+    std::string key;   // LearnerKey of the name
+    std::string name;  // as written at the learner's latest lesson
+    int lessons = 0;
+};
+
+// The learner field compared without regard to case and spacing.
+std::string LearnerKey(std::string_view name);
+
+class LessonArchive {
+public:
+    static constexpr const char* kFileName = "history.db";
+    static constexpr int kSchemaVersion = 1;
+    // Another report program may be archiving at the same moment.
+    static constexpr int kBusyTimeoutMs = 3000;
+
+    explicit LessonArchive(const std::string& path, int busyTimeoutMs = kBusyTimeoutMs);
+
+    // Adds the lesson, or replaces what an earlier save of it stored; a
+    // report path already kept stays when this save has none.
+    void Store(const ArchivedLesson& lesson);
+
+    std::vector<LearnerEntry> Learners();
+    // The lessons of one learner (by LearnerKey), or of all for an empty key,
+    // oldest first, with their records.
+    std::vector<ArchivedLesson> Lessons(const std::string& learnerKey);
+    int SchemaVersion();
+
+private:
+    void Migrate();
+
+    SQLite::Database db_;
+};
+
+// What went wrong, in Russian, for the teacher.
+std::string ArchiveFailureText(const SQLite::Exception& failure, int busyTimeoutMs);
+
+}  // namespace report

@@ -1,0 +1,198 @@
+#include "ProgressSeries.h"
+
+#include <QDate>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <algorithm>
+#include <functional>
+
+namespace report {
+namespace {
+
+// What one lesson's records of an exercise measured together.
+struct LessonMeasures {
+    std::optional<double> good, bad, exhale, low, high, controlTime, threshold;
+};
+
+void Add(std::optional<double>& total, const QJsonValue& value) {
+    if (value.isDouble()) total = total.value_or(0) + value.toDouble();
+}
+
+void Max(std::optional<double>& best, double value) {
+    best = best ? std::max(*best, value) : value;
+}
+
+void Min(std::optional<double>& best, double value) {
+    best = best ? std::min(*best, value) : value;
+}
+
+void ReadThreshold(LessonMeasures& m, const QJsonObject& threshold) {
+    Max(m.threshold, threshold.value(QStringLiteral("threshold")).toDouble());
+    Add(m.good, threshold.value(QStringLiteral("good")));
+    Add(m.bad, threshold.value(QStringLiteral("bad")));
+    if (const QJsonValue exhale = threshold.value(QStringLiteral("longestExhale"));
+        exhale.isDouble())
+        Max(m.exhale, exhale.toDouble());
+    for (const QJsonValue time : threshold.value(QStringLiteral("controlTimes")).toArray()) {
+        const QJsonObject cell = time.toObject();
+        Max(m.controlTime, cell.value(QStringLiteral("controlTime")).toDouble());
+        Add(m.good, cell.value(QStringLiteral("good")));
+        Add(m.bad, cell.value(QStringLiteral("bad")));
+    }
+}
+
+void ReadVoiceRange(LessonMeasures& m, const QJsonObject& range) {
+    Min(m.low, range.value(QStringLiteral("low")).toDouble());
+    Max(m.high, range.value(QStringLiteral("high")).toDouble());
+    for (const QJsonValue slot : range.value(QStringLiteral("slots")).toArray()) {
+        Max(m.controlTime, slot.toObject().value(QStringLiteral("controlTime")).toDouble());
+        for (const QJsonValue threshold :
+             slot.toObject().value(QStringLiteral("thresholds")).toArray())
+            Max(m.threshold, threshold.toDouble());
+    }
+}
+
+void ReadRecord(LessonMeasures& m, const std::string& values) {
+    const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(values)).object();
+    for (const QJsonValue threshold : root.value(QStringLiteral("thresholds")).toArray())
+        ReadThreshold(m, threshold.toObject());
+    for (const QJsonValue range : root.value(QStringLiteral("voiceRanges")).toArray())
+        ReadVoiceRange(m, range.toObject());
+}
+
+struct ExerciseLessons {
+    std::vector<std::string> labels;
+    std::vector<LessonMeasures> measures;
+};
+
+// Only the lessons in which the exercise was done.
+ExerciseLessons Collect(const std::vector<ArchivedLesson>& lessons, const std::string& exercise) {
+    ExerciseLessons result;
+    for (const ArchivedLesson& lesson : lessons) {
+        LessonMeasures measures;
+        bool done = false;
+        for (const ArchivedRecord& record : lesson.records) {
+            if (record.exercise != exercise) continue;
+            done = true;
+            ReadRecord(measures, record.values);
+        }
+        if (!done) continue;
+        const QDate date =
+            QDate::fromString(QString::fromStdString(lesson.dateTime.substr(0, 10)), Qt::ISODate);
+        result.labels.push_back(date.toString(QStringLiteral("dd.MM.yyyy")).toStdString());
+        result.measures.push_back(measures);
+    }
+    return result;
+}
+
+using Field = std::optional<double> LessonMeasures::*;
+
+struct LineSpec {
+    const char* name;
+    Field field;
+};
+
+struct ChartSpec {
+    Measure measure;
+    const char* title;
+    const char* axis;
+    std::vector<LineSpec> lines;
+};
+
+const std::vector<ChartSpec>& ChartSpecs() {
+    static const std::vector<ChartSpec> specs = {
+        {Measure::Attempts,
+         "Удачные и неудачные попытки",
+         "Попыток",
+         {{"Удачные попытки", &LessonMeasures::good}, {"Неудачные попытки", &LessonMeasures::bad}}},
+        {Measure::LongestExhale,
+         "Максимальный выдох",
+         "Секунды",
+         {{"Максимальный выдох", &LessonMeasures::exhale}}},
+        {Measure::VoiceRange,
+         "Диапазон голоса",
+         "Частота, Гц",
+         {{"Нижняя граница", &LessonMeasures::low}, {"Верхняя граница", &LessonMeasures::high}}},
+        {Measure::ControlTime,
+         "Контрольное время",
+         "Секунды",
+         {{"Наибольшее контрольное время", &LessonMeasures::controlTime}}},
+        {Measure::Threshold,
+         "Порог чувствительности",
+         "Порог",
+         {{"Наибольший порог", &LessonMeasures::threshold}}},
+    };
+    return specs;
+}
+
+std::string Number(double value) {
+    return QLocale(QLocale::Russian).toString(value, 'g', 6).toStdString();
+}
+
+// "1 занятие", "2 занятия", "5 занятий".
+std::string LessonCount(size_t n) {
+    const size_t lastTwo = n % 100, last = n % 10;
+    const char* word = (lastTwo >= 11 && lastTwo <= 14) ? "занятий"
+                       : last == 1                      ? "занятие"
+                       : (last >= 2 && last <= 4)       ? "занятия"
+                                                        : "занятий";
+    return std::to_string(n) + " " + word;
+}
+
+std::string LowerFirst(const std::string& text) {
+    QString q = QString::fromStdString(text);
+    if (!q.isEmpty()) q[0] = q[0].toLower();
+    return q.toStdString();
+}
+
+}  // namespace
+
+std::vector<std::string> ExercisesOf(const std::vector<ArchivedLesson>& lessons) {
+    std::vector<std::string> exercises;
+    for (const ArchivedLesson& lesson : lessons)
+        for (const ArchivedRecord& record : lesson.records)
+            if (std::find(exercises.begin(), exercises.end(), record.exercise) == exercises.end())
+                exercises.push_back(record.exercise);
+    return exercises;
+}
+
+std::vector<ProgressChart> ProgressCharts(const std::vector<ArchivedLesson>& lessons,
+                                          const std::string& exercise) {
+    const ExerciseLessons done = Collect(lessons, exercise);
+    std::vector<ProgressChart> charts;
+    for (const ChartSpec& spec : ChartSpecs()) {
+        ProgressChart chart{spec.measure, spec.title, spec.axis, done.labels, {}};
+        for (const LineSpec& lineSpec : spec.lines) {
+            ProgressLine line{lineSpec.name, {}};
+            bool any = false;
+            for (const LessonMeasures& measures : done.measures) {
+                line.values.push_back(measures.*lineSpec.field);
+                any = any || line.values.back().has_value();
+            }
+            if (any) chart.lines.push_back(std::move(line));
+        }
+        if (!chart.lines.empty()) charts.push_back(std::move(chart));
+    }
+    return charts;
+}
+
+std::string TrendSentence(const std::vector<ArchivedLesson>& lessons, const std::string& exercise) {
+    const std::vector<ProgressChart> charts = ProgressCharts(lessons, exercise);
+    const size_t count = Collect(lessons, exercise).labels.size();
+    std::string sentence = exercise + ": " + LessonCount(count);
+    if (charts.empty()) return sentence + ".";
+    const ProgressLine& line = charts.front().lines.front();
+    std::vector<double> measured;
+    for (const std::optional<double>& value : line.values)
+        if (value) measured.push_back(*value);
+    sentence += "; " + LowerFirst(line.name) + ": ";
+    if (measured.size() == 1) return sentence + Number(measured.front()) + ".";
+    const double first = measured.front(), last = measured.back();
+    const char* trend = last > first ? "рост" : last < first ? "снижение" : "без изменений";
+    return sentence + Number(first) + " на первом, " + Number(last) + " на последнем (" + trend +
+           ").";
+}
+
+}  // namespace report

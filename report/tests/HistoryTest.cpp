@@ -1,0 +1,262 @@
+// The history window and what it is made of: the progress lines read from the
+// stored numbers, the trend sentence, the summary, the CSV and JSON exports.
+#include <gtest/gtest.h>
+
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QPdfWriter>
+#include <QTableWidget>
+#include <algorithm>
+
+#include "ArchiveExport.h"
+#include "HistoryForm.h"
+#include "LessonArchive.h"
+#include "ProgressSeries.h"
+#include "ProgressSummary.h"
+#include "ReportTestSupport.h"
+#include "platform/system/Clock.h"
+#include "platform/system/CodePage.h"
+#include "platform/system/MessageService.h"
+
+namespace report {
+namespace {
+
+using testing::ReadBytes;
+using testing::TestFolder;
+
+ArchivedRecord Record(const std::string& exercise, const std::string& values,
+                      const std::string& text = "Порог: 10") {
+    return {exercise, "2", text, "", false, 0, values};
+}
+
+ArchivedLesson Lesson(const std::string& key, const std::string& date,
+                      std::vector<ArchivedRecord> records, const std::string& learner = "Петров") {
+    return {key, date + "T10:00:00.000", learner, "3А", "Смирнова", "", std::move(records)};
+}
+
+// Two lessons a day apart: the windmill at a higher threshold, the cake with
+// more successes and a longer exhalation, the helicopter in a wider range.
+std::vector<ArchivedLesson> TwoLessons() {
+    return {
+        Lesson(
+            "1", "2026-12-20",
+            {Record("Мельница", R"({"kind":4,"thresholds":[{"threshold":10,"pauses":[0]}]})"),
+             Record(
+                 "Торт",
+                 R"({"kind":1,"thresholds":[{"threshold":20,"good":2,"bad":3,"longestExhale":2.5}]})"),
+             Record(
+                 "Вертолёт",
+                 R"({"kind":5,"thresholds":[],"voiceRanges":[{"low":220,"high":600,"slots":[]}]})")}),
+        Lesson(
+            "2", "2026-12-21",
+            {Record("Мельница", R"({"kind":4,"thresholds":[{"threshold":10},{"threshold":30}]})"),
+             Record("Торт", R"({"kind":1,"thresholds":[{"threshold":20,"good":4,"bad":1}]})"),
+             Record(
+                 "Торт",
+                 R"({"kind":1,"thresholds":[{"threshold":30,"good":1,"bad":0,"longestExhale":4}]})")}),
+    };
+}
+
+std::vector<std::optional<double>> Values(std::initializer_list<std::optional<double>> list) {
+    return list;
+}
+
+TEST(ProgressSeriesTest, ChartsFollowWhatEachExerciseMeasured) {
+    const std::vector<ArchivedLesson> lessons = TwoLessons();
+    EXPECT_EQ(ExercisesOf(lessons), (std::vector<std::string>{"Мельница", "Торт", "Вертолёт"}));
+
+    const std::vector<ProgressChart> windmill = ProgressCharts(lessons, "Мельница");
+    ASSERT_EQ(windmill.size(), 1u);
+    EXPECT_EQ(windmill[0].measure, Measure::Threshold);
+    EXPECT_EQ(windmill[0].lessonLabels, (std::vector<std::string>{"20.12.2026", "21.12.2026"}));
+    EXPECT_EQ(windmill[0].lines[0].values, Values({10, 30}));
+
+    // Two records of one lesson count together.
+    const std::vector<ProgressChart> cake = ProgressCharts(lessons, "Торт");
+    ASSERT_EQ(cake.size(), 3u);
+    EXPECT_EQ(cake[0].measure, Measure::Attempts);
+    EXPECT_EQ(cake[0].lines[0].values, Values({2, 5}));
+    EXPECT_EQ(cake[0].lines[1].values, Values({3, 1}));
+    EXPECT_EQ(cake[1].measure, Measure::LongestExhale);
+    EXPECT_EQ(cake[1].lines[0].values, Values({2.5, 4}));
+    EXPECT_EQ(cake[2].measure, Measure::Threshold);
+
+    // Only the lessons in which the exercise was done.
+    const std::vector<ProgressChart> helicopter = ProgressCharts(lessons, "Вертолёт");
+    ASSERT_EQ(helicopter.size(), 1u);
+    EXPECT_EQ(helicopter[0].measure, Measure::VoiceRange);
+    EXPECT_EQ(helicopter[0].lessonLabels, std::vector<std::string>{"20.12.2026"});
+    EXPECT_EQ(helicopter[0].lines[1].values, Values({600}));
+}
+
+TEST(ProgressSeriesTest, RecordsWithoutNumbersDrawNothing) {
+    // Archived from a database without the side table, or damaged.
+    const std::vector<ArchivedLesson> lessons = {
+        Lesson("1", "2026-12-20", {Record("Мельница", ""), Record("Мельница", "{не json")})};
+    EXPECT_TRUE(ProgressCharts(lessons, "Мельница").empty());
+    EXPECT_EQ(TrendSentence(lessons, "Мельница"), "Мельница: 1 занятие.");
+}
+
+TEST(ProgressSeriesTest, TrendSaysWhereTheFirstLineWent) {
+    const std::vector<ArchivedLesson> lessons = TwoLessons();
+    EXPECT_EQ(TrendSentence(lessons, "Мельница"),
+              "Мельница: 2 занятия; наибольший порог: 10 на первом, 30 на последнем (рост).");
+    EXPECT_EQ(TrendSentence(lessons, "Торт"),
+              "Торт: 2 занятия; удачные попытки: 2 на первом, 5 на последнем (рост).");
+    EXPECT_EQ(TrendSentence(lessons, "Вертолёт"), "Вертолёт: 1 занятие; нижняя граница: 220.");
+}
+
+TEST(ArchiveExportTest, CsvHasABomAHeaderAndOneQuotedRowPerRecord) {
+    std::vector<ArchivedLesson> lessons = {Lesson(
+        "1", "2026-12-20", {Record("Мельница", R"({"kind":4})", "Порог: 10\r\n\"Пауза\", 2")})};
+    lessons[0].records[0].control = true;
+    const std::string csv = ArchiveCsv(lessons);
+    ASSERT_EQ(csv.rfind("\xEF\xBB\xBF\"Дата\",\"Обучающийся\"", 0), 0u);
+    EXPECT_NE(csv.find("\r\n\"2026-12-20 10:00\",\"Петров\",\"3А\",\"Смирнова\",\"Мельница\","
+                       "\"2\",\"да\",\"Порог: 10\r\n\"\"Пауза\"\", 2\",\"\",\"0\","
+                       "\"{\"\"kind\"\":4}\"\r\n"),
+              std::string::npos)
+        << csv;
+}
+
+TEST(ArchiveExportTest, JsonKeepsTheNumbersAsObjects) {
+    const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(ArchiveJson(
+        {Lesson("1", "2026-12-20", {Record("Мельница", R"({"kind":4})"), Record("Торт", "")})})));
+    const QJsonObject lesson = json.object()["lessons"].toArray()[0].toObject();
+    EXPECT_EQ(lesson["learner"].toString().toStdString(), "Петров");
+    const QJsonArray records = lesson["records"].toArray();
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(records[0].toObject()["values"].toObject()["kind"].toInt(), 4);
+    EXPECT_TRUE(records[1].toObject()["values"].isNull());
+}
+
+TEST(ProgressSummaryTest, OnePageWithTheLatestLessonsAndATrendPerExercise) {
+    std::vector<ArchivedLesson> lessons = TwoLessons();
+    const std::string twoLessons = BuildProgressSummary(lessons, "22.12.2026");
+    EXPECT_NE(twoLessons.find("Сводка занятий: Петров"), std::string::npos);
+    EXPECT_NE(twoLessons.find("{\\b 21.12.2026} Мельница, Торт"), std::string::npos);
+    EXPECT_NE(twoLessons.find(
+                  "Мельница: 2 занятия; наибольший порог: 10 на первом, 30 на последнем (рост)."),
+              std::string::npos);
+    EXPECT_NE(platform::Utf8ToCp1251(twoLessons), "0");  // WriteReportFile can store it
+
+    for (int i = 0; i < 20; ++i) lessons.push_back(lessons.back());
+    const std::string many = BuildProgressSummary(lessons, "22.12.2026");
+    EXPECT_NE(many.find("Более ранних занятий: 10"), std::string::npos);
+}
+
+class HistoryFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LessonArchive archive(folder_.File("history.db"));
+        for (const ArchivedLesson& lesson : TwoLessons()) archive.Store(lesson);
+        archive.Store(Lesson("3", "2026-12-19", {Record("Сад", "")}, "Иванова"));
+    }
+
+    QString ArchivePath() { return QString::fromStdString(folder_.File("history.db")); }
+
+    TestFolder folder_;
+    platform::MessageRecorder messages_;
+};
+
+TEST_F(HistoryFormTest, ChoosingALearnerShowsTheLessonsAndTheChartOfAnExercise) {
+    THistoryForm form(ArchivePath());
+    ASSERT_EQ(form.ListLearners->count(), 2);
+    form.ListLearners->setCurrentRow(
+        form.ListLearners->item(0)->text().startsWith(QStringLiteral("Петров")) ? 0 : 1);
+    EXPECT_EQ(form.GridLessons->rowCount(), 2);
+    EXPECT_EQ(form.GridLessons->item(1, 0)->text().toStdString(), "21.12.2026");
+    EXPECT_EQ(form.ComboExercise->itemText(0).toStdString(), "Мельница");
+
+    const auto series = form.ChartView->chart()->series();
+    ASSERT_EQ(series.size(), 1);
+    EXPECT_EQ(static_cast<QLineSeries*>(series[0])->count(), 2);  // two lessons, two points
+    EXPECT_EQ(form.ChartView->chart()->title().toStdString(), "Мельница: порог чувствительности");
+
+    // ORVENA_HISTORY_SHOT=<file.png> keeps a picture of the window to look at.
+    if (const QString shot = qEnvironmentVariable("ORVENA_HISTORY_SHOT"); !shot.isEmpty()) {
+        form.resize(1280, 800);
+        form.show();
+        form.grab().save(shot);
+    }
+
+    form.ComboExercise->setCurrentIndex(1);
+    EXPECT_EQ(form.ComboChart->count(), 3);
+    form.ComboChart->setCurrentIndex(1);
+    EXPECT_EQ(form.ChartView->chart()->title().toStdString(), "Торт: максимальный выдох");
+}
+
+TEST_F(HistoryFormTest, ChartSummaryAndExportsAreWrittenToTheChosenFiles) {
+    THistoryForm form(ArchivePath());
+    form.ListLearners->setCurrentRow(
+        form.ListLearners->item(0)->text().startsWith(QStringLiteral("Петров")) ? 0 : 1);
+    QString proposed;
+    std::string target;
+    form.SetFileChooser([&](const QString& name, const QString&) {
+        proposed = name;
+        return QString::fromStdString(target);
+    });
+
+    target = folder_.File("мельница.png");
+    form.SaveChartClick();
+    EXPECT_EQ(proposed.toStdString(), "Петров Мельница.png");
+    const QImage picture(QString::fromStdString(target));
+    EXPECT_EQ(picture.size(), QSize(1200, 800));
+
+    target = folder_.File("сводка.rtf");
+    form.SaveSummaryClick();
+    EXPECT_NE(ReadBytes(target).find(platform::Utf8ToCp1251("Сводка занятий: Петров")),
+              std::string::npos);
+
+    target = folder_.File("петров.csv");
+    form.ExportCsvClick();
+    target = folder_.File("все.json");
+    form.CheckAllLearners->setChecked(true);
+    form.ExportJsonClick();
+    EXPECT_EQ(proposed.toStdString(), "архив занятий.json");
+    const std::string csv = ReadBytes(folder_.File("петров.csv"));
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 6);  // header and six records
+    const QJsonDocument all = QJsonDocument::fromJson(QByteArray::fromStdString(ReadBytes(target)));
+    EXPECT_EQ(all.object()["lessons"].toArray().size(), 3);
+
+    const QString pdf = QString::fromStdString(folder_.File("печать.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        form.PaintChart(writer);
+    }
+    EXPECT_GT(QFile(pdf).size(), 1000);
+
+    target = folder_.File("нет такой папки/x.csv");
+    form.ExportCsvClick();
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].text, "Не удалось записать файл:\r\n" + target);
+}
+
+TEST_F(HistoryFormTest, AMissingOrDamagedArchiveIsShownAsSuchAndNeverCreated) {
+    QFile::remove(ArchivePath());
+    {
+        THistoryForm form(ArchivePath());
+        EXPECT_FALSE(form.ListLearners->isEnabled());
+        EXPECT_EQ(form.ListLearners->item(0)->text().toStdString(), "В архиве пока нет занятий");
+        EXPECT_FALSE(QFile::exists(ArchivePath()));
+        EXPECT_TRUE(messages_.Messages().empty());
+    }
+    testing::WriteBytes(folder_.File("history.db"), std::string(4096, 'x'));
+    THistoryForm damaged(ArchivePath());
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].text,
+              "Не удалось прочитать архив занятий " + folder_.File("history.db") +
+                  ": файл архива повреждён или не является базой данных.");
+}
+
+}  // namespace
+}  // namespace report

@@ -3,6 +3,8 @@
 // per semitone of the tolerated deviation (the top coast is cut from its top,
 // the bottom coast from its bottom, so only land is lost). A little sailing
 // boat, the same boat run aground, and the dock at the right end, dark or lit.
+// A wooden frame holds the scene around the coasts' place, so the river
+// never shows beside the land.
 #include <QPainterPath>
 
 #include "kit/AssetRegistry.h"
@@ -17,13 +19,42 @@ const QSize kBottomCoast{754, 252};
 const QSize kBoat{165, 90};
 const QSize kDock{95, 324};
 const QColor kSand{240, 218, 160};
-const QColor kRiver{80, 160, 220};
+// One flat colour, so the water the coasts carry at their shore meets the
+// river's wherever the coasts are cut.
+const QColor kRiver{88, 170, 228};
+// Where the coasts lie (design grid): the frame goes round it.
+const QRectF kScene(22, 21, 754, 558);
+
+void DrawFrame(QPainter& p, const QSize& s) {
+    QPainterPath frame;
+    frame.addRect(QRectF(0, 0, s.width(), s.height()));
+    frame.addRect(kScene);
+    p.fillPath(frame, kit::kWood);  // odd-even: the ring between the two
+    p.save();
+    p.setClipPath(frame);
+    p.setPen(kit::Outline(1.5, kit::Shade(kit::kWood, 0.7)));
+    // Grain along each side, and the mitred corners.
+    for (qreal d = 6; d < 22; d += 7) {
+        p.drawLine(QPointF(0, d), QPointF(s.width(), d));
+        p.drawLine(QPointF(0, s.height() - d), QPointF(s.width(), s.height() - d));
+        p.drawLine(QPointF(d, 0), QPointF(d, s.height()));
+        p.drawLine(QPointF(s.width() - d, 0), QPointF(s.width() - d, s.height()));
+    }
+    p.restore();
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    // Outside the scene, where no coast covers it.
+    p.setPen(kit::Outline(3.0, kit::kOutline));
+    p.drawRect(kScene.adjusted(-1.5, -1.5, 1.5, 1.5));
+    p.setPen(kit::Outline(2.0, kit::Shade(kit::kWood, 0.6)));
+    p.drawRect(QRectF(1, 1, s.width() - 2, s.height() - 2));
+    p.restore();
+}
 
 void DrawBackground(QPainter& p, const QSize& s) {
-    const QRectF all(0, 0, s.width(), s.height());
-    kit::FillVerticalGradient(p, all, kit::Shade(kRiver, 1.15), kit::Shade(kRiver, 0.9));
+    p.fillRect(QRectF(0, 0, s.width(), s.height()), kRiver);
     p.save();
-    p.setPen(kit::Outline(2.5, kit::Shade(kRiver, 1.35)));
+    p.setPen(kit::Outline(2.5, kit::Shade(kRiver, 1.3)));
     for (int row = 0; row < 14; ++row) {
         for (int col = 0; col < 9; ++col) {
             const qreal x = col * 96 + (row % 2) * 48;
@@ -32,6 +63,7 @@ void DrawBackground(QPainter& p, const QSize& s) {
         }
     }
     p.restore();
+    DrawFrame(p, s);
 }
 
 // Land seen from above the river: grass with trees and flowers, a sandy
@@ -39,6 +71,7 @@ void DrawBackground(QPainter& p, const QSize& s) {
 void DrawCoast(QPainter& p, const QSize& s, bool top, bool light) {
     const qreal shore = top ? s.height() - 26 : 26;
     const QColor grass = light ? kit::Shade(kit::kGrassLight, 1.15) : kit::kGrassLight;
+    p.fillRect(QRectF(0, 0, s.width(), s.height()), kRiver);  // the water at the shore
     QPainterPath land;
     if (top) {
         land.moveTo(0, 0);

@@ -8,6 +8,7 @@
 
 #include "framework/GameForm.h"
 #include "framework/LessonServices.h"
+#include "platform/system/Clock.h"
 #include "platform/usblink/UnitStream.h"
 
 namespace {
@@ -65,9 +66,12 @@ RecordingReplay::RecordingReplay(std::vector<int16_t> samples)
       analyser_(std::make_unique<driver::OfflineAnalyser>()),
       scanSwitch_(std::make_unique<ScanSwitch>(*this)) {
     spectrum_.fill(driver::Spectrum::kFloorDb);
+    // Windows that time by the tick count (the boat's voyage) see the
+    // recording's time, not the few real milliseconds the replay takes.
+    platform::SetTestClock(platform::Now(), platform::GetTickCount());
 }
 
-RecordingReplay::~RecordingReplay() = default;
+RecordingReplay::~RecordingReplay() { platform::ResetTestClock(); }
 
 double RecordingReplay::Duration() const {
     return static_cast<double>(samples_.size()) / usblink::kUnitSampleRate;
@@ -77,6 +81,9 @@ void RecordingReplay::PlayUntil(TGameForm& window, vox::Route route, double seco
     const double endMs = std::min(seconds, Duration()) * 1000.0;
     while (nowMs_ < endMs) {
         nowMs_ = std::min(nowMs_ + kPassMs, endMs);
+        const auto clockMs = static_cast<uint32_t>(nowMs_);
+        platform::AdvanceTestClock(clockMs - clockMs_);
+        clockMs_ = clockMs;
         Analyse(static_cast<size_t>(std::floor(nowMs_ / 1000.0 * usblink::kUnitSampleRate)));
         if (scanning_) router_.Pass(route, *this, window);
         QApplication::processEvents();  // what the operations handed to the UI thread

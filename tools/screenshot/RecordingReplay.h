@@ -4,8 +4,8 @@
 // route hands the batches to its operations in the polling thread's order,
 // and the window's timers fire as the time of the recording goes by. While
 // it exists, the window's scanning (its lesson's StartScan and StopScan)
-// switches the delivery on and off, as the unit's scan does; make it before
-// the window is shown.
+// switches the delivery on and off, as the unit's scan does, and the tick
+// count follows the recording's time; make it before the window is shown.
 //
 // Threads: UI thread only (the tool's one thread stands in for both).
 #include <array>
@@ -59,6 +59,7 @@ private:
     std::vector<int16_t> samples_;
     size_t played_ = 0;
     double nowMs_ = 0;
+    uint32_t clockMs_ = 0;  // the test clock's advance so far
     bool scanning_ = false;
     std::unique_ptr<driver::OfflineAnalyser> analyser_;
     std::deque<int16_t> pendingSamples_;

@@ -101,8 +101,8 @@ TEST_F(RegisteredWindowsTest, AStandInOfAnotherClassIsNotReachedAsTheClass) {
 
 TEST_F(RegisteredWindowsTest, EveryRowRunsItsClassWithItsWordsOrSaysItIsMissing) {
     // Windows that lay out their own bar whatever word they are given.
-    const std::map<std::string, int32_t> ownBar = {{"TLighthouseGameForm", 211},
-                                                   {"TIntonographGameForm", 2806}};
+    const std::map<std::string, int32_t> ownBar = {
+        {"TLighthouseGameForm", 211}, {"TIntonographGameForm", 2806}, {"TBoatGameForm", 1534}};
     ASSERT_TRUE(OpenUnit());
     InitExers();
     for (bool onScreen : {false, true}) {

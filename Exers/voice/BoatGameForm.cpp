@@ -1,0 +1,341 @@
+#include "voice/BoatGameForm.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+
+#include "framework/SampleFilePlayer.h"
+#include "framework/StatisticsText.h"
+#include "platform/forms/Canvas.h"
+#include "platform/forms/Image.h"
+#include "platform/forms/VirtualKeys.h"
+#include "platform/system/Clock.h"
+#include "voice/BoatRules.h"
+
+namespace {
+
+const char* const kBackground = "JPG\\Games\\Boat\\Boat_background.bmp";
+
+// Design grid.
+constexpr int kBoatLeft = 25;
+constexpr int kBoatTop = 230;
+constexpr double kTravel = 490;
+constexpr int kDockX = 681;
+constexpr int kDockY = 21;
+constexpr int kCoastX = 22;
+constexpr int kTopCoastY = 21;
+constexpr int kBottomCoastY = 327;
+
+constexpr int kTickMs = 50;
+constexpr int kArmingMs = 700;
+constexpr int kInitMs = 100;
+
+}  // namespace
+
+TBoatGameForm::TBoatGameForm()
+    : TAnimatedGameForm(QStringLiteral("Лодка на реке"), vox::kStatOwnText, "TBoatGameForm",
+                        kBackground, kTickMs) {
+    Timer1 = MakeTimer("Timer1", kArmingMs, [this] { Timer1Timer(); });
+    InitTimer = MakeTimer("InitTimer", kInitMs, [this] { InitTimerTimer(); });
+    ImgTopCoastDark = MakeFormImage(QStringLiteral("ImgTopCoastDark"), 754, 274);
+    ImgTopCoastLight = MakeFormImage(QStringLiteral("ImgTopCoastLight"), 754, 274);
+    ImgBottomCoastDark = MakeFormImage(QStringLiteral("ImgBottomCoastDark"), 754, 252);
+    ImgBottomCoastLight = MakeFormImage(QStringLiteral("ImgBottomCoastLight"), 754, 252);
+    ImgBoat = MakeFormImage(QStringLiteral("ImgBoat"), 165, 90);
+    ImgBoatError = MakeFormImage(QStringLiteral("ImgBoatError"), 165, 90);
+    ImgBoatMask = MakeFormImage(QStringLiteral("ImgBoatMask"), 165, 90);
+    ImgDockDark = MakeFormImage(QStringLiteral("ImgDockDark"), 95, 324);
+    ImgDockDarkMask = MakeFormImage(QStringLiteral("ImgDockDarkMask"), 95, 324);
+    ImgDockLight = MakeFormImage(QStringLiteral("ImgDockLight"), 95, 324);
+    ImgDockLightMask = MakeFormImage(QStringLiteral("ImgDockLightMask"), 95, 324);
+    SetTone(TControlSoundForm::ToneOf(kStartNote, kStartDeviation));
+}
+
+// ---------------------------------------------------------------------------
+// Showing
+
+void TBoatGameForm::RunExercise(int32_t, int16_t keys, const std::string& page) {
+    TAnimatedGameForm::RunExercise(kButtons, keys, page);
+}
+
+void TBoatGameForm::PrepareFirstShowing() { travel = kTravel * scaleX; }
+
+void TBoatGameForm::PrepareShowing() {
+    currentLevel.store(-60);
+    offTune.store(false);
+    voiceOn.store(false);
+    running.store(false);
+    failed.store(false);
+    prevX = prevOffset = boatX = 0;
+    boatOffset.store(0);
+    // The dialog opens on the window's own tone.
+    if (TControlSoundForm* dialog = TControlSoundForm::Instance())
+        dialog->SetControlSound(tone.note, tone.deviation);
+}
+
+void TBoatGameForm::StartShowing() {
+    // The coasts are on the screen from the first frame; InitTimer puts the
+    // boat and the dock on them.
+    DrawScene();
+    InitTimer->start();
+}
+
+void TBoatGameForm::InitTimerTimer() {
+    InitTimer->stop();
+    ResetAttempt();
+}
+
+void TBoatGameForm::DrawScene() {
+    LoadFrame(kBackground);
+    const int a = voice::ChannelHalfWidth(tone.deviation);
+    forms::TCanvas& back = ImageBackGround->Canvas();
+    back.SetCopyMode(forms::TCopyMode::SrcCopy);
+    // The top coast loses its top rows, so its shore rises by a; the bottom
+    // coast its bottom rows, drawn a lower, so its shore drops by a.
+    const forms::TBitmap& top = ImgTopCoastDark->Picture();
+    if (!top.Empty() && a < top.Height()) {
+        back.CopyRect(
+            forms::Bounds(ScaledX(kCoastX), ScaledY(kTopCoastY), top.Width(), top.Height() - a),
+            ImgTopCoastDark->Canvas(), forms::Rect(0, a, top.Width(), top.Height()));
+    }
+    const forms::TBitmap& bottom = ImgBottomCoastDark->Picture();
+    if (!bottom.Empty() && a < bottom.Height()) {
+        back.CopyRect(forms::Bounds(ScaledX(kCoastX), ScaledY(kBottomCoastY) + a, bottom.Width(),
+                                    bottom.Height() - a),
+                      ImgBottomCoastDark->Canvas(),
+                      forms::Rect(0, 0, bottom.Width(), bottom.Height() - a));
+    }
+    CopyBackgroundToScreen();
+}
+
+void TBoatGameForm::ShowStart() {
+    CopyBackgroundToScreen();
+    boatX = 0;
+    boatOffset.store(0);
+    DrawBoat();
+    prevX = prevOffset = 0;
+    DrawDock(false);
+}
+
+// ---------------------------------------------------------------------------
+// Attempts
+
+void TBoatGameForm::ResetAttempt() {
+    GameTimer->stop();
+    ShowElapsedText(QStringLiteral(" 0.0"));
+    DrawScene();
+    offTune.store(false);
+    ShowStart();
+    StopMeasuring();
+    ++attempt;
+    voiceOn.store(false);
+    running.store(false);
+}
+
+void TBoatGameForm::ChangeControlSlice(bool) { ResetAttempt(); }
+
+void TBoatGameForm::StartAttempt() {
+    // A Space within the first moments of the showing starts the attempt
+    // the initial reset would otherwise cancel.
+    InitTimer->stop();
+    ++attempt;
+    voiceLimit.store(boatThresholds[threshold / 10]);
+    pauseSetting.store(pause);
+    voiceOn.store(false);
+    GameTimer->stop();
+    ShowElapsedText(QStringLiteral(" 0.0"));
+    ResetLevel();
+    offTune.store(false);
+    failed.store(false);
+    silenceStarted.store(false);
+    ShowStart();
+    running.store(true);
+    Timer1->start();
+}
+
+void TBoatGameForm::Timer1Timer() {
+    Timer1->stop();
+    if (running.load()) StartMeasuring();
+}
+
+void TBoatGameForm::EndAttempt(bool success) {
+    GameTimer->stop();
+    Timer1->stop();
+    ++attempt;
+    EraseBoat();
+    DrawBoat();
+    DrawDock(success);
+    StopMeasuring();
+    voiceOn.store(false);
+    running.store(false);
+}
+
+void TBoatGameForm::GameTimerTimer() {
+    EraseBoat();
+    const uint32_t elapsedMs = platform::GetTickCount() - voiceStart.load();
+    const double controlMs = controlTime * 1000.0;
+    boatX = static_cast<int>(elapsedMs * travel / controlMs);
+    if (failed.load()) {
+        EndAttempt(false);
+    } else if (boatX >= travel) {
+        boatX = static_cast<int>(travel);
+        const bool success = !offTune.load();
+        EndAttempt(success);
+        if (IsUseStatistics())
+            noteStats.Count(tone.freq, tone.deviation, ThresholdIndex(), pause, success);
+    } else {
+        DrawBoat();
+    }
+    prevX = boatX;
+    prevOffset = boatOffset.load();
+    ShowElapsedText(QString::asprintf("%1.1f", std::min<double>(elapsedMs, controlMs) / 1000.0));
+}
+
+// ---------------------------------------------------------------------------
+// Measures (polling thread)
+
+void TBoatGameForm::AddAmplitudeData(const double* values, int32_t count) {
+    TGameForm::AddAmplitudeData(values, count);  // the teacher's strip reads level
+    if (count < 1 || !running.load() || failed.load()) return;
+    const int now = static_cast<int>(values[0]);
+    currentLevel.store(now);
+    const bool voiced = now > voiceLimit.load();
+    if (!voiceOn.load()) {
+        if (!voiced) return;
+        voiceStart.store(platform::GetTickCount());
+        silenceStarted.store(false);
+        voiceOn.store(true);
+        // The timer lives on the UI thread; a start that comes after its
+        // attempt ended is dropped.
+        const uint32_t mine = attempt.load();
+        QMetaObject::invokeMethod(
+            this,
+            [this, mine] {
+                if (attempt.load() == mine && running.load()) GameTimer->start();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    if (voiced) {
+        silenceStarted.store(false);
+        return;
+    }
+    const int pauseNow = pauseSetting.load();
+    if (pauseNow == 0) {
+        failed.store(true);
+    } else if (!silenceStarted.load()) {
+        silenceStart.store(platform::GetTickCount());
+        silenceStarted.store(true);
+    } else if (voice::BreakEndsAttempt(pauseNow, platform::GetTickCount() - silenceStart.load())) {
+        failed.store(true);
+    }
+}
+
+void TBoatGameForm::AddF0Data(const double* values, int32_t count) {
+    if (count < 1 || !running.load() || failed.load()) return;
+    const Band b = band.load();
+    ControlTone inUse;
+    inUse.deviation = b.deviation;
+    inUse.lowFreq = b.lowFreq;
+    inUse.highFreq = b.highFreq;
+    const auto place = voice::BoatPlaceOfPitch(static_cast<int>(values[0]), inUse, scaleY);
+    if (!place) return;  // no pitch found
+    if (place->offBand) offTune.store(true);
+    boatOffset.store(place->offset);
+}
+
+// ---------------------------------------------------------------------------
+// Keys and buttons
+
+void TBoatGameForm::FormKeyDown(int& key, forms::TShiftState shift) {
+    if (key == forms::kVkSpace) {
+        if (!running.load()) StartAttempt();
+        return;
+    }
+    if (key == forms::kVkF8 && (buttonMask & kBtnPlay)) SpeedButtonPlayClick();
+    TAnimatedGameForm::FormKeyDown(key, shift);
+}
+
+void TBoatGameForm::SpeedButtonControlSoundClick() {
+    if (running.load()) EndAttempt(false);
+    TAnimatedGameForm::SpeedButtonControlSoundClick();
+    if (TControlSoundForm::Instance()) SetTone(TControlSoundForm::AcceptedTone());
+    voiceOn.store(false);
+    failed.store(false);
+    offTune.store(false);
+    DrawScene();
+    ShowStart();
+}
+
+void TBoatGameForm::SpeedButtonPlayClick() {
+    char path[32];
+    std::snprintf(path, sizeof path, "SOUNDS\\Boat\\%02d.wav", tone.note + 1);
+    vox::PlaySampleFile(path);
+}
+
+void TBoatGameForm::FormClose(forms::TCloseAction& action) {
+    GameTimer->stop();
+    Timer1->stop();
+    InitTimer->stop();
+    // A close ends the attempt uncounted; a timer start still on its way is dropped.
+    ++attempt;
+    running.store(false);
+    TAnimatedGameForm::FormClose(action);
+}
+
+// ---------------------------------------------------------------------------
+// Statistics (UI thread)
+
+void TBoatGameForm::ResetExerStat() {
+    noteStats.Clear();
+    TAnimatedGameForm::ResetExerStat();
+}
+
+std::optional<QString> TBoatGameForm::OwnStatisticsText() const { return noteStats.Text(); }
+
+double TBoatGameForm::ThresholdLevel() const { return boatThresholds[threshold / 10]; }
+
+// ---------------------------------------------------------------------------
+// Picture
+
+void TBoatGameForm::SetTone(const ControlTone& newTone) {
+    tone = newTone;
+    band.store(Band{static_cast<int16_t>(tone.lowFreq), static_cast<int16_t>(tone.highFreq),
+                    static_cast<int16_t>(tone.deviation)});
+}
+
+forms::TRect TBoatGameForm::BoatRect(int x, int offset) const {
+    const forms::TBitmap& boat = ImgBoat->Picture();
+    return forms::Bounds(ScaledX(kBoatLeft) + x, ScaledY(kBoatTop) - offset, boat.Width(),
+                         boat.Height());
+}
+
+void TBoatGameForm::EraseBoat() {
+    const forms::TRect rect = BoatRect(prevX, prevOffset);
+    ImagePrimaryTop->Canvas().CopyRect(rect, ImageBackGround->Canvas(), rect);
+    ImagePrimaryTop->update();
+}
+
+void TBoatGameForm::DrawBoat() {
+    const forms::TRect rect = BoatRect(boatX, boatOffset.load());
+    DrawSprite(offTune.load() ? ImgBoatError : ImgBoat, ImgBoatMask, rect.Left, rect.Top);
+}
+
+void TBoatGameForm::DrawDock(bool lit) {
+    dockLit = lit;
+    const forms::TRect rect = ScaledPlace(kDockX, kDockY, ImgDockDark);
+    // The lit lamp's glow reaches further than the dark dock.
+    ImagePrimaryTop->Canvas().CopyRect(rect, ImageBackGround->Canvas(), rect);
+    if (lit)
+        DrawSprite(ImgDockLight, ImgDockLightMask, rect.Left, rect.Top);
+    else
+        DrawSprite(ImgDockDark, ImgDockDarkMask, rect.Left, rect.Top);
+}
+
+void TBoatGameForm::ShowElapsedText(const QString& text) {
+    LabelTrainingTime->setText(text);
+    LabelTrainingTime->adjustSize();
+}
+
+ORVENA_REGISTER_GAME_FORM(TBoatGameForm);

@@ -1,0 +1,147 @@
+#pragma once
+// "Лодка на реке": the learner holds the control sound of the control-sound
+// dialog. After Space and 0.7 s the boat waits for the voice; from its
+// onset it sails to the dock over the control time, its height in the
+// channel following the pitch inside the tolerated band. Leaving the band
+// runs it onto the bank and spoils the attempt; a break in the voice longer
+// than the pause ends the attempt uncounted; arriving in tune lights the dock.
+// The window keeps its own statistics tree and text.
+//
+// Threads: AddAmplitudeData and AddF0Data run on the polling thread; they
+// store whole values and flags only, and ask the UI thread to start the game
+// timer at the voice's onset. Everything else, the tree included, is UI
+// thread only.
+#include <array>
+#include <atomic>
+#include <cstdint>
+
+#include "framework/AnimatedGameForm.h"
+#include "framework/ControlSoundForm.h"
+#include "voice/BoatStatistics.h"
+
+class QTimer;
+
+class TBoatGameForm : public TAnimatedGameForm {
+    Q_OBJECT
+public:
+    // Threshold, control time and pause panels, text field, Play, help, exit,
+    // run time and the control-sound button, whatever word it is given.
+    static constexpr int32_t kButtons = 1534;
+    // Loudness (dB) the voice must exceed under threshold 10 * k, k = 1..6.
+    static constexpr std::array<double, 7> boatThresholds = {0, -59.5, -50, -40, -30, -20, -10};
+    // The tone the window starts with: note 7 (C4) with a deviation of 3
+    // semitones, the band as the dialog computes it.
+    static constexpr int32_t kStartNote = 7;
+    static constexpr int32_t kStartDeviation = 3;
+
+    TBoatGameForm();
+
+    void RunExercise(int32_t buttons, int16_t keys, const std::string& page) override;
+    void ResetAttempt() override;
+    void ChangeControlSlice(bool state) override;
+    void ResetExerStat() override;
+    // The tree's text; empty when no attempt was counted.
+    std::optional<QString> OwnStatisticsText() const override;
+    double ThresholdLevel() const override;
+    void FormKeyDown(int& key, forms::TShiftState shift) override;
+    void FormClose(forms::TCloseAction& action) override;
+    // Ends the attempt, shows the dialog, sails on its choice.
+    void SpeedButtonControlSoundClick() override;
+    // The sung model of the control note.
+    void SpeedButtonPlayClick() override;
+
+    // Polling thread: the voice's onset, its breaks.
+    void AddAmplitudeData(const double* values, int32_t count) override;
+    // Polling thread: the boat's place in the channel.
+    void AddF0Data(const double* values, int32_t count) override;
+
+    void GameTimerTimer() override;
+    // One-shot, 0.7 s after Space: measuring starts.
+    void Timer1Timer();
+    // One-shot, right after the showing: the scene and the boat at the start.
+    void InitTimerTimer();
+
+    QTimer* Timer1;
+    QTimer* InitTimer;
+    forms::TImage* ImgTopCoastDark;
+    forms::TImage* ImgTopCoastLight;
+    forms::TImage* ImgBottomCoastDark;
+    forms::TImage* ImgBottomCoastLight;
+    forms::TImage* ImgBoat;
+    forms::TImage* ImgBoatError;
+    forms::TImage* ImgBoatMask;
+    forms::TImage* ImgDockDark;
+    forms::TImage* ImgDockDarkMask;
+    forms::TImage* ImgDockLight;
+    forms::TImage* ImgDockLightMask;
+
+    // What the picture and the teacher see.
+    ControlTone Tone() const { return tone; }
+    bool Running() const { return running.load(); }
+    bool VoiceOn() const { return voiceOn.load(); }
+    bool OffTune() const { return offTune.load(); }
+    bool DockLit() const { return dockLit; }
+    int BoatX() const { return boatX; }
+    int BoatOffset() const { return boatOffset.load(); }
+    const BoatStatistics& Statistics() const { return noteStats; }
+
+protected:
+    void PrepareFirstShowing() override;
+    void PrepareShowing() override;
+    // The scene is drawn and InitTimer started; measuring waits for Space.
+    void StartShowing() override;
+
+private:
+    // The band the polling thread compares with, in one word.
+    struct Band {
+        int16_t lowFreq;
+        int16_t highFreq;
+        int16_t deviation;
+        int16_t unused = 0;  // eight bytes: loaded and stored whole without a lock
+    };
+    static_assert(std::atomic<Band>::is_always_lock_free);
+
+    void StartAttempt();
+    // The attempt stops here: the boat where it is, the dock lit on success.
+    void EndAttempt(bool success);
+    // Takes the tone of the dialog (or keeps its own without one).
+    void SetTone(const ControlTone& newTone);
+    // Background with the coasts cut for the deviation, onto the screen.
+    void DrawScene();
+    // The scene's copy on the screen with the boat at the start, dock dark.
+    void ShowStart();
+    void DrawBoat();
+    void EraseBoat();
+    void DrawDock(bool lit);
+    void ShowElapsedText(const QString& text);
+    forms::TRect BoatRect(int x, int offset) const;
+
+    ControlTone tone;
+    std::atomic<Band> band;
+    // Snapshots of the settings for the polling thread, taken at Space (the
+    // settings' buttons end the attempt).
+    std::atomic<double> voiceLimit{boatThresholds[1]};
+    std::atomic<int> pauseSetting{0};
+
+    std::atomic<int> currentLevel{-60};
+    std::atomic<bool> running{false};
+    std::atomic<bool> failed{false};
+    std::atomic<bool> voiceOn{false};
+    std::atomic<uint32_t> voiceStart{0};
+    std::atomic<bool> silenceStarted{false};
+    std::atomic<uint32_t> silenceStart{0};
+    std::atomic<bool> offTune{false};
+    std::atomic<int> boatOffset{0};
+    // A timer start asked for by the polling thread belongs to one attempt;
+    // one that arrives after that attempt ended is dropped.
+    std::atomic<uint32_t> attempt{0};
+
+    int boatX = 0;
+    int prevX = 0;
+    int prevOffset = 0;
+    bool dockLit = false;
+    // Scaled once at the first showing.
+    double travel = 490;
+
+    BoatStatistics noteStats;
+};

@@ -60,6 +60,7 @@ void TPitchGameForm::MarkVoicedValue(int k) {
 }
 
 void TPitchGameForm::AddAmplitudeData(const double* values, int32_t count) {
+    TGameForm::AddAmplitudeData(values, count);  // the teacher's strip reads level
     if (count < 1) return;
     currentLevel.store(static_cast<int>(values[0]));
 }
@@ -78,6 +79,8 @@ void TPitchGameForm::GameTimerTimer() {
     DrawPitchPicture();
     ImagePrimaryTop->update();
 }
+
+double TPitchGameForm::ThresholdLevel() const { return levelThresholds[threshold / 10]; }
 
 void TPitchGameForm::CopyPicture(const forms::TBitmap& picture, int x, int y) {
     if (picture.Empty()) return;

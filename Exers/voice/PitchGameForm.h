@@ -39,6 +39,8 @@ public:
     void SpeedButtonVoiceLevelClick() override;
     // One animation step: the threshold for the polling thread, then the picture.
     void GameTimerTimer() override;
+    // The loudness a pitch value needs to count, for the teacher's strip.
+    double ThresholdLevel() const override;
 
     // The range in use (Hz).
     VoiceRange Range() const { return range.load(); }

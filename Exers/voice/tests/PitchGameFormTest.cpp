@@ -102,6 +102,16 @@ TEST_F(PitchGameFormTest, BelowTheThresholdHeightsHoldAndTheOthersFallBack) {
     EXPECT_EQ(heli->VehicleY(), 30);
 }
 
+TEST_F(PitchGameFormTest, TheTeachersStripShowsTheLoudnessAgainstTheLimitInUse) {
+    auto* bells = Run<TBellsGameForm>();
+    EXPECT_DOUBLE_EQ(bells->ThresholdLevel(), -55);
+    bells->SpeedButtonMicPlusClick();
+    bells->SpeedButtonMicPlusClick();
+    EXPECT_DOUBLE_EQ(bells->ThresholdLevel(), -35);
+    Feed(bells, 300, -42.5);
+    EXPECT_DOUBLE_EQ(bells->level.load(), -42.5) << "the strip's loudness";
+}
+
 TEST_F(PitchGameFormTest, NoPitchFoundCountsAsAPitchOfZero) {
     auto* heli = Run<THelicopterGameForm>();
     Feed(heli, 600);

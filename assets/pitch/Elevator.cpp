@@ -66,11 +66,13 @@ void DrawHouse(QPainter& p, int lit) {
     kit::DrawSun(p, QPointF(90, 80), 44);
     kit::DrawCloud(p, QPointF(690, 90), 130);
     kit::DrawCloud(p, QPointF(130, 250), 110);
-    kit::DrawGrass(p, all, 520, 3);
-    kit::DrawTree(p, QPointF(150, 540), 150);
-    kit::DrawTree(p, QPointF(680, 545), 170, kit::Shade(kit::kGreen, 0.9));
+    // The house stands on grass well above the button bar (which covers y 547
+    // and below): its base at 532, just under the car's lowest place (529).
+    kit::DrawGrass(p, all, 500, 3);
+    kit::DrawTree(p, QPointF(150, 530), 150);
+    kit::DrawTree(p, QPointF(680, 534), 170, kit::Shade(kit::kGreen, 0.9));
     // The house: brick wall, roof, door.
-    const QRectF wall(290, 40, 240, 500);
+    const QRectF wall(290, 40, 240, 492);
     QLinearGradient bricks(wall.topLeft(), wall.topRight());
     bricks.setColorAt(0.0, kit::Shade(kWall, 0.95));
     bricks.setColorAt(1.0, kit::Shade(kWall, 0.82));
@@ -89,13 +91,13 @@ void DrawHouse(QPainter& p, int lit) {
         for (qreal x = 400 + shift; x < 522; x += 36) p.drawLine(QPointF(x, y), QPointF(x + 20, y));
     }
     p.restore();
-    // The glass shaft the car rides in (x 316..384, y 16..532).
-    const QRectF shaft(314, 16, 72, 520);
+    // The glass shaft the car rides in (x 316..384, y 16..531).
+    const QRectF shaft(314, 16, 72, 517);
     kit::DrawRoundedBox(p, shaft, 8, QColor(196, 230, 246), 3.0, kit::kOutline);
     p.save();
     p.setPen(kit::Outline(3.0, QColor(140, 150, 170)));
-    p.drawLine(QPointF(322, 20), QPointF(322, 532));
-    p.drawLine(QPointF(378, 20), QPointF(378, 532));
+    p.drawLine(QPointF(322, 20), QPointF(322, 530));
+    p.drawLine(QPointF(378, 20), QPointF(378, 530));
     p.setPen(kit::Outline(1.5, QColor(110, 110, 130)));
     p.drawLine(QPointF(350, 16), QPointF(350, 60));
     p.restore();
@@ -107,9 +109,10 @@ void DrawHouse(QPainter& p, int lit) {
                       kit::kOutline);
     }
     for (int n = 0; n < 6; ++n) DrawWindow(p, n, lit == n + 1);
-    // Front door at the bottom right.
-    kit::DrawRoundedBox(p, QRectF(450, 462, 52, 76), 10, kit::kWood, 3.0, kit::kOutline);
-    kit::DrawEllipse(p, QRectF(490, 500, 6, 6), kit::kYellow, 1.5, kit::kOutline);
+    // Front door at the bottom right, with its step on the grass.
+    kit::DrawRoundedBox(p, QRectF(450, 458, 52, 72), 10, kit::kWood, 3.0, kit::kOutline);
+    kit::DrawEllipse(p, QRectF(490, 494, 6, 6), kit::kYellow, 1.5, kit::kOutline);
+    kit::DrawRoundedBox(p, QRectF(442, 530, 68, 7), 3, QColor(190, 190, 200), 2.0, kit::kOutline);
 }
 
 void DrawCar(QPainter& p, const QSize& s) {

@@ -123,6 +123,7 @@ void TBoatGameForm::ShowStart() {
 
 void TBoatGameForm::ResetAttempt() {
     GameTimer->stop();
+    Timer1->stop();  // an armed attempt ends too
     ShowElapsedText(QStringLiteral(" 0.0"));
     DrawScene();
     offTune.store(false);

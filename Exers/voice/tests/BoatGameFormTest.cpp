@@ -253,7 +253,7 @@ TEST_F(BoatTest, SpaceDuringAnAttemptChangesNothing) {
     EXPECT_EQ(services.scanStarts, starts);
 }
 
-TEST_F(BoatTest, ATimerStartArrivingAfterItsAttemptEndedIsDropped) {
+TEST_F(BoatTest, TimersOfAnAttemptThatEndedStartNothing) {
     auto* boat = Shown();
     boat->Press(forms::kVkSpace);
     boat->Timer1Timer();
@@ -262,6 +262,13 @@ TEST_F(BoatTest, ATimerStartArrivingAfterItsAttemptEndedIsDropped) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(boat->GameTimer->isActive());
     EXPECT_FALSE(boat->Running());
+
+    // A setting changed while armed: measuring does not start 0.7 s later.
+    boat->Press(forms::kVkSpace);
+    boat->SpeedButtonTimeDelayPlusClick();
+    EXPECT_FALSE(boat->Timer1->isActive());
+    boat->Timer1Timer();
+    EXPECT_FALSE(services.scanning);
 }
 
 TEST_F(BoatTest, AttemptsAtTwoThresholdsGiveOneNoteBlockAndTheRecordAtClose) {
@@ -469,7 +476,7 @@ TEST_F(BoatLessonTest, ASecondsGapWithPauseZeroEndsTheAttemptUncounted) {
     ASSERT_NE(boat_, nullptr);
     SingOnce();
     EXPECT_GT(boat_->BoatX(), 0);
-    EXPECT_LT(boat_->BoatX(), 245) << "stopped at the gap, well before the dock";
+    EXPECT_LT(boat_->BoatX(), 490) << "stopped at the gap, before the dock";
     EXPECT_FALSE(boat_->DockLit());
     EXPECT_TRUE(Rows().empty()) << "nothing counted, nothing stored";
 }

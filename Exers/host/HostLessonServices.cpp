@@ -5,6 +5,7 @@
 #include "driver/OrvenaSoundProcessor.h"
 #include "host/HostState.h"
 #include "host/StatisticsStore.h"
+#include "host/VoxThread.h"
 
 namespace vox {
 
@@ -30,6 +31,7 @@ bool HostLessonServices::StartScan() {
 
 void HostLessonServices::StopScan() {
     measuring = false;
+    VoxThread::AwaitPass();  // the window resets what its operations write next
     ::StopScan();
 }
 

@@ -56,6 +56,7 @@ bool OpenUnit() {
 
 void CloseUnit() {
     measuring.store(false);
+    VoxThread::AwaitPass();
     ::StopScan();
     ::Close();
     unitOpen.store(false);

@@ -31,12 +31,25 @@ void VoxThread::Execute() {
             std::this_thread::sleep_for(std::chrono::milliseconds(kIdleSleepMs));
             continue;
         }
-        const int32_t type = currentType.load();
-        TGameForm* window = ExerciseWindows::Instance().ExerciseWindow(type);
         // A pass that found data goes round again at once: more may be due.
-        if (!window || !router_.Pass(type, *source_, *window))
-            std::this_thread::sleep_for(std::chrono::milliseconds(kEmptyPassPauseMs));
+        if (!Pass()) std::this_thread::sleep_for(std::chrono::milliseconds(kEmptyPassPauseMs));
     }
+}
+
+bool VoxThread::Pass() {
+    const std::lock_guard pass(PassLock());
+    // Tested again under the lock: a stop that has awaited the pass sees no later one.
+    if (!measuring.load()) return true;
+    const int32_t type = currentType.load();
+    TGameForm* window = ExerciseWindows::Instance().ExerciseWindow(type);
+    return window && router_.Pass(type, *source_, *window);
+}
+
+void VoxThread::AwaitPass() { const std::lock_guard pass(PassLock()); }
+
+std::mutex& VoxThread::PassLock() {
+    static std::mutex lock;
+    return lock;
 }
 
 }  // namespace vox

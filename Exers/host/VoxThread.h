@@ -5,6 +5,7 @@
 // 20 ms sleeps. Created and ended on the UI thread.
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "host/MeasureRouter.h"
@@ -32,9 +33,15 @@ public:
     void Terminate();
     // Waits until it has ended: after this no window hears from it again.
     void WaitFor();
+    // After measuring is cleared: waits for a pass under way to end, so that a
+    // stopped window may reset what its operations write.
+    static void AwaitPass();
 
 private:
     void Execute();
+    // One pass over the current window's measures; false when it found nothing.
+    bool Pass();
+    static std::mutex& PassLock();
 
     std::unique_ptr<MeasureSource> source_;
     MeasureRouter router_;

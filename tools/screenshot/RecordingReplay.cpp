@@ -86,7 +86,9 @@ void RecordingReplay::PlayUntil(TGameForm& window, vox::Route route, double seco
         clockMs_ = clockMs;
         Analyse(static_cast<size_t>(std::floor(nowMs_ / 1000.0 * usblink::kUnitSampleRate)));
         if (scanning_) router_.Pass(route, *this, window);
-        QApplication::processEvents();  // what the operations handed to the UI thread
+        // What the operations handed to the UI thread; not processEvents, whose
+        // wall-clock timers would fire between the replay's own on a slow run.
+        QCoreApplication::sendPostedEvents();
         FireDueTimers(window, nowMs_);
     }
 }

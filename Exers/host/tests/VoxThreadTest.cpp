@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
 #include "host/ExerciseWindows.h"
+#include "host/HostLessonServices.h"
 #include "host/HostState.h"
 #include "host/VoxThread.h"
 #include "support/RecordingGameForm.h"
@@ -98,6 +100,27 @@ TEST_F(VoxThreadTest, NoReadAfterThePassInWhichMeasuringStopped) {
     EXPECT_EQ(window->log.Lines(),
               (std::vector<std::string>{"read:F0", "read:Amplitude", "Amplitude:2", "read:F0",
                                         "read:Amplitude", "Amplitude:3"}));
+}
+
+TEST_F(VoxThreadTest, StoppingTheScanWaitsForThePassUnderWay) {
+    // The stopped window resets what its operations write (a pitch ring):
+    // the pass that was reading when the scan stopped has ended by then.
+    vox::unitOpen = true;
+    vox::measuring = true;
+    std::atomic<bool> reading{false};
+    auto source = std::make_unique<ScriptedMeasureSource>(
+        window->log, hosttest::PendingCounts{.amplitude = {5}});
+    source->onRead = [&reading](int) {
+        reading = true;
+        std::this_thread::sleep_for(200ms);
+    };
+    thread = std::make_unique<vox::VoxThread>(std::move(source));
+    while (!reading) std::this_thread::sleep_for(1ms);
+    vox::HostLessonServices().StopScan();
+    const auto lines = window->log.Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Amplitude:5"), lines.end());
+    std::this_thread::sleep_for(3 * std::chrono::milliseconds(vox::VoxThread::kIdleSleepMs));
+    EXPECT_EQ(window->log.Size(), lines.size()) << "no pass after the stop";
 }
 
 TEST_F(VoxThreadTest, BatchesAfterEmptyPassesArriveAllAndInOrder) {

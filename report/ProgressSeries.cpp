@@ -147,6 +147,38 @@ std::string LowerFirst(const std::string& text) {
     return q.toStdString();
 }
 
+// What the trend sentence follows: the chart's first line, or for a voice
+// range its width, written as the range.
+struct Reading {
+    std::string what;
+    std::vector<double> values;
+    std::vector<std::string> texts;
+    const char* up = "рост";
+    const char* down = "снижение";
+};
+
+Reading FirstLineReading(const ProgressChart& chart) {
+    Reading reading;
+    const ProgressLine& line = chart.lines.front();
+    const bool range = chart.measure == Measure::VoiceRange && chart.lines.size() == 2;
+    reading.what = range ? "диапазон голоса" : LowerFirst(line.name);
+    if (range) {
+        reading.up = "шире";
+        reading.down = "уже";
+    }
+    for (size_t i = 0; i < line.values.size(); ++i) {
+        if (!line.values[i]) continue;
+        if (!range) {
+            reading.values.push_back(*line.values[i]);
+            reading.texts.push_back(Number(*line.values[i]));
+        } else if (const std::optional<double> high = chart.lines[1].values[i]) {
+            reading.values.push_back(*high - *line.values[i]);
+            reading.texts.push_back(Number(*line.values[i]) + "–" + Number(*high) + " Гц");
+        }
+    }
+    return reading;
+}
+
 }  // namespace
 
 std::vector<std::string> ExercisesOf(const std::vector<ArchivedLesson>& lessons) {
@@ -183,16 +215,13 @@ std::string TrendSentence(const std::vector<ArchivedLesson>& lessons, const std:
     const size_t count = Collect(lessons, exercise).labels.size();
     std::string sentence = exercise + ": " + LessonCount(count);
     if (charts.empty()) return sentence + ".";
-    const ProgressLine& line = charts.front().lines.front();
-    std::vector<double> measured;
-    for (const std::optional<double>& value : line.values)
-        if (value) measured.push_back(*value);
-    sentence += "; " + LowerFirst(line.name) + ": ";
-    if (measured.size() == 1) return sentence + Number(measured.front()) + ".";
-    const double first = measured.front(), last = measured.back();
-    const char* trend = last > first ? "рост" : last < first ? "снижение" : "без изменений";
-    return sentence + Number(first) + " на первом, " + Number(last) + " на последнем (" + trend +
-           ").";
+    const Reading reading = FirstLineReading(charts.front());
+    sentence += "; " + reading.what + ": ";
+    if (reading.values.size() == 1) return sentence + reading.texts.front() + ".";
+    const double first = reading.values.front(), last = reading.values.back();
+    const char* trend = last > first ? reading.up : last < first ? reading.down : "без изменений";
+    return sentence + reading.texts.front() + " на первом, " + reading.texts.back() +
+           " на последнем (" + trend + ").";
 }
 
 }  // namespace report

@@ -89,7 +89,7 @@ std::string StatisticsValues(int kind, const ExerStatFields& stat, const WaveSta
     for (int i = 0; i < kThresholdCount; ++i)
         if (ThresholdInUse(stat, i)) thresholds.append(ThresholdValues(kind, stat, i));
     QJsonObject values{{QStringLiteral("kind"), kind}, {QStringLiteral("thresholds"), thresholds}};
-    if (!waveStat.empty()) {
+    if (kind == kStatVoiceRanges || kind == kStatVoiceRangeGraphs) {
         QJsonArray ranges;
         for (const auto& record : waveStat)
             if (record) ranges.append(VoiceRange(*record));

@@ -112,7 +112,16 @@ TEST(ProgressSeriesTest, TrendSaysWhereTheFirstLineWent) {
               "Мельница: 2 занятия; наибольший порог: 10 на первом, 30 на последнем (рост).");
     EXPECT_EQ(TrendSentence(lessons, "Торт"),
               "Торт: 2 занятия; удачные попытки: 2 на первом, 5 на последнем (рост).");
-    EXPECT_EQ(TrendSentence(lessons, "Вертолёт"), "Вертолёт: 1 занятие; нижняя граница: 220.");
+    EXPECT_EQ(TrendSentence(lessons, "Вертолёт"),
+              "Вертолёт: 1 занятие; диапазон голоса: 220–600 Гц.");
+    const std::vector<ArchivedLesson> ranges = {
+        Lesson("1", "2026-12-20",
+               {Record("Вертолёт", R"({"kind":5,"voiceRanges":[{"low":220,"high":600}]})")}),
+        Lesson("2", "2026-12-21",
+               {Record("Вертолёт", R"({"kind":5,"voiceRanges":[{"low":250,"high":500}]})")})};
+    EXPECT_EQ(TrendSentence(ranges, "Вертолёт"),
+              "Вертолёт: 2 занятия; диапазон голоса: 220–600 Гц на первом, 250–500 Гц на "
+              "последнем (уже).");
 }
 
 TEST(ArchiveExportTest, CsvHasABomAHeaderAndOneQuotedRowPerRecord) {
@@ -182,11 +191,11 @@ TEST_F(HistoryFormTest, ChoosingALearnerShowsTheLessonsAndTheChartOfAnExercise) 
     EXPECT_EQ(static_cast<QLineSeries*>(series[0])->count(), 2);  // two lessons, two points
     EXPECT_EQ(form.ChartView->chart()->title().toStdString(), "Мельница: порог чувствительности");
 
-    // ORVENA_HISTORY_SHOT=<file.png> keeps a picture of the window to look at.
-    if (const QString shot = qEnvironmentVariable("ORVENA_HISTORY_SHOT"); !shot.isEmpty()) {
+    // ORVENA_HISTORY_KEEP=<folder> keeps a picture of the window to look at.
+    if (const QString keep = qEnvironmentVariable("ORVENA_HISTORY_KEEP"); !keep.isEmpty()) {
         form.resize(1280, 800);
         form.show();
-        form.grab().save(shot);
+        form.grab().save(keep + QStringLiteral("/history.png"));
     }
 
     form.ComboExercise->setCurrentIndex(1);
@@ -195,7 +204,14 @@ TEST_F(HistoryFormTest, ChoosingALearnerShowsTheLessonsAndTheChartOfAnExercise) 
     EXPECT_EQ(form.ChartView->chart()->title().toStdString(), "Торт: максимальный выдох");
 }
 
+// The files go to ORVENA_HISTORY_KEEP when set, to be opened and looked at.
+std::string OutputFolder(TestFolder& folder) {
+    const QString keep = qEnvironmentVariable("ORVENA_HISTORY_KEEP");
+    return keep.isEmpty() ? folder.Path() : keep.toStdString();
+}
+
 TEST_F(HistoryFormTest, ChartSummaryAndExportsAreWrittenToTheChosenFiles) {
+    const std::string out = OutputFolder(folder_) + "/";
     THistoryForm form(ArchivePath());
     form.ListLearners->setCurrentRow(
         form.ListLearners->item(0)->text().startsWith(QStringLiteral("Петров")) ? 0 : 1);
@@ -206,29 +222,29 @@ TEST_F(HistoryFormTest, ChartSummaryAndExportsAreWrittenToTheChosenFiles) {
         return QString::fromStdString(target);
     });
 
-    target = folder_.File("мельница.png");
+    target = out + "мельница.png";
     form.SaveChartClick();
     EXPECT_EQ(proposed.toStdString(), "Петров Мельница.png");
     const QImage picture(QString::fromStdString(target));
     EXPECT_EQ(picture.size(), QSize(1200, 800));
 
-    target = folder_.File("сводка.rtf");
+    target = out + "сводка.rtf";
     form.SaveSummaryClick();
     EXPECT_NE(ReadBytes(target).find(platform::Utf8ToCp1251("Сводка занятий: Петров")),
               std::string::npos);
 
-    target = folder_.File("петров.csv");
+    target = out + "петров.csv";
     form.ExportCsvClick();
-    target = folder_.File("все.json");
+    target = out + "все.json";
     form.CheckAllLearners->setChecked(true);
     form.ExportJsonClick();
     EXPECT_EQ(proposed.toStdString(), "архив занятий.json");
-    const std::string csv = ReadBytes(folder_.File("петров.csv"));
+    const std::string csv = ReadBytes(out + "петров.csv");
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 6);  // header and six records
     const QJsonDocument all = QJsonDocument::fromJson(QByteArray::fromStdString(ReadBytes(target)));
     EXPECT_EQ(all.object()["lessons"].toArray().size(), 3);
 
-    const QString pdf = QString::fromStdString(folder_.File("печать.pdf"));
+    const QString pdf = QString::fromStdString(out + "печать.pdf");
     {
         QPdfWriter writer(pdf);
         form.PaintChart(writer);

@@ -2,6 +2,7 @@
 // driver measures it, the polling thread feeds an exercise window, closing
 // the window stores its record in a real database file, and the launcher's
 // closing question and ProcessorClose finish the lesson.
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
 #include <QTimer>
@@ -68,6 +69,15 @@ private:
     Clock::time_point started;
 };
 
+// stat_values beside min_stats, as "exercise_type|stat_values".
+std::vector<std::string> ValueRows(const hosttest::LessonFolder& folder) {
+    SQLite::Database db(folder.DatabasePath().string());
+    SQLite::Statement query(db, "SELECT exercise_type || '|' || stat_values FROM stat_values");
+    std::vector<std::string> rows;
+    while (query.executeStep()) rows.push_back(query.getColumn(0).getString());
+    return rows;
+}
+
 class EndToEndTest : public HostFixture {
 protected:
     void SetUp() override {
@@ -102,6 +112,9 @@ TEST_F(EndToEndTest, ALessonFromTheUnitToTheReport) {
 
     EXPECT_EQ(folder.Rows(),
               std::vector<std::string>{"0|Мельница|1|Пороги чувствительности: 10|<null>|0"});
+    // The numbers behind the text, with the type the launcher asked for.
+    EXPECT_EQ(ValueRows(folder),
+              std::vector<std::string>{R"(17|{"kind":6,"thresholds":[{"threshold":10}]})"});
     EXPECT_EQ(folder.ReportStarts(1), 1);  // started by the closing window
 
     EXPECT_FALSE(OnClosing());
@@ -111,6 +124,7 @@ TEST_F(EndToEndTest, ALessonFromTheUnitToTheReport) {
 
     EXPECT_EQ(ProcessorClose(), 1);
     EXPECT_TRUE(folder.Rows().empty());
+    EXPECT_TRUE(ValueRows(folder).empty());
     EXPECT_EQ(ProcessorTest(), 0);
 }
 

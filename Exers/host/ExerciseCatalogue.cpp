@@ -75,16 +75,16 @@ int16_t KeysWord(const ExerciseRow& row, bool onScreen) {
     return static_cast<int16_t>(row.keys | (onScreen ? kKeysOnScreen : 0));
 }
 
-void ShowWindowsWithCatalogueWords() {
-    TGameForm::SetPreviewWords(
-        [](const std::string& className, int32_t& buttons, int16_t& keys, std::string& helpPage) {
-            const ExerciseRow* row = ExerciseOfClass(className);
-            if (!row) return false;
-            buttons = row->buttons;
-            keys = row->keys;
-            helpPage = row->helpPage;
-            return true;
-        });
+void ShowWindowsWithCatalogueWords(bool keysOnScreen) {
+    TGameForm::SetPreviewWords([keysOnScreen](const std::string& className, int32_t& buttons,
+                                              int16_t& keys, std::string& helpPage) {
+        const ExerciseRow* row = ExerciseOfClass(className);
+        if (!row) return false;
+        buttons = row->buttons;
+        keys = KeysWord(*row, keysOnScreen);
+        helpPage = row->helpPage;
+        return true;
+    });
 }
 
 }  // namespace vox

@@ -86,7 +86,8 @@ std::span<const std::string_view> CreationOrder();
 int16_t KeysWord(const ExerciseRow& row, bool onScreen);
 
 // Tools (the screenshot program, benchmarks) show each window with the words
-// of its catalogue row instead of every bar control.
-void ShowWindowsWithCatalogueWords();
+// of its catalogue row instead of every bar control; keysOnScreen as the
+// launcher's keyboard switch would.
+void ShowWindowsWithCatalogueWords(bool keysOnScreen = false);
 
 }  // namespace vox

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "UnitStream.h"
 
@@ -23,6 +24,23 @@ std::vector<float> ReadMono(SNDFILE* file, const SF_INFO& info) {
     return mono;
 }
 
+// The library's own reason is English; the people reading this do not need it.
+std::string WhyNotOpened(const std::string& path) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(path, ignored)) return "файл не найден";
+    if (std::filesystem::is_directory(path, ignored)) return "это папка, а не файл";
+    switch (sf_error(nullptr)) {
+        case SF_ERR_UNRECOGNISED_FORMAT:
+            return "формат файла не распознан";
+        case SF_ERR_MALFORMED_FILE:
+            return "файл повреждён";
+        case SF_ERR_UNSUPPORTED_ENCODING:
+            return "такая запись звука не поддерживается";
+        default:
+            return "файл не читается (нет прав на чтение?)";
+    }
+}
+
 }  // namespace
 
 std::optional<std::vector<int16_t>> LoadAudioFile(const std::string& path, double rate,
@@ -30,7 +48,7 @@ std::optional<std::vector<int16_t>> LoadAudioFile(const std::string& path, doubl
     SF_INFO info{};
     SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
     if (!file) {
-        *error = "Не удалось открыть звуковой файл " + path + ": " + sf_strerror(nullptr);
+        *error = "Не удалось открыть звуковой файл " + path + ": " + WhyNotOpened(path);
         return std::nullopt;
     }
     const std::vector<float> mono = ReadMono(file, info);

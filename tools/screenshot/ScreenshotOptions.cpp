@@ -53,6 +53,10 @@ std::optional<ScreenshotOptions> ParseScreenshotOptions(const std::vector<std::s
             positional.push_back(arg);
             continue;
         }
+        if (arg == "--keyboard") {
+            options.keyboard = true;
+            continue;
+        }
         if (i + 1 >= args.size()) {
             error = arg + " needs a value";
             return std::nullopt;
@@ -87,6 +91,10 @@ std::optional<ScreenshotOptions> ParseScreenshotOptions(const std::vector<std::s
     if (options.at && options.wav.empty()) {
         error = "--at needs --wav";
         return std::nullopt;
+    }
+    if (positional.empty()) {
+        options.listClasses = true;
+        return options;
     }
     if (positional.size() != 2) {
         error = "expected a window class and an output file";

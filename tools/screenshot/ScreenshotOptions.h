@@ -1,7 +1,7 @@
 #pragma once
 // Command line of the screenshot tool:
 //   screenshot <Class> <out.png> [--size WxH] [--keys k1,k2,...] [--ticks n] [--level dB]
-//              [--wav FILE [--at SECONDS]]
+//              [--wav FILE [--at SECONDS]] [--keyboard]
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +23,10 @@ struct ScreenshotOptions {
     // end when not given).
     std::string wav;
     std::optional<double> at;
+    // The on-screen key images shown, as with the launcher's keyboard switch on.
+    bool keyboard = false;
+    // No class given: the tool lists the classes it can render.
+    bool listClasses = false;
 };
 
 // nullopt and a message in error for a bad command line.

@@ -22,7 +22,7 @@
 namespace {
 constexpr const char* kUsage =
     "usage: screenshot <Class> <out.png> [--size WxH] [--keys Space,F2,Ctrl+C,...] [--ticks n] "
-    "[--level dB] [--wav FILE [--at SECONDS]]\n";
+    "[--level dB] [--wav FILE [--at SECONDS]] [--keyboard]\n";
 
 void Settle() {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
@@ -68,10 +68,10 @@ void PressKey(QWidget* form, const KeyPress& key) {
     Settle();
 }
 
-void ListClasses() {
-    std::fputs("window classes:\n", stderr);
+void ListClasses(FILE* out) {
+    std::fputs("window classes:\n", out);
     for (const std::string& name : forms::FormRegistry::Instance().ClassNames())
-        std::fprintf(stderr, "  %s\n", name.c_str());
+        std::fprintf(out, "  %s\n", name.c_str());
 }
 
 // Pictures are found relative to the installation folder, where this program lives.
@@ -91,8 +91,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "screenshot: %s\n%s", error.c_str(), kUsage);
         return 2;
     }
+    if (options->listClasses) {
+        std::fputs(kUsage, stdout);
+        ListClasses(stdout);
+        return 0;
+    }
     EnterStageFolder();
-    vox::ShowWindowsWithCatalogueWords();
+    vox::ShowWindowsWithCatalogueWords(options->keyboard);
     forms::SetScreenSizeOverride(options->width, options->height);
 
     // Made before the window, whose showing starts the scan.
@@ -104,7 +109,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<QWidget> form(registry.Create(options->className));
     if (!form) {
         std::fprintf(stderr, "screenshot: unknown window class %s\n", options->className.c_str());
-        ListClasses();
+        ListClasses(stderr);
         return 2;
     }
     registry.Prepare(options->className, form.get());

@@ -205,12 +205,24 @@ TEST_F(AudioFileTest, LoopedFileRepeatsAndAOnceFileFallsSilent) {
     }
 }
 
-TEST_F(AudioFileTest, MissingOrBrokenFilesAreReported) {
-    std::string error;
-    EXPECT_FALSE(LoadAudioFile("/nonexistent/voice.wav", kUnitSampleRate, &error));
-    EXPECT_NE(error.find("/nonexistent/voice.wav"), std::string::npos);
+TEST_F(AudioFileTest, MissingOrBrokenFilesAreReportedInRussian) {
     std::ofstream(path_) << "not a sound";
-    EXPECT_FALSE(LoadAudioFile(path_, kUnitSampleRate, &error));
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {"/nonexistent/voice.wav", "файл не найден"},
+        {path_, "формат файла не распознан"},
+        {folder, "это папка, а не файл"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(LoadAudioFile(c.path, kUnitSampleRate, &error));
+        EXPECT_NE(error.find(c.path + ": " + c.reason), std::string::npos) << error;
+        EXPECT_EQ(error.find("error"), std::string::npos) << error;
+    }
+    std::string error;
     EXPECT_EQ(MakeSignalSource({UnitScheme::Script, "/nonexistent/script.txt"}, &error), nullptr);
     EXPECT_FALSE(error.empty());
 }

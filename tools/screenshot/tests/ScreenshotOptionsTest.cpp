@@ -47,9 +47,30 @@ TEST(ScreenshotOptions, DefaultsToTheDesignSize) {
     EXPECT_FALSE(options->level);
 }
 
+TEST(ScreenshotOptions, NoClassAsksForTheListOfClasses) {
+    for (const std::vector<std::string> args :
+         {std::vector<std::string>{}, {"--size", "1024x768"}}) {
+        std::string error;
+        const auto options = ParseScreenshotOptions(args, error);
+        ASSERT_TRUE(options) << error;
+        EXPECT_TRUE(options->listClasses);
+    }
+    std::string error;
+    EXPECT_FALSE(ParseScreenshotOptions({"TVirtKbdForm", "k.png"}, error)->listClasses);
+}
+
+TEST(ScreenshotOptions, KeyboardTakesNoValue) {
+    std::string error;
+    const auto options =
+        ParseScreenshotOptions({"TWaveGameForm", "--keyboard", "w.png", "--ticks", "2"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->keyboard);
+    EXPECT_EQ(options->output, "w.png");
+    EXPECT_EQ(options->ticks, 2);
+}
+
 TEST(ScreenshotOptions, RejectsBadCommandLines) {
     const std::vector<std::vector<std::string>> cases = {
-        {},
         {"TVirtKbdForm"},
         {"TVirtKbdForm", "k.png", "extra"},
         {"TVirtKbdForm", "k.png", "--size", "800"},

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -142,6 +144,38 @@ TEST(QtMessages, PresenterShowsAModalBoxWithCaptionAndText) {
     platform::SetMessagePresenter({});
     EXPECT_EQ(caption, "Орвена-7");
     EXPECT_EQ(text, "Звук воспроизводиться не будет!");
+}
+
+// At 1920x1080 the box is 1.8 times its design size and stands in the middle
+// of the full-screen window, as an exercise window's controls would.
+TEST(QtMessages, BoxScalesWithTheScreenAndStandsInTheMiddleOfTheWindow) {
+    InstallQtMessagePresenter();
+    QMessageBox plain(QMessageBox::NoIcon, "Орвена-7", "Не забудьте сохранить отчёт");
+    const int designPixels = QFontInfo(plain.font()).pixelSize();
+    SetScreenSizeOverride(1920, 1080);
+    QWidget window;
+    window.setGeometry(0, 0, 1920, 1080);
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    int pixels = 0;
+    QRect box;
+    int buttonHeight = 0;
+    Later([&] {
+        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        pixels = QFontInfo(shown->font()).pixelSize();
+        box = shown->frameGeometry();
+        buttonHeight = shown->buttons().front()->height();
+        shown->accept();
+    });
+    platform::ShowMessageBox("Орвена-7", "Не забудьте сохранить отчёт");
+    platform::SetMessagePresenter({});
+    SetScreenSizeOverride(0, 0);
+    EXPECT_NEAR(pixels, designPixels * 1.8, 1.0);
+    EXPECT_GE(buttonHeight, 28 * 1.8 - 1);
+    EXPECT_NEAR(box.center().x(), window.frameGeometry().center().x(), 2);
+    EXPECT_NEAR(box.center().y(), window.frameGeometry().center().y(), 2);
 }
 
 }  // namespace

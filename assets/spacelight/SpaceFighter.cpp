@@ -2,6 +2,7 @@
 // bolts along one lane at a rocket that flies up and down on the right. The
 // explosion's pictures are cut out of the scene where they are shown; the last
 // one shown is the clean sky, which stays on screen once the ship starts again.
+#include <QFontMetricsF>
 #include <QPainterPath>
 #include <array>
 #include <cmath>
@@ -25,8 +26,13 @@ constexpr qreal kLaneY = 265;
 constexpr qreal kMuzzleX = 290;
 // Number windows of the counter panel, where the exercise writes the digits
 // (its text picture goes to design 60,430 and 220,430; the panel sits at 40,420).
-const QRectF kShotsWindow{14, 5, 72, 41};
-const QRectF kHitsWindow{174, 5, 72, 41};
+// Its 40-pixel digits stand between y 17 and 42 of the panel, so the windows
+// hug them and leave the panel's foot to captions in capitals 11.6 pixels
+// high: 14 pixels and more from 1024x768 on.
+const QRectF kShotsWindow{14, 13, 72, 32};
+const QRectF kHitsWindow{174, 13, 72, 32};
+constexpr qreal kCaptionCapTop = 46.8;
+constexpr qreal kCaptionCapHeight = 11.6;
 
 enum Blast { kNoBlast, kFlash, kFireball, kSmoke };
 
@@ -208,25 +214,42 @@ void DrawShot(QPainter& p, const QSize& size) {
     kit::DrawRoundedBox(p, QRectF(36, mid - 4, 22, 8), 4, QColor(255, 255, 230), 0);
 }
 
+// A caption in capitals whose letters stand from kCaptionCapTop down, centred
+// on x, squeezed to maxWidth when longer.
+void DrawCaption(QPainter& p, qreal x, qreal maxWidth, const QString& text) {
+    QFont font = kit::Font(16);
+    font.setPixelSize(
+        static_cast<int>(std::lround(16 * kCaptionCapHeight / QFontMetricsF(font).capHeight())));
+    const qreal width = QFontMetricsF(font).horizontalAdvance(text);
+    if (width > maxWidth) font.setStretch(static_cast<int>(100 * maxWidth / width));
+    const qreal fitted = QFontMetricsF(font).horizontalAdvance(text);
+    QPainterPath path;
+    path.addText(QPointF(x - fitted / 2, kCaptionCapTop + kCaptionCapHeight), font, text);
+    p.save();
+    QPen halo(QColor(14, 16, 44), 4.0);
+    halo.setJoinStyle(Qt::RoundJoin);
+    p.strokePath(path, halo);
+    p.fillPath(path, QColor(255, 240, 170));
+    p.restore();
+}
+
 void DrawCounters(QPainter& p, const QSize& size) {
-    const QRectF panel(0, 0, size.width(), size.height());
-    kit::DrawBevelBox(p, panel.adjusted(1.5, 1.5, -1.5, -1.5), 12, QColor(96, 110, 200), false,
-                      2.5);
+    // A dark glass plate without a rim, so the captions may reach its foot.
+    kit::DrawRoundedBox(p, QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 12,
+                        QColor(40, 46, 120, 170), 0);
     for (const QRectF& window : {kShotsWindow, kHitsWindow}) {
         kit::DrawRoundedBox(p, window, 7, QColor(14, 16, 44), 2.0, QColor(200, 210, 255));
     }
     // Captions: what each number counts, in a word and a picture.
-    const QColor caption(255, 240, 170);
-    kit::DrawText(p, QRectF(kShotsWindow.left() - 8, 45, kShotsWindow.width() + 16, 14), "выстрелы",
-                  11, caption);
-    kit::DrawText(p, QRectF(kHitsWindow.left() - 8, 45, kHitsWindow.width() + 16, 14), "попадания",
-                  11, caption);
+    DrawCaption(p, kShotsWindow.center().x(), 2 * kShotsWindow.center().x() - 6, "ВЫСТРЕЛЫ");
+    DrawCaption(p, kHitsWindow.center().x(), 2 * (size.width() - kHitsWindow.center().x()) - 6,
+                "ПОПАДАНИЯ");
     p.save();
-    p.translate(94, 16);
+    p.translate(94, 17);
     p.scale(1.2, 1.2);
     DrawShot(p, kShotSize);
     p.restore();
-    const QPointF burst(263, 26);
+    const QPointF burst(263, 28);
     kit::DrawShape(p, kit::StarPath(burst, 14, 0.5, 8, -90), kit::kOrange, 2.0,
                    QColor(140, 40, 30));
     kit::DrawShape(p, kit::StarPath(burst, 7, 0.5, 8, -67), kit::kYellow, 0);

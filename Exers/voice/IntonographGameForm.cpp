@@ -17,7 +17,6 @@ constexpr int kGameTimerMs = 20;
 constexpr int kPlayTimerMs = 50;
 constexpr forms::TColor kBarColour = 0x800080;    // purple
 constexpr forms::TColor kPitchColour = 0xFFFF00;  // aqua
-constexpr int kRulerFontPoints = 10;
 }  // namespace
 
 TIntonographGameForm::TIntonographGameForm()
@@ -40,7 +39,7 @@ void TIntonographGameForm::RunExercise(int32_t, int16_t keys, const std::string&
     GameTimer->stop();
     TakeVoiceRange();
     LoadBackground("JPG\\Games\\Intonograph\\Intonograph_background.bmp");
-    PlaceVirtualKeys();
+    PlaceVirtualKeysAboveBoxes();
     // A new showing lays the bar out again with Play in its place.
     playHidden = false;
     ApplyControlTime();
@@ -350,7 +349,7 @@ void TIntonographGameForm::ApplyControlTime() {
     }
     IInfinity->setVisible(unlimited);
     LabelControlTime->setVisible(!unlimited);
-    DrawBoxesOnBackground(static_cast<int>(kRulerFontPoints * scaleY), !unlimited);
+    DrawBoxesOnBackground(!unlimited);
     ShowPlayButton(!unlimited);
 }
 

@@ -33,7 +33,9 @@ void TWaveBoxesGameForm::ScaleLayoutOnce() {
         ScaleRect(*r);
 }
 
-void TWaveBoxesGameForm::DrawBoxesOnBackground(int fontPoints, bool labelled) {
+void TWaveBoxesGameForm::DrawBoxesOnBackground(bool labelled) {
+    constexpr int kRulerFontPoints = 10;
+    const int fontPoints = static_cast<int>(kRulerFontPoints * scaleY);
     forms::TCanvas& canvas = ImageBackGround->Canvas();
     wave::DrawTraceBox(canvas, layout.upperBox);
     wave::DrawTraceBox(canvas, layout.lowerBox);
@@ -41,6 +43,15 @@ void TWaveBoxesGameForm::DrawBoxesOnBackground(int fontPoints, bool labelled) {
                     fontPoints, labelled);
     wave::DrawRuler(canvas, layout.lowerRuler, forms::ScaleCoord(495, scaleY), controlTime, scaleX,
                     fontPoints, labelled);
+}
+
+void TWaveBoxesGameForm::PlaceVirtualKeysAboveBoxes() {
+    PlaceVirtualKeys();
+    // The row's own place (design y 22) hangs over the upper box; the strip
+    // above the box's board (design y 38) holds the 33-pixel keys whole.
+    constexpr int kKeysTop = 3;
+    for (forms::TImage* key : {IVkSpace, IVkCtrlC, IVkCtrlX, IVkEnter, IVkDelete})
+        key->move(key->x(), forms::ScaleCoord(kKeysTop, scaleY));
 }
 
 void TWaveBoxesGameForm::ClearBox(const forms::TRect& box) {

@@ -36,8 +36,11 @@ protected:
     // --- Layout (UI thread) ---
     // Scales the rectangles at the first start only.
     void ScaleLayoutOnce();
-    // Both boxes and both rulers onto the background picture.
-    void DrawBoxesOnBackground(int fontPoints, bool labelled);
+    // Both boxes and both rulers onto the background picture; the labels
+    // grow with the screen's height, as every other text of the window.
+    void DrawBoxesOnBackground(bool labelled);
+    // The on-screen keys in their row, lifted above the upper box.
+    void PlaceVirtualKeysAboveBoxes();
     // A box of the picture drawn empty.
     void ClearBox(const forms::TRect& box);
     // The live box's picture into the kept box.

@@ -11,7 +11,6 @@ namespace {
 constexpr int kGameTimerMs = 20;
 constexpr int kBarWidth = 7;
 constexpr forms::TColor kBarColour = 0x008000;  // green
-constexpr int kRulerFontPoints = 10;
 }  // namespace
 
 TWaveGameForm::TWaveGameForm()
@@ -33,8 +32,8 @@ void TWaveGameForm::RunExercise(int32_t buttons, int16_t keys, const std::string
     GameTimer->stop();
     ScaleLayoutOnce();
     LoadBackground(backgroundPath);
-    DrawBoxesOnBackground(kRulerFontPoints, true);
-    PlaceVirtualKeys();
+    DrawBoxesOnBackground(true);
+    PlaceVirtualKeysAboveBoxes();
     ShowExercise(buttons, keys, page);
 }
 
@@ -168,7 +167,7 @@ void TWaveGameForm::ApplyControlTime() {
     recordBuffer.Clear();
     LabelControlTime->setText(vox::PaddedNumber(controlTime));
     xStep = wave::DefaultXStep(scaleX, controlTime);
-    DrawBoxesOnBackground(kRulerFontPoints, true);
+    DrawBoxesOnBackground(true);
     CopyBackgroundToScreen();
 }
 

@@ -122,7 +122,9 @@ void Window(QPainter& p, const QPainterPath& glass) {
 
 void Sky(QPainter& p) {
     kit::DrawSky(p, QRectF(0, 0, 800, 600));
-    kit::DrawSun(p, QPointF(748, 58), 30);  // a corner no piece lies in
+    // A corner no piece lies in, below the key image at the top right and
+    // clear of the timer bar beside it.
+    kit::DrawSun(p, QPointF(754, 126), 26);
     kit::DrawCloud(p, QPointF(110, 70), 120);
     kit::DrawCloud(p, QPointF(610, 190), 90);
 }

@@ -36,8 +36,9 @@ void DrawBars(QPainter& p, qreal top, qreal height) {
 
 void DrawSpectreScene(QPainter& p, int) {
     kit::FillVerticalGradient(p, QRectF(0, 0, 800, 600), QColor(70, 84, 170), QColor(120, 90, 170));
-    for (const QPointF& at : {QPointF(14, 20), QPointF(786, 26), QPointF(12, 270),
-                              QPointF(788, 280), QPointF(20, 520), QPointF(780, 515)})
+    // Clear of the boxes' frames and of the strip behind the button bar.
+    for (const QPointF& at :
+         {QPointF(14, 20), QPointF(786, 26), QPointF(12, 270), QPointF(788, 280)})
         kit::DrawSparkle(p, at, 8, QColor(255, 236, 160));
     DrawBox(p, kUpperBox);
     DrawBox(p, kLowerBox);

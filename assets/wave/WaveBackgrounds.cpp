@@ -57,7 +57,7 @@ void DrawWave(QPainter& p, const QSize& s) {
     kit::DrawNote(p, QPointF(112, 17), 24, kit::kRed, -10);
     kit::DrawNote(p, QPointF(706, 18), 26, kit::kBlue, 8);
     kit::DrawNote(p, QPointF(746, 16), 22, kit::kRed, -6);
-    kit::DrawCloud(p, QPointF(160, 16), 54);
+    kit::DrawCloud(p, QPointF(160, 21), 54);
 }
 
 // Sound trace: a sea-green day with a little sun and a shell-pink board.
@@ -65,8 +65,8 @@ void DrawWave2(QPainter& p, const QSize& s) {
     DrawFrame(p, s,
               {QColor(128, 210, 206), QColor(214, 244, 236), QColor(240, 176, 150),
                QColor(120, 196, 214)});
-    kit::DrawSun(p, QPointF(60, 19), 15, true);
-    kit::DrawCloud(p, QPointF(118, 18), 58);
+    kit::DrawSun(p, QPointF(58, 20), 11, true);
+    kit::DrawCloud(p, QPointF(112, 22), 54);
     kit::DrawNote(p, QPointF(712, 18), 26, kit::kViolet, 6);
     kit::DrawSongbird(p, QPointF(752, 19), 24, kit::kYellow, true);
 }

@@ -3,9 +3,11 @@
 #include <QLabel>
 #include <QTimer>
 #include <numeric>
+#include <tuple>
 
 #include "platform/system/Clock.h"
 #include "support/WaveFixture.h"
+#include "voice/IntonographGameForm.h"
 #include "voice/Wave2GameForm.h"
 #include "voice/WaveGameForm.h"
 
@@ -222,6 +224,31 @@ TEST_F(WaveGameFormTest, ChangingTheControlTimeEmptiesBothBoxesAndRelabels) {
             EXPECT_TRUE(played.empty());
         };
         c.wave2 ? check(MakeWave2()) : check(MakeWave());
+    }
+}
+
+// The key row's place overlaps the upper box; the keys must leave its frame
+// in sight at every screen size.
+TEST_F(WaveGameFormTest, OnScreenKeysStayAboveTheUpperBox) {
+    const QSize screens[] = {{800, 600}, {1024, 768}, {1920, 1080}};
+    for (const QSize& screen : screens) {
+        auto* wave = Open<Wave>(30, screen.width(), screen.height());
+        auto* wave2 = Open<Wave2>(22, screen.width(), screen.height());
+        auto* tonograph =
+            Open<WaveProbe<TIntonographGameForm>>(31, screen.width(), screen.height());
+        const std::tuple<const char*, TGameForm*, int> windows[] = {
+            {"wave", wave, wave->layout.upperBox.Top},
+            {"wave2", wave2, wave2->layout.upperBox.Top},
+            {"intonograph", tonograph, tonograph->layout.upperBox.Top},
+        };
+        for (const auto& [name, form, boxTop] : windows) {
+            SCOPED_TRACE(std::string(name) + " at " + std::to_string(screen.width()));
+            for (const forms::TImage* key : {form->IVkSpace, form->IVkCtrlC, form->IVkCtrlX,
+                                             form->IVkEnter, form->IVkDelete}) {
+                EXPECT_LT(key->geometry().bottom(), boxTop);
+                EXPECT_GE(key->y(), 0);
+            }
+        }
     }
 }
 

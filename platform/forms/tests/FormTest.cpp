@@ -159,6 +159,7 @@ TEST(QtMessages, BoxScalesWithTheScreenAndStandsInTheMiddleOfTheWindow) {
     window.activateWindow();
     QApplication::setActiveWindow(&window);
     int pixels = 0;
+    int buttonPixels = 0;
     QRect box;
     int buttonHeight = 0;
     Later([&] {
@@ -167,12 +168,14 @@ TEST(QtMessages, BoxScalesWithTheScreenAndStandsInTheMiddleOfTheWindow) {
         pixels = QFontInfo(shown->font()).pixelSize();
         box = shown->frameGeometry();
         buttonHeight = shown->buttons().front()->height();
+        buttonPixels = QFontInfo(shown->buttons().front()->font()).pixelSize();
         shown->accept();
     });
     platform::ShowMessageBox("Орвена-7", "Не забудьте сохранить отчёт");
     platform::SetMessagePresenter({});
     SetScreenSizeOverride(0, 0);
     EXPECT_NEAR(pixels, designPixels * 1.8, 1.0);
+    EXPECT_NEAR(buttonPixels, designPixels * 1.8, 1.0);
     EXPECT_GE(buttonHeight, 28 * 1.8 - 1);
     EXPECT_NEAR(box.center().x(), window.frameGeometry().center().x(), 2);
     EXPECT_NEAR(box.center().y(), window.frameGeometry().center().y(), 2);

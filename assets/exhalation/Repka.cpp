@@ -2,6 +2,7 @@
 // and the chain leans back further while the turnip rises out of the bed: the
 // grandfather, the grandmother, the granddaughter, the dog, the cat, and with
 // the mouse at the last step it comes out.
+#include <QLineF>
 #include <QPainterPath>
 #include <QTransform>
 #include <array>
@@ -31,12 +32,12 @@ struct Puller {
 
 const QColor kSkin{255, 214, 180};
 const std::array<Puller, 6> kPullers{{
-    {Head::Grandfather, 330, 200, kit::kBlue, QColor(90, 80, 110), kSkin},
-    {Head::Grandmother, 446, 178, kit::kRed, QColor(110, 70, 70), kSkin},
-    {Head::Girl, 546, 146, kit::kPink, QColor(250, 250, 250), kSkin},
-    {Head::Dog, 628, 104, QColor(176, 120, 70), QColor(150, 100, 60), QColor(176, 120, 70)},
-    {Head::Cat, 694, 84, QColor(150, 150, 160), QColor(130, 130, 140), QColor(150, 150, 160)},
-    {Head::Mouse, 758, 60, QColor(190, 170, 160), QColor(170, 150, 140), QColor(190, 170, 160)},
+    {Head::Grandfather, 300, 200, kit::kBlue, QColor(90, 80, 110), kSkin},
+    {Head::Grandmother, 416, 178, kit::kRed, QColor(110, 70, 70), kSkin},
+    {Head::Girl, 516, 146, kit::kPink, QColor(250, 250, 250), kSkin},
+    {Head::Dog, 598, 104, QColor(176, 120, 70), QColor(150, 100, 60), QColor(176, 120, 70)},
+    {Head::Cat, 664, 84, QColor(150, 150, 160), QColor(130, 130, 140), QColor(150, 150, 160)},
+    {Head::Mouse, 728, 60, QColor(190, 170, 160), QColor(170, 150, 140), QColor(190, 170, 160)},
 }};
 
 // How far the turnip has come up, 0 (sitting deep) to 1 (out).
@@ -48,12 +49,44 @@ qreal Rise(int step) {
 QPointF TurnipCentre(int step) { return {kTurnipX, kGroundY + 40 - 150 * Rise(step)}; }
 constexpr qreal kTurnipRadius = 74;
 
-// Where the grandfather's hands hold the bunch of leaves.
-QPointF LeavesGrip(int step) { return TurnipCentre(step) + QPointF(58, -kTurnipRadius - 38); }
+// Where the grandfather's hands hold the bunch of leaves: far enough up the
+// stalks, and the chain near enough, for arms of a natural length.
+QPointF LeavesGrip(int step) { return TurnipCentre(step) + QPointF(74, -kTurnipRadius - 38); }
 
-void DrawTurnip(QPainter& p, int step) {
-    const QPointF c = TurnipCentre(step);
+// Upright figure coordinates (feet at 0,0, up is negative) → the leaning figure.
+QTransform Lift(const Puller& who, qreal lean) {
+    QTransform lift;
+    lift.translate(who.feetX, kGroundY + 4);
+    lift.rotate(lean);
+    return lift;
+}
+
+bool IsAnimal(const Puller& who) {
+    return who.head == Head::Dog || who.head == Head::Cat || who.head == Head::Mouse;
+}
+
+qreal HalfBody(const Puller& who) { return who.height * (IsAnimal(who) ? 0.17 : 0.16); }
+
+// Where the arms start, in front of the chest.
+QPointF ShoulderPoint(const Puller& who, qreal lean) {
+    const qreal h = who.height;
+    return Lift(who, lean).map(QPointF(-HalfBody(who) * 0.2, -h * 0.72 + h * 0.06));
+}
+
+// The grandfather's fists: on the stalks' grip, or as far towards it as his
+// arms reach when the turnip flies out; the stalks stretch the rest.
+QPointF GrandfatherHands(int step, qreal lean) {
+    const Puller& grandfather = kPullers[0];
+    const QPointF shoulder = ShoulderPoint(grandfather, lean);
     const QPointF grip = LeavesGrip(step);
+    const QLineF arm(shoulder, grip);
+    const qreal reach = grandfather.height * 0.46;
+    if (arm.length() <= reach) return grip;
+    return arm.pointAt(reach / arm.length());
+}
+
+void DrawTurnip(QPainter& p, int step, const QPointF& grip) {
+    const QPointF c = TurnipCentre(step);
     // Leaves fan out from the top; the bunch leans towards the pullers.
     const QPointF top = c + QPointF(0, -kTurnipRadius + 6);
     const bool pulled = step > 0;
@@ -263,16 +296,13 @@ void DrawHead(QPainter& p, const Puller& who, const QPointF& head, qreal r, bool
 // Draws one puller leaning back and gives the point on the back where the next one holds on.
 QPointF DrawPuller(QPainter& p, const Puller& who, const QPointF& grip, qreal lean, bool happy) {
     const qreal h = who.height;
-    const bool animal = who.head == Head::Dog || who.head == Head::Cat || who.head == Head::Mouse;
+    const bool animal = IsAnimal(who);
     const qreal headR = h * (animal ? 0.2 : 0.14);
-    const QPointF feet(who.feetX, kGroundY + 4);
-    QTransform lift;  // upright figure coordinates → the leaning figure
-    lift.translate(feet.x(), feet.y());
-    lift.rotate(lean);
+    const QTransform lift = Lift(who, lean);
     const auto at = [&](qreal x, qreal y) { return lift.map(QPointF(x, y)); };
     const qreal hip = -h * 0.36;
     const qreal shoulder = -h * 0.72;
-    const qreal halfBody = h * (animal ? 0.17 : 0.16);
+    const qreal halfBody = HalfBody(who);
     if (who.head == Head::Cat || who.head == Head::Mouse || who.head == Head::Dog) {
         QPainterPath tail;
         tail.moveTo(at(halfBody * 0.7, hip));
@@ -327,7 +357,7 @@ QPointF DrawPuller(QPainter& p, const Puller& who, const QPointF& grip, qreal le
     const QPointF headCentre = at(-h * 0.02, shoulder - headR * 0.85);
     DrawHead(p, who, headCentre, headR, happy);
     // Both arms reach forward to the grip.
-    const QPointF shoulderPoint = at(-halfBody * 0.2, shoulder + h * 0.06);
+    const QPointF shoulderPoint = ShoulderPoint(who, lean);
     const QColor sleeve = who.body;
     for (int arm = 0; arm < 2; ++arm) {
         const QPointF hand = grip + QPointF(arm * 7, arm * 5);
@@ -382,13 +412,13 @@ void DrawRepkaScene(QPainter& p, int step) {
     DrawGarden(p);
     const int pullers = std::min(step, static_cast<int>(kPullers.size()));
     const bool out = step >= kSteps;
-    DrawTurnip(p, step);
-    DrawBedFront(p, step);
+    const qreal lean = 8.0 + 1.6 * step + (out ? 6.0 : 0.0);
     // The pullers from the front of the chain back, so that each one's hands
     // lie over the back of the one in front.
     std::array<QPointF, 7> grips;
-    grips[0] = LeavesGrip(step);
-    const qreal lean = 8.0 + 1.6 * step + (out ? 6.0 : 0.0);
+    grips[0] = GrandfatherHands(step, lean);
+    DrawTurnip(p, step, grips[0]);
+    DrawBedFront(p, step);
     // Grips depend on the figure in front, so place them front to back first.
     QImage scratch(1, 1, QImage::Format_ARGB32);
     for (int i = 0; i < pullers; ++i) {

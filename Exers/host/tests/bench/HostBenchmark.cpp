@@ -37,28 +37,43 @@ double ResidentMegabytes() {
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// Resident memory of one class's showing: while it is on screen and drawn,
+// and what it left behind once closed.
+struct ShowingMemory {
+    double shownMB = 0;
+    double keptMB = 0;
+};
+
 // Every exercise of the lesson opened through ProcessorCreateTest, drawn and
 // closed again; peak rises to the largest resident memory seen while one is
-// on screen. Returns how many were shown.
-int ShowEachExerciseOnce(double& peak) {
+// on screen. Returns how many were shown; byClass, when given, gets the
+// figures of each class's showing.
+int ShowEachExerciseOnce(double& peak, std::map<std::string, ShowingMemory>* byClass = nullptr) {
     auto& windows = vox::ExerciseWindows::Instance();
     int shown = 0;
     for (int32_t type = 0; type < vox::kExerciseCount; ++type) {
         TGameForm* window = windows.ExerciseWindow(type);
         if (!window) continue;
+        const double before = ResidentMegabytes();
+        double whileShown = before;
         QTimer answer;
         answer.setInterval(10);
         QObject::connect(&answer, &QTimer::timeout, window, [&, window] {
             if (!window->IsModal()) return;
             window->repaint();
-            peak = std::max(peak, ResidentMegabytes());
+            whileShown = ResidentMegabytes();
+            peak = std::max(peak, whileShown);
             window->SpeedButtonExitClick();
         });
         answer.start();
         ProcessorCreateTest(type);
+        // What the closed window gives up, it gives up by now.
+        QApplication::processEvents();
+        if (byClass)
+            (*byClass)[std::string(vox::ExerciseOfType(type)->className)] = {
+                whileShown - before, ResidentMegabytes() - before};
         ++shown;
     }
-    QApplication::processEvents();
     return shown;
 }
 
@@ -97,7 +112,12 @@ void BM_MemoryEachExerciseShownOnce(benchmark::State& state) {
         InitExers();
         const double created = ResidentMegabytes();
         double peak = created;
-        const int shown = ShowEachExerciseOnce(peak);
+        std::map<std::string, ShowingMemory> byClass;
+        const int shown = ShowEachExerciseOnce(peak, state.range(0) == 0 ? &byClass : nullptr);
+        for (const auto& [name, memory] : byClass) {
+            state.counters["shown_" + name + "_MB"] = memory.shownMB;
+            state.counters["kept_" + name + "_MB"] = memory.keptMB;
+        }
         state.counters["rss_before_MB"] = before;
         state.counters["rss_created_MB"] = created;
         state.counters["rss_peak_one_shown_MB"] = peak;

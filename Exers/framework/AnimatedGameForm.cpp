@@ -19,11 +19,8 @@ void TAnimatedGameForm::RunExercise(int32_t buttons, int16_t keys, const std::st
     SetShowingDefaults();
     pictures.Reset();
     LoadFrame(background);
-    if (FirstShowing()) {
-        for (forms::TImage* image : formImages)
-            vox::LoadFormImages(*this, formClass.c_str(), {image});
-        PrepareFirstShowing();
-    }
+    LoadCarriedPictures();
+    if (FirstShowing()) PrepareFirstShowing();
     PrepareShowing();
     StartShowing();
     ShowExercise(buttons, keys, page);
@@ -37,6 +34,22 @@ void TAnimatedGameForm::StartShowing() {
 void TAnimatedGameForm::FormClose(forms::TCloseAction& action) {
     GameTimer->stop();
     TGameForm::FormClose(action);
+}
+
+void TAnimatedGameForm::HandleClose(forms::TCloseAction& action) {
+    TGameForm::HandleClose(action);
+    if (action != forms::TCloseAction::None) ReleaseCarriedPictures();
+}
+
+void TAnimatedGameForm::LoadCarriedPictures() {
+    for (forms::TImage* image : formImages) vox::LoadFormImages(*this, formClass.c_str(), {image});
+    for (const auto& set : pictureSets) set->Load(scaleX, scaleY);
+}
+
+void TAnimatedGameForm::ReleaseCarriedPictures() {
+    // Only the pixels: flags such as a transparent colour stay.
+    for (forms::TImage* image : formImages) image->Picture().SetSize(0, 0);
+    for (const auto& set : pictureSets) set->Release();
 }
 
 bool TAnimatedGameForm::DrawFrame(const std::string& path) {
@@ -72,6 +85,14 @@ void TAnimatedGameForm::DrawWhole(const forms::TImage* image, const forms::TRect
     if (image->Picture().Empty()) return;  // not read
     vox::DrawWhole(ImagePrimaryTop->Canvas(), dest, image->Picture());
     ImagePrimaryTop->update();
+}
+
+vox::StretchedPictureSet& TAnimatedGameForm::MakePictureSet(std::string pattern, int first,
+                                                            int count, int designWidth,
+                                                            int designHeight) {
+    pictureSets.push_back(std::make_unique<vox::StretchedPictureSet>(
+        std::move(pattern), first, count, designWidth, designHeight));
+    return *pictureSets.back();
 }
 
 forms::TRect TAnimatedGameForm::ScaledPlace(int x, int y, const forms::TImage* image) const {

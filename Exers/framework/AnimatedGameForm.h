@@ -6,24 +6,29 @@
 // and the showing sequence:
 //
 //   showing defaults (threshold 10, control time 6, pause 0), guard reset,
-//   background, on the first showing the form images (then
-//   PrepareFirstShowing), PrepareShowing, StartShowing (measuring and the
+//   background, the form images and picture sets, on the first showing
+//   PrepareFirstShowing, PrepareShowing, StartShowing (measuring and the
 //   game timer), ShowExercise.
 //
 // FormClose stops the game timer, then the base closes (measuring,
-// statistics). A window derives from it, passes its caption, statKind, form
-// class, background and tick in the constructor, makes its form images with
-// MakeFormImage, and overrides GameTimerTimer and the hooks it needs.
+// statistics); a window that closed gives its form images and picture sets
+// up, so that the lesson's hidden windows hold no screen-sized pictures. A
+// window derives from it, passes its caption, statKind, form class,
+// background and tick in the constructor, makes its form images with
+// MakeFormImage and its picture sets with MakePictureSet, and overrides
+// GameTimerTimer and the hooks it needs.
 //
 // Threads: AddAmplitudeData ... AddADCData run on the polling thread (base:
 // store only); everything declared here is UI thread only.
 #include <QPoint>
 #include <QString>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/ExerciseSprites.h"
 #include "framework/GameForm.h"
+#include "framework/StretchedPictureSet.h"
 #include "platform/forms/Rect.h"
 
 class QTimer;
@@ -54,7 +59,8 @@ protected:
 
     // --- Hooks of the showing, in the order they run ---
     // Once, on the first showing, after the form images are loaded and
-    // scaled: places computed from the screen or the images' sizes.
+    // scaled: places computed from the screen or the images' sizes (the
+    // same at every showing).
     virtual void PrepareFirstShowing() {}
     // Every showing: the window's own state.
     virtual void PrepareShowing() {}
@@ -81,6 +87,10 @@ protected:
     // on the first showing (a missing file leaves it empty: nothing of it is
     // drawn).
     forms::TImage* MakeFormImage(const QString& name, int width = 0, int height = 0);
+    // Numbered pictures read at every showing and drawn stretched to the
+    // screen (see vox::StretchedPictureSet).
+    vox::StretchedPictureSet& MakePictureSet(std::string pattern, int first, int count,
+                                             int designWidth, int designHeight);
 
     // Sprite at (x, y) of the picture area: the mask ORed in (SRCPAINT), then
     // the figure ANDed over it (SRCAND). Nothing when either was not read.
@@ -96,12 +106,17 @@ protected:
     // The place at design (x, y) of the size of image's (scaled) picture.
     forms::TRect ScaledPlace(int x, int y, const forms::TImage* image) const;
 
+    void HandleClose(forms::TCloseAction& action) override;
+
 private:
     // Passes read on; stops the game timer once a picture is missing.
     bool StopOnMissingPicture(bool read);
+    void LoadCarriedPictures();
+    void ReleaseCarriedPictures();
 
     std::string formClass;
     std::string background;
     std::vector<forms::TImage*> formImages;  // in the order they were made
+    std::vector<std::unique_ptr<vox::StretchedPictureSet>> pictureSets;
     vox::PictureGuard pictures;
 };

@@ -207,8 +207,17 @@ void TGameForm::FormShow() {}
 
 void TGameForm::HandleClose(forms::TCloseAction& action) {
     FormClose(action);
+    if (action == forms::TCloseAction::None) return;
     // Every showing redraws them from its background; a hidden window keeps none.
-    if (action != forms::TCloseAction::None) vox::ReleaseSurfaces(*this);
+    vox::ReleaseSurfaces(*this);
+    // Nor its native window with the screen-sized backing store: the next
+    // show makes them again. Once the close has run to its end and hidden it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isHidden() && testAttribute(Qt::WA_WState_Created)) destroy();
+        },
+        Qt::QueuedConnection);
 }
 
 void TGameForm::FormClose(forms::TCloseAction&) {

@@ -26,15 +26,12 @@ TElevatorGameForm::TElevatorGameForm()
     : TPitchGameForm(
           {QStringLiteral("Лифт"), "TElevatorGameForm",
            "JPG\\Games\\Elevator\\Elevator_background.bmp", 50, true, RecordLog::WithRange},
-          &voice::RingOf<TElevatorGameForm, 2>()) {
+          &voice::RingOf<TElevatorGameForm, 2>()),
+      windowPictures(MakePictureSet("JPG\\Games\\Elevator\\Windows_%1.bmp", 0, kWindows + 1,
+                                    kWindowWidth, kWindowHeight)) {
     ImgWindow = MakeFormImage(QStringLiteral("ImgWindow"), kWindowWidth, kWindowHeight);
     ImgElevator = MakeFormImage(QStringLiteral("ImgElevator"), 60, 99);
     ImgElevatorMask = MakeFormImage(QStringLiteral("ImgElevatorMask"), 60, 99);
-}
-
-void TElevatorGameForm::PrepareFirstShowing() {
-    windowPictures = LoadPictureSet("JPG\\Games\\Elevator\\Windows_%1.bmp", 0, kWindows + 1,
-                                    kWindowWidth, kWindowHeight);
 }
 
 void TElevatorGameForm::PutAtStart() {
@@ -64,8 +61,7 @@ void TElevatorGameForm::DrawPitchPicture() {
 }
 
 void TElevatorGameForm::ShowWindows(int lit) {
-    if (lit < 0 || lit >= static_cast<int>(windowPictures.size())) return;
-    CopyPicture(windowPictures[lit], ScaledX(kWindowsX), ScaledY(kWindowsY));
+    windowPictures.Draw(ImagePrimaryTop->Canvas(), lit, ScaledX(kWindowsX), ScaledY(kWindowsY));
     ImagePrimaryTop->update();
 }
 

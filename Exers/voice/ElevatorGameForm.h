@@ -3,9 +3,7 @@
 // last two values; silence lets it sink); the teacher lights a window of the
 // house beside the shaft as the floor to reach.
 #include <atomic>
-#include <vector>
 
-#include "platform/forms/Bitmap.h"
 #include "voice/PitchGameForm.h"
 
 class TElevatorGameForm : public TPitchGameForm {
@@ -28,7 +26,6 @@ public:
     int LitWindow() const { return litWindow; }
 
 protected:
-    void PrepareFirstShowing() override;
     void PutAtStart() override;
     void PlacePitch(double pitch) override;
     void DrawPitchPicture() override;
@@ -41,5 +38,5 @@ private:
     // The window under a point of the picture area, or 0.
     int WindowAt(int x, int y) const;
 
-    std::vector<forms::TBitmap> windowPictures;  // Windows_0 .. Windows_6
+    vox::StretchedPictureSet& windowPictures;  // Windows_0 .. Windows_6
 };

@@ -100,18 +100,3 @@ void TPitchGameForm::RestoreBackground(const forms::TRect& rect) {
 void TPitchGameForm::RestoreColumn(int x, int top, int width) {
     RestoreBackground(forms::TRect{x, top, x + width, ImagePrimaryTop->height()});
 }
-
-std::vector<forms::TBitmap> TPitchGameForm::LoadPictureSet(const char* pattern, int first,
-                                                           int count, int designWidth,
-                                                           int designHeight) const {
-    std::vector<forms::TBitmap> set(count);
-    for (int n = 0; n < count; ++n) {
-        forms::TBitmap file;
-        if (!file.LoadFromFileOrReport(vox::NumberedPicture(pattern, first + n))) break;
-        forms::TBitmap& picture = set[n];
-        picture = forms::TBitmap(static_cast<int>(designWidth * scaleX),
-                                 static_cast<int>(designHeight * scaleY));
-        picture.Canvas().StretchDraw(forms::Bounds(0, 0, picture.Width(), picture.Height()), file);
-    }
-    return set;
-}

@@ -80,11 +80,6 @@ protected:
     void RestoreBackground(const forms::TRect& rect);
     // The background back over a column from (x, top) to the bottom of the picture area.
     void RestoreColumn(int x, int top, int width);
-    // The pictures pattern (%1) first ... first + count - 1, each stretched to
-    // the scaled design size. Stops at the first that cannot be read (its
-    // message shown once); the rest stay empty and are not drawn.
-    std::vector<forms::TBitmap> LoadPictureSet(const char* pattern, int first, int count,
-                                               int designWidth, int designHeight) const;
 
     // Index k = threshold / 10 of the threshold in use, as the polling thread sees it.
     std::atomic<int> thresholdStep{1};

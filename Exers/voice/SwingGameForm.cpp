@@ -15,13 +15,10 @@ constexpr double kSwingY = 21;
 TSwingGameForm::TSwingGameForm()
     : TPitchGameForm({QStringLiteral("Качели"), "TSwingGameForm",
                       "JPG\\Games\\Swing\\Swing_background.bmp", 50, true, RecordLog::None},
-                     &voice::RingOf<TSwingGameForm, 4>()) {
+                     &voice::RingOf<TSwingGameForm, 4>()),
+      swingFrames(MakePictureSet("JPG\\Games\\Swing\\Swing_%1.bmp", 1, kFrames, kSwingWidth,
+                                 kSwingHeight)) {
     ImgSwing = MakeFormImage(QStringLiteral("ImgSwing"), kSwingWidth, kSwingHeight);
-}
-
-void TSwingGameForm::PrepareFirstShowing() {
-    swingFrames =
-        LoadPictureSet("JPG\\Games\\Swing\\Swing_%1.bmp", 1, kFrames, kSwingWidth, kSwingHeight);
 }
 
 void TSwingGameForm::PutAtStart() {
@@ -38,8 +35,8 @@ void TSwingGameForm::DrawPitchPicture() {
     // Back at rest: the next note leans to the other side.
     if (level == 0 && swingPos != 0) swingDir = -swingDir;
     swingPos = level * swingDir;
-    if (swingFrames.empty()) return;
-    CopyPicture(swingFrames[swingPos + kMaxLean], ScaledX(kSwingX), ScaledY(kSwingY));
+    swingFrames.Draw(ImagePrimaryTop->Canvas(), swingPos + kMaxLean, ScaledX(kSwingX),
+                     ScaledY(kSwingY));
 }
 
 ORVENA_REGISTER_GAME_FORM(TSwingGameForm);

@@ -3,9 +3,7 @@
 // sings (the mean of the last four values), falls back to rest when the
 // voice stops, and swings to the other side at the next note.
 #include <atomic>
-#include <vector>
 
-#include "platform/forms/Bitmap.h"
 #include "voice/PitchGameForm.h"
 
 class TSwingGameForm : public TPitchGameForm {
@@ -21,7 +19,6 @@ public:
     int SwingPos() const { return swingPos; }
 
 protected:
-    void PrepareFirstShowing() override;
     void PutAtStart() override;
     void PlacePitch(double pitch) override;
     void DrawPitchPicture() override;
@@ -31,5 +28,5 @@ protected:
     int swingDir = 1;                // +1 or -1
 
 private:
-    std::vector<forms::TBitmap> swingFrames;
+    vox::StretchedPictureSet& swingFrames;
 };

@@ -1,5 +1,5 @@
-// The animated-window base: its showing sequence, the form images of the
-// first showing, the timer and measuring it starts and stops, the missing-
+// The animated-window base: its showing sequence, the form images of every
+// showing, the timer and measuring it starts and stops, the missing-
 // picture policy, the design grid and the sprite drawing.
 #include <QImage>
 #include <QTimer>
@@ -103,20 +103,22 @@ TEST_F(AnimatedGameFormTest, EveryShowingRunsTheSequenceFromTheDefaults) {
     EXPECT_EQ(form->objectName(), QStringLiteral("ProbeGameForm"));
 }
 
-TEST_F(AnimatedGameFormTest, FormImagesAreLoadedAndScaledOnTheFirstShowingOnly) {
+TEST_F(AnimatedGameFormTest, FormImagesAreGivenUpWhenClosedAndMadeAgainAtEveryShowing) {
     MakeAllPictures();
     TProbeGameForm* form = Make(1024, 768);  // scale 1.28 both ways
     EXPECT_TRUE(form->ImgFigure->Picture().Empty()) << "no picture memory before a showing";
-    form->RunExercise(0, 0, {});
-    EXPECT_EQ(form->ImgFigure->Picture().Width(), 25);
-    EXPECT_EQ(form->ImgFigure->Picture().Height(), 12);
-    EXPECT_EQ(form->figurePlace, forms::Bounds(128, 64, 25, 12));
-    form->Close();
-
-    MakeBitmap("forms\\TProbeGameForm\\ImgFigure.bmp", QSize(40, 40), Qt::blue);
-    form->RunExercise(0, 0, {});
-    EXPECT_EQ(form->ImgFigure->Picture().Width(), 25) << "not read again";
-    form->Close();
+    form->ImgMask->Picture().SetTransparentColor(forms::kClWhite);
+    for (int showing = 0; showing < 2; ++showing) {
+        form->RunExercise(0, 0, {});
+        EXPECT_EQ(form->ImgFigure->Picture().Width(), 25) << showing;
+        EXPECT_EQ(form->ImgFigure->Picture().Height(), 12) << showing;
+        EXPECT_EQ(Pixel(form->ImgFigure, 24, 11), QColor(Qt::red).rgb() & 0xFFFFFF) << showing;
+        EXPECT_EQ(form->figurePlace, forms::Bounds(128, 64, 25, 12));
+        form->Close();
+        EXPECT_TRUE(form->ImgFigure->Picture().Empty()) << "a hidden window keeps no pictures";
+        EXPECT_EQ(form->ImgMask->Picture().TransparentColor(), forms::kClWhite)
+            << "only the pixels are given up";
+    }
 }
 
 TEST_F(AnimatedGameFormTest, DesignGridTruncatesTowardZero) {

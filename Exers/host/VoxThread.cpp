@@ -18,7 +18,10 @@ VoxThread::~VoxThread() {
     WaitFor();
 }
 
-void VoxThread::Terminate() { terminated_.store(true); }
+void VoxThread::Terminate() {
+    terminated_.store(true);
+    WakePollingThread();
+}
 
 void VoxThread::WaitFor() {
     if (thread_.joinable()) thread_.join();
@@ -28,7 +31,9 @@ void VoxThread::Execute() {
     pthread_setname_np(pthread_self(), kThreadName);
     while (!terminated_.load()) {
         if (!unitOpen.load() || !measuring.load()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(kIdleSleepMs));
+            // Asleep until a flag changes: no wakeups while nothing measures.
+            WaitForPollingChange(
+                [this] { return terminated_.load() || (unitOpen.load() && measuring.load()); });
             continue;
         }
         // A pass that found data goes round again at once: more may be due.

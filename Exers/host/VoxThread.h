@@ -1,8 +1,9 @@
 #pragma once
 // The polling thread: while the unit is open and an exercise measures, it
 // drains the driver's measure rings for the current type and hands each
-// batch to that exercise's window, pass after pass; otherwise it idles in
-// 20 ms sleeps. Created and ended on the UI thread.
+// batch to that exercise's window, pass after pass; otherwise it sleeps
+// until unitOpen or measuring changes (polling 20 ms sleeps cost 50 wakeups a
+// second in the menu). Created and ended on the UI thread.
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -15,7 +16,6 @@ namespace vox {
 
 class VoxThread {
 public:
-    static constexpr int kIdleSleepMs = 20;
     // After a pass that found nothing new. Spinning instead took a whole core
     // during every exercise; the pause delays no value by more than this.
     static constexpr int kEmptyPassPauseMs = 1;

@@ -21,6 +21,8 @@ using hosttest::ScriptedMeasureSource;
 using namespace std::chrono_literals;
 
 constexpr int32_t kWindmill = 17;
+// Long enough for the thread to have read, had it been going to.
+constexpr auto kAWhile = 60ms;
 
 class VoxThreadTest : public ::testing::Test {
 protected:
@@ -47,14 +49,20 @@ protected:
     }
     // Waits until the log holds a line, as the thread runs on its own. The
     // bound is generous: on a loaded machine the thread may wait long for a core.
-    bool WaitForLine(const std::string& line) {
+    template <class Done>
+    bool WaitFor(Done&& done) {
         const auto giveUp = std::chrono::steady_clock::now() + 30s;
         while (std::chrono::steady_clock::now() < giveUp) {
-            const auto lines = window->log.Lines();
-            if (std::find(lines.begin(), lines.end(), line) != lines.end()) return true;
+            if (done()) return true;
             std::this_thread::sleep_for(2ms);
         }
         return false;
+    }
+    bool WaitForLine(const std::string& line) {
+        return WaitFor([&] {
+            const auto lines = window->log.Lines();
+            return std::find(lines.begin(), lines.end(), line) != lines.end();
+        });
     }
 
     // Puts the recording window in the row of another class.
@@ -75,10 +83,31 @@ TEST_F(VoxThreadTest, IdlesUnlessTheUnitIsOpenAndMeasuring) {
         vox::unitOpen = open;
         vox::measuring = measuring;
         Start({.amplitude = {1}});
-        std::this_thread::sleep_for(3 * std::chrono::milliseconds(vox::VoxThread::kIdleSleepMs));
+        std::this_thread::sleep_for(kAWhile);
         thread.reset();
         EXPECT_EQ(window->log.Size(), 0u) << "open " << open << " measuring " << measuring;
     }
+}
+
+TEST_F(VoxThreadTest, AnIdleThreadWakesWhenMeasuringStartsAndEndsWhenAsked) {
+    // Asleep in the menu, the thread reads as soon as an exercise measures,
+    // again after measuring stopped and started, and ends while asleep.
+    vox::unitOpen = true;
+    Start({.amplitude = {1}});
+    std::this_thread::sleep_for(kAWhile);
+    EXPECT_EQ(window->log.Size(), 0u);
+    vox::measuring = true;
+    ASSERT_TRUE(WaitForLine("Amplitude:1"));
+    vox::measuring = false;
+    std::this_thread::sleep_for(kAWhile);
+    const size_t whileIdle = window->log.Size();
+    std::this_thread::sleep_for(kAWhile);
+    EXPECT_EQ(window->log.Size(), whileIdle);
+    vox::measuring = true;
+    EXPECT_TRUE(WaitFor([&] { return window->log.Size() > whileIdle; }));
+    vox::measuring = false;
+    std::this_thread::sleep_for(kAWhile);
+    thread.reset();
 }
 
 TEST_F(VoxThreadTest, NoReadAfterThePassInWhichMeasuringStopped) {
@@ -95,7 +124,7 @@ TEST_F(VoxThreadTest, NoReadAfterThePassInWhichMeasuringStopped) {
     };
     thread = std::make_unique<vox::VoxThread>(std::move(source));
     ASSERT_TRUE(WaitForLine("Amplitude:3"));
-    std::this_thread::sleep_for(3 * std::chrono::milliseconds(vox::VoxThread::kIdleSleepMs));
+    std::this_thread::sleep_for(kAWhile);
     thread.reset();
     EXPECT_EQ(window->log.Lines(),
               (std::vector<std::string>{"read:F0", "read:Amplitude", "Amplitude:2", "read:F0",
@@ -145,7 +174,7 @@ TEST_F(VoxThreadTest, APuzzleTypeSpinsWithoutReading) {
     vox::unitOpen = true;
     vox::measuring = true;
     Start({.amplitude = {1}});
-    std::this_thread::sleep_for(3 * std::chrono::milliseconds(vox::VoxThread::kIdleSleepMs));
+    std::this_thread::sleep_for(kAWhile);
     thread.reset();
     EXPECT_EQ(window->log.Size(), 0u);
 }
@@ -158,7 +187,7 @@ TEST_F(VoxThreadTest, AfterWaitForTheWindowHearsNothingMore) {
     thread->Terminate();
     thread->WaitFor();
     const size_t last = window->log.Size();
-    std::this_thread::sleep_for(3 * std::chrono::milliseconds(vox::VoxThread::kIdleSleepMs));
+    std::this_thread::sleep_for(kAWhile);
     EXPECT_EQ(window->log.Size(), last);
 }
 

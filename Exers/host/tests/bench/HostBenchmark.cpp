@@ -194,7 +194,8 @@ BENCHMARK(BM_MemoryWithEveryWindow)->Unit(benchmark::kMillisecond)->Iterations(1
 
 // CPU time (user + system, clock ticks) and context switches (each a
 // wakeup or a preemption) of every thread of the process, by thread name
-// (threads of one name added up).
+// (threads of one name added up; "UI" is the main thread, the driver's
+// acquisition thread goes by the program's name).
 struct ThreadUse {
     double ticks = 0;
     double switches = 0;
@@ -207,7 +208,9 @@ std::map<std::string, ThreadUse> ThreadsNow() {
         std::string stat((std::istreambuf_iterator<char>(statFile)), {});
         const auto open = stat.find('('), close = stat.rfind(')');
         if (open == std::string::npos || close == std::string::npos) continue;
-        const std::string name = stat.substr(open + 1, close - open - 1);
+        // The UI thread has the process's id; the driver's thread shares its name.
+        const bool uiThread = task.path().filename() == std::to_string(getpid());
+        const std::string name = uiThread ? "UI" : stat.substr(open + 1, close - open - 1);
         std::istringstream fields(stat.substr(close + 2));
         std::string field;
         double utime = 0, stime = 0;

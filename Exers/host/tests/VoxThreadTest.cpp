@@ -148,7 +148,7 @@ TEST_F(VoxThreadTest, StoppingTheScanWaitsForThePassUnderWay) {
     vox::HostLessonServices().StopScan();
     const auto lines = window->log.Lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Amplitude:5"), lines.end());
-    std::this_thread::sleep_for(3 * std::chrono::milliseconds(vox::VoxThread::kIdleSleepMs));
+    std::this_thread::sleep_for(kAWhile);
     EXPECT_EQ(window->log.Size(), lines.size()) << "no pass after the stop";
 }
 

@@ -10,7 +10,7 @@ namespace driver {
 namespace {
 
 constexpr double kSampleRate = 23437.5;
-constexpr int kSpan = 960;                        // samples compared at each lag
+constexpr int kSpan = kPreciseSpan;
 constexpr int kLowestLag = kMinLag + 1;           // 937.5 Hz, as the rule
 constexpr int kHighestLag = kMinLag + kLags - 2;  // 49.03 Hz
 constexpr int kLastLag = kHighestLag + 1;         // one more for the parabola

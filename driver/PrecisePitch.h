@@ -10,6 +10,10 @@ namespace driver {
 
 enum class PitchMethod : uint8_t { Rule, Precise };
 
+// Samples compared at each lag: a value reads the window's first
+// kPreciseSpan + lag samples.
+constexpr int kPreciseSpan = 960;
+
 // F0 of a full window (kPitchWindow samples) in Hz, 0.0 when none is found.
 double PrecisePitchFromWindow(const int16_t* window);
 

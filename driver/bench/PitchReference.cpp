@@ -1,7 +1,8 @@
 // pitch_reference: the unit's pitch rule and the precise estimator, each run
 // through the driver's measures, against a reference pitch listing (Praat's:
 // one "time_s f0_hz" line per frame, 0 where it hears no voice), one driver
-// pitch value at a time. Prints a Markdown table per voice and pooled.
+// pitch value at a time. Prints a Markdown table per voice, per kind of voice
+// (the label's first word) and pooled.
 //   pitch_reference [--frames out.csv] label voice.wav listing.txt [label ...]
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,7 @@
 
 #include "driver/OfflineAnalyser.h"
 #include "driver/Pitch.h"
+#include "driver/PrecisePitch.h"
 #include "platform/usblink/UnitStream.h"
 #include "platform/usblink/WavSource.h"
 
@@ -23,10 +25,11 @@ namespace {
 using driver::PitchMethod;
 
 constexpr double kRate = usblink::kUnitSampleRate;
-// Where in its window a driver pitch value is compared with the reference:
-// the middle of the samples both estimators read (the rule its first 959,
-// the precise estimator up to its first 1440).
-constexpr double kReferenceOffset = 560;
+// Where in its window each estimator's value is compared with the
+// reference: the middle of the samples it reads for a 200 Hz voice.
+constexpr double kLag200 = kRate / 200;
+constexpr double kRuleOffset = (driver::kCorrelationSpan + kLag200) / 2;
+constexpr double kPreciseOffset = (driver::kPreciseSpan + kLag200) / 2;
 // Further off than half an octave counts as an octave error.
 constexpr double kOctaveCents = 600;
 
@@ -147,13 +150,17 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "Не удалось создать файл %s\n", argv[2]);
             return 1;
         }
-        std::fprintf(frames, "voice,time_s,reference_hz,rule_hz,precise_hz\n");
+        std::fprintf(frames, "voice,window_s,rule_reference_hz,rule_hz,precise_reference_hz,precise_hz\n");
         first = 3;
     }
     if (argc <= first || (argc - first) % 3 != 0) return Usage();
 
     PrintHeader();
-    Tally pooledRule, pooledPrecise;
+    struct Kind {
+        std::string name;
+        Tally rule, precise;
+    };
+    std::vector<Kind> kinds;  // voices of one kind follow each other
     for (int i = first; i < argc; i += 3) {
         const std::string label = argv[i];
         std::string error;
@@ -171,18 +178,28 @@ int main(int argc, char** argv) {
         const auto precise = DriverPitch(*samples, PitchMethod::Precise);
         Tally ruleTally, preciseTally;
         for (size_t k = 0; k < rule.size() && k < precise.size(); ++k) {
-            const double time = (k * driver::kPitchWindow + kReferenceOffset) / kRate;
-            const double reference = ReferenceAt(*listing, time);
-            ruleTally.Add(reference, rule[k]);
-            preciseTally.Add(reference, precise[k]);
+            const double start = static_cast<double>(k * driver::kPitchWindow);
+            const double ruleReference = ReferenceAt(*listing, (start + kRuleOffset) / kRate);
+            const double preciseReference = ReferenceAt(*listing, (start + kPreciseOffset) / kRate);
+            ruleTally.Add(ruleReference, rule[k]);
+            preciseTally.Add(preciseReference, precise[k]);
             if (frames != nullptr)
-                std::fprintf(frames, "%s,%.4f,%.3f,%.3f,%.3f\n", label.c_str(), time, reference,
-                             rule[k], precise[k]);
+                std::fprintf(frames, "%s,%.4f,%.3f,%.3f,%.3f,%.3f\n", label.c_str(), start / kRate,
+                             ruleReference, rule[k], preciseReference, precise[k]);
         }
         PrintRow(label, "rule", ruleTally);
         PrintRow(label, "precise", preciseTally);
-        pooledRule.Merge(ruleTally);
-        pooledPrecise.Merge(preciseTally);
+        const std::string kind = label.substr(0, label.find(' '));
+        if (kinds.empty() || kinds.back().name != kind) kinds.push_back({kind, {}, {}});
+        kinds.back().rule.Merge(ruleTally);
+        kinds.back().precise.Merge(preciseTally);
+    }
+    Tally pooledRule, pooledPrecise;
+    for (const auto& kind : kinds) {
+        PrintRow("**" + kind.name + "**", "rule", kind.rule);
+        PrintRow("**" + kind.name + "**", "precise", kind.precise);
+        pooledRule.Merge(kind.rule);
+        pooledPrecise.Merge(kind.precise);
     }
     PrintRow("**pooled**", "rule", pooledRule);
     PrintRow("**pooled**", "precise", pooledPrecise);

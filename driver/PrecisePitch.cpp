@@ -15,9 +15,13 @@ constexpr int kLowestLag = kMinLag + 1;           // 937.5 Hz, as the rule
 constexpr int kHighestLag = kMinLag + kLags - 2;  // 49.03 Hz
 constexpr int kLastLag = kHighestLag + 1;         // one more for the parabola
 // A dip under this counts as periodic; a window whose deepest dip stays
-// above the second is taken as noise.
+// above the second is taken as noise. Speech gliding in pitch or starting
+// a vowel inside the window keeps its dips well above the first.
 constexpr double kDipThreshold = 0.2;
-constexpr double kVoicingLimit = 0.35;
+constexpr double kVoicingLimit = 0.45;
+// A dip at a half or a third of the chosen lag, at most this much shallower,
+// is the period: the chosen one is a multiple of it.
+constexpr double kMultipleMargin = 0.1;
 // A dip this shallow already is the period; only a shallower one may give
 // way to a much deeper dip at twice its lag.
 constexpr double kClearDip = 0.08;
@@ -25,6 +29,8 @@ constexpr double kClearDip = 0.08;
 constexpr double kSilentPower = 400.0;
 
 using Differences = std::array<double, kLastLag + 1>;
+
+double Square(int16_t v) { return static_cast<double>(int32_t{v} * int32_t{v}); }
 
 // d'(tau) for tau = 0..kLastLag; d'(0) = 1.
 void NormalisedDifferences(const int16_t* x, Differences& out) {
@@ -34,7 +40,7 @@ void NormalisedDifferences(const int16_t* x, Differences& out) {
     out[0] = 1.0;
     for (int tau = 1; tau <= kLastLag; ++tau) {
         // Energy of x[tau .. tau + kSpan), slid by one sample.
-        eTau += double{x[tau + kSpan - 1]} * x[tau + kSpan - 1] - double{x[tau - 1]} * x[tau - 1];
+        eTau += Square(x[tau + kSpan - 1]) - Square(x[tau - 1]);
         const double d = e0 + eTau - 2.0 * static_cast<double>(DotProduct(x, x + tau, kSpan));
         running += d;
         out[tau] = running > 0.0 ? d * tau / running : 1.0;
@@ -54,6 +60,29 @@ int DeepestLag(const Differences& d, int from, int to) {
     return best;
 }
 
+bool IsDip(const Differences& d, int tau) { return d[tau] <= d[tau - 1] && d[tau] <= d[tau + 1]; }
+
+// A dip near chosen / 2 or chosen / 3 nearly as deep as the chosen one:
+// the period, which the threshold or the deepest dip passed over.
+int Submultiple(const Differences& d, int chosen) {
+    for (int divisor = 2; divisor <= 3; ++divisor) {
+        const int near = (chosen + divisor / 2) / divisor;
+        if (near - 2 < kLowestLag) break;
+        const int bottom = DeepestLag(d, near - 2, near + 2);
+        if (IsDip(d, bottom) && d[bottom] < d[chosen] + kMultipleMargin) return bottom;
+    }
+    return chosen;
+}
+
+// A strong second harmonic makes a dip at half the period; the true period
+// then shows a much deeper dip at twice the lag.
+int Multiple(const Differences& d, int chosen) {
+    const int twice = 2 * chosen;
+    if (d[chosen] <= kClearDip || twice + 2 > kHighestLag) return chosen;
+    const int bottom = DeepestLag(d, twice - 2, twice + 2);
+    return d[bottom] < 0.5 * d[chosen] ? bottom : chosen;
+}
+
 // The dip chosen by threshold, or 0 when the window is not periodic.
 int ChooseLag(const Differences& d) {
     int chosen = 0;
@@ -67,14 +96,7 @@ int ChooseLag(const Differences& d) {
         chosen = DeepestLag(d, kLowestLag, kHighestLag);
         if (d[chosen] >= kVoicingLimit) return 0;
     }
-    // Octave check: a strong second harmonic makes a dip at half the
-    // period; the true period then shows a much deeper dip at twice the lag.
-    const int twice = 2 * chosen;
-    if (d[chosen] > kClearDip && twice + 2 <= kHighestLag) {
-        const int bottom = DeepestLag(d, twice - 2, twice + 2);
-        if (d[bottom] < 0.5 * d[chosen]) chosen = bottom;
-    }
-    return chosen;
+    return Multiple(d, Submultiple(d, chosen));
 }
 
 // The lag at the bottom of a parabola through the dip and its neighbours.

@@ -1,9 +1,10 @@
 #pragma once
 // The precise pitch estimator, chosen by the teacher instead of the unit's
 // rule: the cumulative mean normalised difference of one 2560-sample window
-// (as YIN defines it), its first dip under a threshold, an octave check and
-// a parabola through the dip for a fraction of a sample. Same contract as
-// the rule: Hz within its range, 0 when the window holds no pitch.
+// (as YIN defines it), its first dip under a threshold, checks against a
+// multiple or a half of the period, and a parabola through the dip for a
+// fraction of a sample. Same contract as the rule: Hz within its range, 0
+// when the window holds no pitch.
 #include <cstdint>
 
 namespace driver {
@@ -12,7 +13,7 @@ enum class PitchMethod : uint8_t { Rule, Precise };
 
 // Samples compared at each lag: a value reads the window's first
 // kPreciseSpan + lag samples.
-constexpr int kPreciseSpan = 960;
+constexpr int kPreciseSpan = 640;
 
 // F0 of a full window (kPitchWindow samples) in Hz, 0.0 when none is found.
 double PrecisePitchFromWindow(const int16_t* window);

@@ -51,9 +51,9 @@ std::optional<std::vector<ReferenceFrame>> LoadListing(const std::string& path) 
 // The reference at a time: the nearest frame says whether there is a voice;
 // between two voiced frames the pitch is interpolated on the octave scale.
 double ReferenceAt(const std::vector<ReferenceFrame>& frames, double time) {
-    const auto after = std::lower_bound(
-        frames.begin(), frames.end(), time,
-        [](const ReferenceFrame& frame, double t) { return frame.time < t; });
+    const auto after =
+        std::lower_bound(frames.begin(), frames.end(), time,
+                         [](const ReferenceFrame& frame, double t) { return frame.time < t; });
     if (after == frames.begin()) return frames.front().hz;
     if (after == frames.end()) return frames.back().hz;
     const auto before = after - 1;
@@ -150,7 +150,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "Не удалось создать файл %s\n", argv[2]);
             return 1;
         }
-        std::fprintf(frames, "voice,window_s,rule_reference_hz,rule_hz,precise_reference_hz,precise_hz\n");
+        std::fprintf(frames,
+                     "voice,window_s,rule_reference_hz,rule_hz,precise_reference_hz,precise_hz\n");
         first = 3;
     }
     if (argc <= first || (argc - first) % 3 != 0) return Usage();

@@ -88,6 +88,7 @@ inline const std::vector<PitchSignal>& ReferenceSignals() {
         {"breathy voice 350 Hz, 10 dB SNR", 350, voice, 10},
         {"dominant 2nd harmonic 150 Hz", 150, {0.3, 1.0, 0.2}, 0},
         {"dominant 2nd harmonic 250 Hz", 250, {0.25, 1.0, 0.3, 0.1}, 0},
+        {"dominant 2nd harmonic 110 Hz, faint fundamental", 110, {0.12, 1.0, 0.3}, 0},
         {"white noise", 0, {}, 0},
     };
     return signals;

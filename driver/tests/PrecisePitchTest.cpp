@@ -47,11 +47,62 @@ TEST(PrecisePitchTest, AFormantVowelIsInTune) {
     }
 }
 
+TEST(PrecisePitchTest, PureTonesAreInTuneFrom80To800Hz) {
+    struct Case {
+        double hz, amplitude;
+    };
+    const Case cases[] = {{80, 9000},    {98.5, 300}, {150, 9000},   {261.63, 20000},
+                          {333.3, 9000}, {440, 1000}, {587.3, 9000}, {800, 9000}};
+    for (const auto& c : cases) {
+        const auto tone = driver::testing::Sine(kPitchWindow * 6, kRate / c.hz, c.amplitude, 0.4);
+        for (size_t at = 0; at < tone.size(); at += kPitchWindow) {
+            const double hz = PrecisePitchFromWindow(tone.data() + at);
+            ASSERT_GT(hz, 0.0) << c.hz;
+            EXPECT_NEAR(1200 * std::log2(hz / c.hz), 0.0, 3.0) << c.hz << " Hz, window " << at;
+        }
+    }
+}
+
+// White noise passed through y[n] = a * y[n-1] + x[n] (a > 0 low, a < 0 high).
+std::vector<int16_t> ColouredNoise(double a, double sigma, unsigned seed) {
+    std::mt19937 random(seed);
+    std::normal_distribution<double> noise(0.0, sigma);
+    std::vector<int16_t> out(kPitchWindow * 20);
+    double y = 0;
+    for (auto& v : out) {
+        y = a * y + noise(random);
+        v = driver::testing::Clip(y);
+    }
+    return out;
+}
+
+TEST(PrecisePitchTest, NoiseHasNoPitch) {
+    struct Case {
+        const char* name;
+        double a, sigma;
+    };
+    const Case cases[] = {
+        {"white", 0.0, 4000},  {"room floor at -60 dB", 0.0, 33},
+        {"rumble", 0.95, 600}, {"brown", 0.999, 150},
+        {"hiss", -0.9, 2000},  {"below the floor", 0.0, 10},
+    };
+    for (const auto& c : cases) {
+        const auto noise = ColouredNoise(c.a, c.sigma, 5);
+        int pitched = 0;
+        for (size_t at = 0; at < noise.size(); at += kPitchWindow)
+            if (PrecisePitchFromWindow(noise.data() + at) != 0) ++pitched;
+        EXPECT_EQ(pitched, 0) << c.name;
+    }
+}
+
 TEST(PrecisePitchTest, SilenceHasNoPitch) {
     const std::vector<int16_t> silence(kPitchWindow, 0);
     EXPECT_EQ(PrecisePitchFromWindow(silence.data()), 0.0);
     const std::vector<int16_t> constant(kPitchWindow, 5000);
     EXPECT_EQ(PrecisePitchFromWindow(constant.data()), 0.0);
+    // A hum near -70 dB is the room, not a voice.
+    const auto hum = driver::testing::Sine(kPitchWindow, kRate / 100, 15);
+    EXPECT_EQ(PrecisePitchFromWindow(hum.data()), 0.0);
 }
 
 TEST(PrecisePitchTest, StaysWithinTheRulesRange) {

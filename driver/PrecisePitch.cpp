@@ -10,7 +10,10 @@ namespace driver {
 namespace {
 
 constexpr double kSampleRate = 23437.5;
-constexpr int kSpan = kPreciseSpan;
+// A window without a clear dip over the full span gets a second look over a
+// shorter one: a vowel that starts inside the span, or a voice gliding fast,
+// still shows its period there.
+constexpr int kSpans[] = {kPreciseSpan, kSecondLookSpan};
 constexpr int kLowestLag = kMinLag + 1;           // 937.5 Hz, as the rule
 constexpr int kHighestLag = kMinLag + kLags - 2;  // 49.03 Hz
 constexpr int kLastLag = kHighestLag + 1;         // one more for the parabola
@@ -32,16 +35,16 @@ using Differences = std::array<double, kLastLag + 1>;
 
 double Square(int16_t v) { return static_cast<double>(int32_t{v} * int32_t{v}); }
 
-// d'(tau) for tau = 0..kLastLag; d'(0) = 1.
-void NormalisedDifferences(const int16_t* x, Differences& out) {
-    const double e0 = static_cast<double>(DotProduct(x, x, kSpan));
+// d'(tau) for tau = 0..kLastLag over span samples; d'(0) = 1.
+void NormalisedDifferences(const int16_t* x, int span, Differences& out) {
+    const double e0 = static_cast<double>(DotProduct(x, x, span));
     double eTau = e0;
     double running = 0.0;
     out[0] = 1.0;
     for (int tau = 1; tau <= kLastLag; ++tau) {
-        // Energy of x[tau .. tau + kSpan), slid by one sample.
-        eTau += Square(x[tau + kSpan - 1]) - Square(x[tau - 1]);
-        const double d = e0 + eTau - 2.0 * static_cast<double>(DotProduct(x, x + tau, kSpan));
+        // Energy of x[tau .. tau + span), slid by one sample.
+        eTau += Square(x[tau + span - 1]) - Square(x[tau - 1]);
+        const double d = e0 + eTau - 2.0 * static_cast<double>(DotProduct(x, x + tau, span));
         running += d;
         out[tau] = running > 0.0 ? d * tau / running : 1.0;
     }
@@ -111,12 +114,17 @@ double RefinedLag(const Differences& d, int tau) {
 }  // namespace
 
 double PrecisePitchFromWindow(const int16_t* window) {
-    static_assert(kLastLag + kSpan <= kPitchWindow);
-    const double power = static_cast<double>(DotProduct(window, window, kSpan)) / kSpan;
+    static_assert(kLastLag + kPreciseSpan <= kPitchWindow && kSecondLookSpan < kPreciseSpan);
+    const double power =
+        static_cast<double>(DotProduct(window, window, kPreciseSpan)) / kPreciseSpan;
     if (power < kSilentPower) return 0.0;
     Differences d;
-    NormalisedDifferences(window, d);
-    const int tau = ChooseLag(d);
+    int tau = 0;
+    for (const int span : kSpans) {
+        NormalisedDifferences(window, span, d);
+        tau = ChooseLag(d);
+        if (tau != 0) break;
+    }
     if (tau == 0) return 0.0;
     const double lag = std::fmax(kLowestLag, std::fmin(kHighestLag, RefinedLag(d, tau)));
     return kSampleRate / lag;

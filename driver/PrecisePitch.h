@@ -12,8 +12,10 @@ namespace driver {
 enum class PitchMethod : uint8_t { Rule, Precise };
 
 // Samples compared at each lag: a value reads the window's first
-// kPreciseSpan + lag samples.
+// kPreciseSpan + lag samples, or kSecondLookSpan + lag when the full span
+// shows no clear period.
 constexpr int kPreciseSpan = 640;
+constexpr int kSecondLookSpan = 512;
 
 // F0 of a full window (kPitchWindow samples) in Hz, 0.0 when none is found.
 double PrecisePitchFromWindow(const int16_t* window);

@@ -42,13 +42,19 @@ struct Pipeline {
     Measures measures;
 };
 
+// A vowel, or for range = 1 noise: the precise estimator's dearest case.
+std::vector<int16_t> BenchSignal(int64_t range) {
+    return range == 1 ? driver::testing::Noise(23437, -4000, 4000, 3)
+                      : driver::testing::Vowel(23437, 210.0, 9000);
+}
+
 // One 1280-sample batch; range(0) = 1 for the batch that ends a pitch window,
-// range(1) = 1 with the precise pitch estimator.
+// range(1) = 1 with the precise pitch estimator, range(2) = 1 on noise.
 void BM_ComputeMeasures(benchmark::State& state) {
     const bool withPitch = state.range(0) == 1;
     auto pipeline = std::make_unique<Pipeline>();
     if (state.range(1) == 1) pipeline->measures.SetPitchMethod(PitchMethod::Precise);
-    const auto signal = driver::testing::Vowel(23437, 210.0, 9000);
+    const auto signal = BenchSignal(state.range(2));
     size_t cursor = 0;
     int batches = 0;
     double sink[16];
@@ -72,10 +78,12 @@ void BM_ComputeMeasures(benchmark::State& state) {
     SetRealTimeFactor(state, Measures::kBatch);
 }
 BENCHMARK(BM_ComputeMeasures)
-    ->ArgNames({"pitch", "precise"})
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->Args({1, 1});
+    ->ArgNames({"pitch", "precise", "noise"})
+    ->Args({0, 0, 0})
+    ->Args({1, 0, 0})
+    ->Args({1, 1, 0})
+    ->Args({1, 0, 1})
+    ->Args({1, 1, 1});
 
 // Two batches back to back, as the thread runs them: the steady cost.
 void BM_ComputeMeasuresSteady(benchmark::State& state) {

@@ -31,6 +31,7 @@ for program in "$compare" "$bench"; do
 done
 
 rate=46875  # twice the unit's rate: the driver's side resamples exactly 2:1
+export SOX_OPTS=-R  # the same noise on every run, so runs compare
 mkdir -p "$work"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT

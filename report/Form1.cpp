@@ -226,7 +226,7 @@ void TForm1::CreateGrid(int fontPixels) {
     sg->verticalHeader()->hide();
     sg->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + kRowPadding);
     sg->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    sg->horizontalHeader()->setStretchLastSection(false);
+    sg->horizontalHeader()->setStretchLastSection(true);
     sg->horizontalHeader()->setHighlightSections(false);
     sg->setSelectionBehavior(QAbstractItemView::SelectRows);
     sg->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -330,10 +330,15 @@ void TForm1::AppendRecord(int index, const StatRecord& record) {
 }
 
 void TForm1::LayoutColumns(int buttonWidth) {
+    // The widths are laid out with the button column at its own width; then
+    // it takes the room kept free at the right edge too (shrinking again when
+    // a scroll bar comes), so the header row runs to the grid's edge.
+    sg->horizontalHeader()->setStretchLastSection(false);
     sg->resizeColumnsToContents();
     AutoRowHeights();
     sg->setColumnWidth(kButtonColumn, buttonWidth);
     StretchColumns(kFixedColumns);
+    sg->horizontalHeader()->setStretchLastSection(true);
     // Stretching narrows the text columns; their rows grow to the wrapped text.
     AutoRowHeights();
 }

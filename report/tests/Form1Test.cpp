@@ -99,6 +99,22 @@ TEST_F(Form1Test, GridShowsOneRowPerRecordWithMarkersAndIds) {
     EXPECT_TRUE(MessageTexts().empty());
 }
 
+TEST_F(Form1Test, HeaderRowRunsToTheGridsRightEdge) {
+    folder_.Insert({"Чашка чая", "1",
+                    "Максимальный выдох (секунды): 1.8\nПороги чувствительности: 10", std::nullopt,
+                    false});
+    TForm1& form = NewForm();
+    form.resize(1024, 768);
+    form.show();
+    form.ApplicationProperties1Activate();
+    QApplication::processEvents();
+    const QHeaderView* header = form.sg->horizontalHeader();
+    EXPECT_EQ(header->length(), form.sg->viewport()->width());
+    // The text columns keep their shares; the button column takes the rest.
+    EXPECT_EQ(form.sg->columnWidth(2), form.sg->columnWidth(3));
+    EXPECT_GE(form.sg->columnWidth(4), form.buttonColumnWidth);
+}
+
 TEST_F(Form1Test, ActivationAppendsOnlyTheRecordsAddedMeanwhile) {
     for (const char* title : {"Мельница", "Сад", "Лодка"}) {
         folder_.Insert({title, "1", "итог", std::nullopt, false});

@@ -27,14 +27,15 @@ CaptureResampler::~CaptureResampler() {
     if (soxr_) soxr_delete(soxr_);
 }
 
-void CaptureResampler::OnCapture(const float* interleaved, size_t frames, int channels) {
+void CaptureResampler::OnCapture(const float* interleaved, size_t frames, int channels,
+                                 float gain) {
     float mono[256];
     while (frames > 0) {
         const size_t take = std::min(frames, std::size(mono));
         for (size_t i = 0; i < take; ++i) {
             float sum = 0;
             for (int c = 0; c < channels; ++c) sum += interleaved[i * channels + c];
-            mono[i] = sum / channels;
+            mono[i] = sum * gain / channels;
         }
         const size_t stored = ring_.Push(mono, take);
         if (stored < take) dropped_.fetch_add(take - stored, std::memory_order_relaxed);

@@ -21,8 +21,9 @@ public:
 
     bool Valid() const { return soxr_ != nullptr; }
 
-    // Audio callback: interleaved frames of `channels` floats in -1..1.
-    void OnCapture(const float* interleaved, size_t frames, int channels);
+    // Audio callback: interleaved frames of `channels` floats in -1..1,
+    // multiplied by `gain` (the result clips when it becomes a sample).
+    void OnCapture(const float* interleaved, size_t frames, int channels, float gain = 1.0f);
 
     // Consumer: appends every sample that is ready.
     void Drain(std::vector<int16_t>& out);

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+
+#include "UnitNotice.h"
+#include "VirtualUnitControl.h"
 
 namespace usblink {
 namespace {
@@ -12,6 +16,10 @@ using Clock = std::chrono::steady_clock;
 // Capture devices deliver every few tens of milliseconds; a second without
 // a callback means the device has gone.
 constexpr auto kSilentDeviceLimit = std::chrono::seconds(1);
+
+// One unit at a time is open, so one gain serves the callback.
+std::atomic<float> gainFactor{1.0f};
+std::atomic<double> gainDecibels{0.0};
 
 int64_t NowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
@@ -56,6 +64,30 @@ int OnAudio(const void* input, void*, unsigned long frames, const PaStreamCallba
 }
 
 }  // namespace
+
+void SetMicrophoneGain(double gainDb) {
+    gainDb = std::clamp(gainDb, kMinMicGainDb, kMaxMicGainDb);
+    gainDecibels.store(gainDb, std::memory_order_relaxed);
+    gainFactor.store(static_cast<float>(std::pow(10.0, gainDb / 20.0)), std::memory_order_relaxed);
+}
+
+double MicrophoneGain() { return gainDecibels.load(std::memory_order_relaxed); }
+
+std::unique_ptr<SignalSource> OpenMicrophone(const UnitSelection& selection, std::string* error) {
+    std::string device = selection.argument;
+    std::unique_ptr<MicSource> source = MicSource::Open(device, error);
+    if (!source && !device.empty() && MicSource::CaptureDeviceExists()) {
+        const std::string missing = *error;
+        source = MicSource::Open("", error);
+        if (!source) return nullptr;
+        AddUnitNotice(missing + "; используется микрофон по умолчанию");
+        device.clear();
+    }
+    if (!source) return nullptr;
+    const bool ownGain = device == selection.argument && selection.gainDb;
+    SetMicrophoneGain(ownGain ? *selection.gainDb : StoredMicGain(".", device).value_or(0.0));
+    return source;
+}
 
 bool MicSource::CaptureDeviceExists() {
     PortAudioUse portAudio;
@@ -107,7 +139,8 @@ MicSource::~MicSource() {
 }
 
 void MicSource::Deliver(const float* input, unsigned long frames) {
-    if (input) resampler_->OnCapture(input, frames, channels_);
+    if (input)
+        resampler_->OnCapture(input, frames, channels_, gainFactor.load(std::memory_order_relaxed));
     lastCallbackNs_.store(NowNs(), std::memory_order_relaxed);
 }
 

@@ -11,8 +11,14 @@
 
 #include "CaptureResampler.h"
 #include "SignalSource.h"
+#include "UnitSelection.h"
 
 namespace usblink {
+
+// The microphone a selection names at its gain (the selection's, else the
+// one unit.conf stores for it); a named device that has gone gives way to the
+// default device with a notice. nullptr with a Russian message in *error.
+std::unique_ptr<SignalSource> OpenMicrophone(const UnitSelection& selection, std::string* error);
 
 class MicSource : public SignalSource {
 public:

@@ -51,7 +51,7 @@ std::unique_ptr<SignalSource> MakeSignalSource(const UnitSelection& selection, s
         case UnitScheme::Script:
             return MakeScriptSource(selection.argument, error);
         case UnitScheme::Mic:
-            return MicSource::Open(selection.argument, error);
+            return OpenMicrophone(selection, error);
         default:
             *error = "Этот блок не даёт сигнала сам по себе";
             return nullptr;

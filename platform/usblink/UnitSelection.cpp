@@ -1,9 +1,15 @@
 #include "UnitSelection.h"
 
 #include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <utility>
+#include <vector>
 
 namespace usblink {
 namespace {
@@ -32,9 +38,7 @@ constexpr std::array<SchemeName, 8> kSchemes{{
     {"script", UnitScheme::Script, true},
 }};
 
-}  // namespace
-
-std::optional<UnitSelection> ParseUnitSelection(std::string_view text) {
+std::optional<UnitSelection> ParseBareSelection(std::string_view text) {
     text = Trim(text);
     const auto colon = text.find(':');
     const std::string_view name = text.substr(0, colon);
@@ -44,30 +48,186 @@ std::optional<UnitSelection> ParseUnitSelection(std::string_view text) {
         if (scheme.name != name) continue;
         if (scheme.needsArgument && argument.empty()) return std::nullopt;
         if (scheme.scheme == UnitScheme::Auto && !argument.empty()) return std::nullopt;
-        return UnitSelection{scheme.scheme, std::string(argument)};
+        return UnitSelection{scheme.scheme, std::string(argument), std::nullopt};
     }
     return std::nullopt;
+}
+
+// The text before its last word, and that word.
+std::pair<std::string_view, std::string_view> SplitLastWord(std::string_view text) {
+    text = Trim(text);
+    const auto space = text.find_last_of(" \t");
+    if (space == std::string_view::npos) return {{}, text};
+    return {Trim(text.substr(0, space)), text.substr(space + 1)};
+}
+
+bool SameWord(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+struct GainWords {
+    std::string_view unit;    // the selection before the gain words
+    std::string_view number;  // the gain as written
+};
+
+// "<unit> gain <n> dB"
+std::optional<GainWords> SplitGainWords(std::string_view text) {
+    const auto [beforeDb, db] = SplitLastWord(text);
+    if (!SameWord(db, "dB")) return std::nullopt;
+    const auto [beforeNumber, number] = SplitLastWord(beforeDb);
+    const auto [unit, gain] = SplitLastWord(beforeNumber);
+    if (!SameWord(gain, "gain") || unit.empty()) return std::nullopt;
+    return GainWords{unit, number};
+}
+
+std::optional<double> ParseGainNumber(std::string_view written, std::string* problem) {
+    std::string text(written);
+    if (!text.empty() && text.front() == '+') text.erase(0, 1);
+    for (char& c : text)
+        if (c == ',') c = '.';
+    double value = 0.0;
+    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (status != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+        *problem = "усиление микрофона \"" + std::string(written) +
+                   "\" не число; пример строки: mic gain 12 dB";
+        return std::nullopt;
+    }
+    if (value < kMinMicGainDb || value > kMaxMicGainDb) {
+        *problem = "усиление микрофона " + std::string(written) +
+                   " дБ вне допустимого диапазона от -20 до +40 дБ; микрофон работает без усиления";
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string FormatGain(double gainDb) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", std::round(gainDb * 10.0) / 10.0);
+    std::string written(text);
+    if (written.size() > 2 && written.compare(written.size() - 2, 2, ".0") == 0)
+        written.resize(written.size() - 2);
+    return written == "-0" ? "0" : written;
+}
+
+bool IsValueLine(std::string_view line) {
+    const auto value = Trim(line);
+    return !value.empty() && value.front() != '#';
+}
+
+std::vector<std::string> ReadLines(const std::string& path) {
+    std::vector<std::string> lines;
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return lines;
+}
+
+std::optional<UnitSelection> MicrophoneLine(std::string_view line) {
+    if (!IsValueLine(line)) return std::nullopt;
+    std::string ignored;
+    auto selection = ParseUnitSelection(line, &ignored);
+    if (!selection || selection->scheme != UnitScheme::Mic) return std::nullopt;
+    return selection;
+}
+
+}  // namespace
+
+std::optional<UnitSelection> ParseUnitSelection(std::string_view text, std::string* problem) {
+    std::string ignored;
+    if (!problem) problem = &ignored;
+    if (const auto words = SplitGainWords(text)) {
+        if (auto microphone = ParseBareSelection(words->unit);
+            microphone && microphone->scheme == UnitScheme::Mic) {
+            microphone->gainDb = ParseGainNumber(words->number, problem);
+            return microphone;
+        }
+    }
+    return ParseBareSelection(text);
 }
 
 std::string FormatUnitSelection(const UnitSelection& selection) {
     for (const auto& scheme : kSchemes) {
         if (scheme.scheme != selection.scheme) continue;
         std::string text(scheme.name);
-        return selection.argument.empty() ? text : text + ":" + selection.argument;
+        if (!selection.argument.empty()) text += ":" + selection.argument;
+        if (selection.scheme == UnitScheme::Mic && selection.gainDb)
+            text += " gain " + FormatGain(*selection.gainDb) + " dB";
+        return text;
     }
     return "auto";
 }
 
 ResolvedSelection ResolveUnitSelection(const std::string& folder) {
-    if (const char* env = std::getenv("ORVENA_UNIT"); env && !Trim(env).empty())
-        return {ParseUnitSelection(env), "ORVENA_UNIT", env};
-    std::ifstream conf(folder + "/unit.conf");
-    for (std::string line; std::getline(conf, line);) {
-        const auto value = Trim(line);
-        if (value.empty() || value.front() == '#') continue;
-        return {ParseUnitSelection(value), "unit.conf", std::string(value)};
+    ResolvedSelection resolved;
+    if (const char* env = std::getenv("ORVENA_UNIT"); env && !Trim(env).empty()) {
+        resolved.source = "ORVENA_UNIT";
+        resolved.text = env;
+    } else {
+        for (const std::string& line : ReadLines(folder + "/unit.conf")) {
+            if (!IsValueLine(line)) continue;
+            resolved.source = "unit.conf";
+            resolved.text = std::string(Trim(line));
+            break;
+        }
     }
-    return {UnitSelection{}, "auto", "auto"};
+    if (resolved.source.empty()) return {UnitSelection{}, "auto", "auto", {}};
+    resolved.selection = ParseUnitSelection(resolved.text, &resolved.problem);
+    return resolved;
+}
+
+std::optional<double> StoredMicGain(const std::string& folder, const std::string& deviceName) {
+    for (const std::string& line : ReadLines(folder + "/unit.conf")) {
+        const auto microphone = MicrophoneLine(line);
+        if (microphone && microphone->argument == deviceName && microphone->gainDb)
+            return microphone->gainDb;
+    }
+    return std::nullopt;
+}
+
+bool StoreMicSelection(const std::string& folder, UnitSelection microphone, std::string* error) {
+    const std::string path = folder + "/unit.conf";
+    if (!microphone.gainDb) microphone.gainDb = StoredMicGain(folder, microphone.argument);
+    std::vector<std::string> kept;
+    bool selectionWritten = false;
+    for (const std::string& line : ReadLines(path)) {
+        if (!IsValueLine(line)) {
+            kept.push_back(line);
+            continue;
+        }
+        const bool first = !selectionWritten;
+        if (first) {
+            kept.push_back(FormatUnitSelection(microphone));
+            selectionWritten = true;
+        }
+        // Another microphone's gain stays for the day it is chosen again.
+        const auto other = MicrophoneLine(line);
+        if (other && other->gainDb && other->argument != microphone.argument)
+            kept.push_back(std::string(Trim(line)));
+    }
+    if (!selectionWritten) kept.push_back(FormatUnitSelection(microphone));
+
+    const std::string temporary = path + ".new";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        for (const std::string& line : kept) out << line << '\n';
+        out.flush();
+        if (!out) {
+            *error = "Не удалось записать файл " + path;
+            return false;
+        }
+    }
+    std::error_code failure;
+    std::filesystem::rename(temporary, path, failure);
+    if (failure) {
+        std::filesystem::remove(temporary, failure);
+        *error = "Не удалось записать файл " + path;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace usblink

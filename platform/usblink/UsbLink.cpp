@@ -8,6 +8,7 @@
 #include <string>
 
 #include "UnitFactory.h"
+#include "UnitNotice.h"
 #include "UnitSelection.h"
 
 namespace usblink {
@@ -33,6 +34,7 @@ std::optional<UnitSelection> SelectedUnit(bool explain) {
                     "wav-once:<файл>, tone:<Гц>, script:<файл или текст>");
         return std::nullopt;
     }
+    if (explain && !resolved.problem.empty()) AddUnitNotice(resolved.problem);
     if (resolved.selection->scheme != UnitScheme::Auto) return resolved.selection;
     auto concrete = ResolveAuto();
     if (!concrete && explain) Explain("блок обработки сигнала и микрофон не найдены");

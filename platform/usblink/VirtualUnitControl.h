@@ -14,6 +14,11 @@ FirmwareSettings VirtualUnitFirmware();
 // from now, as a computer that stops reading the unit for that long.
 void HoldVirtualUnitReader(uint32_t milliseconds);
 
+// The gain of the microphone unit open now, in dB; the next captured buffer
+// uses it. Opening a microphone unit sets it from its selection or unit.conf.
+void SetMicrophoneGain(double gainDb);
+double MicrophoneGain();
+
 // While pulled, every virtual unit's link dies as a real one does when its
 // cable is pulled; units opened after it is plugged back work again.
 void SetVirtualUnitCablePulled(bool pulled);

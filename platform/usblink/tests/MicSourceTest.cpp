@@ -11,6 +11,8 @@
 
 #include "MicSource.h"
 #include "UnitFactory.h"
+#include "UnitNotice.h"
+#include "VirtualUnitControl.h"
 
 namespace {
 
@@ -33,8 +35,10 @@ protected:
         home_ = std::filesystem::temp_directory_path() / ("mic-home-" + std::to_string(::getpid()));
         std::filesystem::create_directories(home_);
         setenv("HOME", home_.c_str(), 1);
+        savedFolder_ = std::filesystem::current_path();
     }
     void TearDown() override {
+        std::filesystem::current_path(savedFolder_);
         setenv("HOME", savedHome_.c_str(), 1);
         std::filesystem::remove_all(home_);
     }
@@ -43,6 +47,7 @@ protected:
                                               "description \"test capture\" }\n}\n";
     }
 
+    std::filesystem::path savedFolder_;
     std::string savedHome_;
     std::filesystem::path home_;
 };
@@ -71,6 +76,48 @@ TEST_F(MicSourceTest, ACaptureDeviceIsFoundByDefaultOrByNameAndAutoPicksIt) {
     }
     std::string error;
     EXPECT_EQ(MicSource::Open("USB Headset", &error), nullptr);
+    EXPECT_EQ(error, "Микрофон \"USB Headset\" не найден");
+}
+
+// unit.conf in the working folder keeps the gains; a gone device's own
+// gain does not follow it to the default device.
+TEST_F(MicSourceTest, TheGainComesFromTheSelectionOrUnitConfAndAGoneDeviceFallsBack) {
+    AddCaptureDevice();
+    std::ofstream(home_ / "unit.conf") << "mic:USB Headset gain 12 dB\nmic gain 6 dB\n"
+                                          "mic:orvenatest gain -2 dB\n";
+    std::filesystem::current_path(home_);
+    TakeUnitNotice();
+    const struct {
+        UnitSelection selection;
+        double gain;
+        bool fellBack;
+    } cases[] = {
+        {{UnitScheme::Mic, "USB Headset", 12.0}, 6.0, true},
+        {{UnitScheme::Mic, "orvenatest", 9.0}, 9.0, false},
+        {{UnitScheme::Mic, "orvenatest"}, -2.0, false},
+        {{UnitScheme::Mic, ""}, 6.0, false},
+    };
+    for (const auto& c : cases) {
+        SetMicrophoneGain(0.0);
+        std::string error;
+        const auto source = OpenMicrophone(c.selection, &error);
+        ASSERT_NE(source, nullptr) << c.selection.argument << ": " << error;
+        EXPECT_DOUBLE_EQ(MicrophoneGain(), c.gain) << c.selection.argument;
+        const std::string notice = TakeUnitNotice();
+        if (c.fellBack) {
+            EXPECT_EQ(notice,
+                      "Микрофон \"USB Headset\" не найден; используется микрофон по умолчанию");
+        } else {
+            EXPECT_EQ(notice, "") << c.selection.argument;
+        }
+    }
+    SetMicrophoneGain(0.0);
+}
+
+TEST_F(MicSourceTest, WithNoCaptureDeviceAtAllAStoredMicrophoneIsReportedMissing) {
+    if (SerialUnitAttached()) GTEST_SKIP() << "a serial unit is attached to this machine";
+    std::string error;
+    EXPECT_EQ(OpenMicrophone({UnitScheme::Mic, "USB Headset"}, &error), nullptr);
     EXPECT_EQ(error, "Микрофон \"USB Headset\" не найден");
 }
 

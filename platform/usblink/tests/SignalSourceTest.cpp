@@ -264,6 +264,29 @@ TEST(CaptureResamplerFeed, FakeDevicesGiveAnUnbrokenToneAtTheUnitRate) {
     }
 }
 
+// The microphone's gain scales what the unit streams; beyond full scale it clips.
+TEST(CaptureResamplerFeed, TheGainScalesTheSamplesAndClipsAtFullScale) {
+    const struct {
+        float amplitude;
+        float gain;
+        int expectedPeak;
+    } cases[] = {{0.01f, 1.0f, 328}, {0.01f, 10.0f, 3277}, {0.2f, 0.5f, 3277}, {0.5f, 4.0f, 32767}};
+    for (const auto& c : cases) {
+        CaptureResampler resampler(48000);
+        std::vector<float> buffer(48000);
+        for (size_t i = 0; i < buffer.size(); ++i)
+            buffer[i] = c.amplitude * std::sin(2 * std::numbers::pi * 200 * i / 48000.0);
+        resampler.OnCapture(buffer.data(), buffer.size(), 1, c.gain);
+        std::vector<int16_t> out;
+        resampler.Drain(out);
+        ASSERT_GT(out.size(), 4000u);
+        int peak = 0;
+        for (size_t i = 2000; i < out.size(); ++i) peak = std::max(peak, std::abs(int(out[i])));
+        EXPECT_NEAR(peak, c.expectedPeak, c.expectedPeak * 0.02 + 2)
+            << c.amplitude << " x " << c.gain;
+    }
+}
+
 TEST(CaptureResamplerFeed, AConsumerTwoSecondsBehindLosesFramesAndSaysSo) {
     CaptureResampler resampler(48000);
     std::vector<float> buffer(48000 * 3, 0.1f);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "UnitSelection.h"
 
@@ -35,12 +36,44 @@ TEST(UnitSelectionParse, KnownValuesAndTheirArguments) {
         {"Serial:/dev/ttyUSB0", std::nullopt},
         {"", std::nullopt},
         {"usb", std::nullopt},
+        {"mic:USB Headset gain 12 dB", UnitSelection{UnitScheme::Mic, "USB Headset", 12.0}},
+        {"mic gain -3.5 dB", UnitSelection{UnitScheme::Mic, "", -3.5}},
+        {"mic:Built-in gain +6,5 DB", UnitSelection{UnitScheme::Mic, "Built-in", 6.5}},
+        {"mic:X gain 40 dB", UnitSelection{UnitScheme::Mic, "X", 40.0}},
+        // Without all three gain words the text stays the device's name.
+        {"mic:Studio gain", UnitSelection{UnitScheme::Mic, "Studio gain"}},
+        {"mic:Studio 12 dB", UnitSelection{UnitScheme::Mic, "Studio 12 dB"}},
+        // Only a microphone has a gain of ours; a tone keeps its own words.
+        {"tone:300 gain 6 dB", UnitSelection{UnitScheme::Tone, "300 gain 6 dB"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ParseUnitSelection(c.text), c.expected) << c.text;
         if (c.expected) {
             EXPECT_EQ(ParseUnitSelection(FormatUnitSelection(*c.expected)), c.expected) << c.text;
         }
+    }
+}
+
+// A refused gain leaves the microphone usable without one, and says why.
+TEST(UnitSelectionParse, AGainOutOfRangeOrNotANumberIsRefusedWithAMessage) {
+    const struct {
+        const char* text;
+        const char* problemHolds;
+    } cases[] = {
+        {"mic:USB gain 41 dB", "вне допустимого диапазона"},
+        {"mic gain -20.5 dB", "вне допустимого диапазона"},
+        {"mic:USB gain loud dB", "не число"},
+        {"mic:USB gain 12x dB", "не число"},
+        {"mic:USB gain nan dB", "не число"},
+        {"mic:USB gain inf dB", "не число"},
+    };
+    for (const auto& c : cases) {
+        std::string problem;
+        const auto selection = ParseUnitSelection(c.text, &problem);
+        ASSERT_TRUE(selection) << c.text;
+        EXPECT_EQ(selection->scheme, UnitScheme::Mic) << c.text;
+        EXPECT_EQ(selection->gainDb, std::nullopt) << c.text;
+        EXPECT_NE(problem.find(c.problemHolds), std::string::npos) << c.text << ": " << problem;
     }
 }
 
@@ -57,6 +90,14 @@ protected:
         std::filesystem::remove_all(folder_);
     }
     void WriteConf(const std::string& text) { std::ofstream(folder_ / "unit.conf") << text; }
+    std::string ReadConf() const {
+        std::ifstream file(folder_ / "unit.conf");
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+    void Store(const UnitSelection& microphone) {
+        std::string error;
+        ASSERT_TRUE(usblink::StoreMicSelection(folder_, microphone, &error)) << error;
+    }
 
     std::filesystem::path folder_;
 };
@@ -82,6 +123,49 @@ TEST_F(UnitSelectionResolve, AnUnknownValueIsKeptForTheMessage) {
     const auto resolved = usblink::ResolveUnitSelection(folder_);
     EXPECT_FALSE(resolved.selection.has_value());
     EXPECT_EQ(resolved.text, "usb0");
+}
+
+}  // namespace
+
+namespace {
+
+// What the signal check writes: the chosen microphone becomes the selection,
+// every microphone keeps its gain, the teacher's comments stay.
+TEST_F(UnitSelectionResolve, StoringAMicrophoneKeepsCommentsAndEveryDevicesGain) {
+    WriteConf("# the therapist's notes\nwav:/srv/a.wav\n");
+    Store({UnitScheme::Mic, "USB Headset", 12.0});
+    EXPECT_EQ(ReadConf(), "# the therapist's notes\nmic:USB Headset gain 12 dB\n");
+
+    Store({UnitScheme::Mic, ""});
+    EXPECT_EQ(ReadConf(), "# the therapist's notes\nmic\nmic:USB Headset gain 12 dB\n");
+    EXPECT_EQ(usblink::StoredMicGain(folder_, ""), std::nullopt);
+
+    Store({UnitScheme::Mic, "", -4.5});
+    // Chosen again, the headset finds its own gain.
+    Store({UnitScheme::Mic, "USB Headset"});
+    EXPECT_EQ(ReadConf(),
+              "# the therapist's notes\nmic:USB Headset gain 12 dB\nmic gain -4.5 dB\n");
+    EXPECT_EQ(usblink::StoredMicGain(folder_, ""), -4.5);
+
+    // A restart reads the selection with its gain.
+    EXPECT_EQ(usblink::ResolveUnitSelection(folder_).selection,
+              (UnitSelection{UnitScheme::Mic, "USB Headset", 12.0}));
+}
+
+TEST_F(UnitSelectionResolve, AMicrophoneIsStoredInAFolderWithoutUnitConf) {
+    Store({UnitScheme::Mic, "Built-in", 3.0});
+    EXPECT_EQ(ReadConf(), "mic:Built-in gain 3 dB\n");
+    std::string error;
+    EXPECT_FALSE(usblink::StoreMicSelection((folder_ / "gone").string(),
+                                            {UnitScheme::Mic, "Built-in"}, &error));
+    EXPECT_NE(error.find("Не удалось записать файл"), std::string::npos);
+}
+
+TEST_F(UnitSelectionResolve, ARefusedGainIsKeptForTheMessage) {
+    WriteConf("mic:USB gain 99 dB\n");
+    const auto resolved = usblink::ResolveUnitSelection(folder_);
+    EXPECT_EQ(resolved.selection, (UnitSelection{UnitScheme::Mic, "USB"}));
+    EXPECT_NE(resolved.problem.find("99"), std::string::npos);
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include "BackgroundWait.h"
 #include "ClickLabel.h"
 #include "MenuTitles.h"
+#include "SignalCheckForm.h"
+#include "SignalTap.h"
+#include "SwitchFaces.h"
 #include "UnitCheck.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Image.h"
@@ -57,15 +60,27 @@ void LoadPicture(forms::TImage* image, std::string_view path) {
     image->SetPicture(bitmap);
 }
 
-forms::TSpeedButton* MakeSwitch(QWidget* parent, int x, int y, int group, const char* glyph) {
+constexpr const char* kSplashGlyph = "forms\\TForm1\\SbDontShowSplash.bmp";
+constexpr const char* kStatisticsGlyph = "forms\\TForm1\\SbUseStatistics.bmp";
+constexpr const char* kKeyboardGlyph = "forms\\TForm1\\SbShowVirtKb.bmp";
+
+forms::TSpeedButton* MakeSwitch(QWidget* parent, int x, int y, int group) {
     auto* button = new forms::TSpeedButton(parent);
     button->setGeometry(x, y, kSwitchSize, kSwitchSize);
     button->SetGroupIndex(group);
     button->SetAllowAllUp(true);
     button->SetDown(true);
-    forms::TBitmap bitmap;
-    if (bitmap.LoadFromFile(glyph)) button->SetGlyph(bitmap);
     return button;
+}
+
+// The switch's glyph at the screen's scale, in its on and off faces; the
+// faces are drawn at the final size so their edges stay crisp.
+void DressSwitch(forms::TSpeedButton* button, const char* glyphPath, double scale) {
+    forms::TBitmap glyph;
+    if (!glyph.LoadFromFile(glyphPath)) return;
+    glyph.Resize(Truncated(glyph.Width() * scale), Truncated(glyph.Height() * scale));
+    button->SetGlyph(SwitchFaces(glyph));
+    button->SetNumGlyphs(kSwitchFaces);
 }
 
 // Left (and width, but not of speed buttons) stretched from the height's
@@ -89,12 +104,13 @@ void TForm1::EndProcessNow() {
     std::_Exit(0);
 }
 
-TForm1::TForm1(VoxHost& host, ProcessEnder endProcess)
-    : host_(host), endProcess_(std::move(endProcess)), scroll_(kTitleCount) {
+TForm1::TForm1(VoxHost& host, ProcessEnder endProcess, SignalTap* signalTap)
+    : host_(host), endProcess_(std::move(endProcess)), signalTap_(signalTap), scroll_(kTitleCount) {
     CreateControls();
     ConnectHandlers();
     FillMenuLines();
     if (!OpenUnit()) return;
+    ShowUnitNotice();
     // The Russian keyboard layout is the desktop's business here.
     ReadSettings();
     host_.InitExers();
@@ -139,12 +155,21 @@ void TForm1::CreateControls() {
     IScrollDown->hide();
 
     const QFont switchFont = forms::MakeFont("Arial", 16, true);
-    SbDontShowSplash = MakeSwitch(PanelMain, 56, 434, 1, "forms\\TForm1\\SbDontShowSplash.bmp");
+    SbDontShowSplash = MakeSwitch(PanelMain, 56, 434, 1);
     Label6 = MakeLabel(PanelMain, 94, 442, "Показывать заставку", switchFont);
-    SbUseStatistics = MakeSwitch(PanelMain, 56, 477, 2, "forms\\TForm1\\SbUseStatistics.bmp");
+    SbUseStatistics = MakeSwitch(PanelMain, 56, 477, 2);
     LUseStat = MakeLabel(PanelMain, 95, 486, "Собирать статистику", switchFont);
-    SbShowVirtKb = MakeSwitch(PanelMain, 56, 521, 3, "forms\\TForm1\\SbShowVirtKb.bmp");
+    SbShowVirtKb = MakeSwitch(PanelMain, 56, 521, 3);
     LShowVirtKbd = MakeLabel(PanelMain, 94, 526, "Показывать клавиатуру", switchFont);
+    // Below the switches, where the splash shows its version line.
+    SbSignalCheck = new forms::TSpeedButton(PanelMain);
+    SbSignalCheck->setGeometry(56, 562, kSwitchSize, kSwitchSize);
+    SbSignalCheck->hide();
+    LSignalCheck = MakeLabel(PanelMain, 94, 568, "Проверка сигнала", switchFont);
+    LSignalCheck->hide();
+    forms::SetHandCursor(SbSignalCheck);
+    forms::SetHandCursor(LSignalCheck);
+    DressSwitches();
 
     LRas = MakeLabel(PanelMain, 52, 352, "РАС", forms::MakeFont("Arial", 18, true));
     LRas->resize(205, 22);
@@ -185,6 +210,8 @@ void TForm1::ConnectHandlers() {
     IScrollTop->OnClick = [this] { ScrollUp(); };
     IScrollDown->OnClick = [this] { ScrollDown(); };
     LRas->OnClick = [this] { LRasClick(); };
+    SbSignalCheck->OnClick = [this] { SignalCheckClick(); };
+    LSignalCheck->OnClick = [this] { SignalCheckClick(); };
 
     ConnectSwitch(SbDontShowSplash, Label6, [this](bool on) { settings_.Write(kKeySplash, on); });
     ConnectSwitch(SbShowVirtKb, LShowVirtKbd, [this](bool on) {
@@ -246,6 +273,28 @@ void TForm1::FirstShowing() {
     scaleY_ = screen.height() / static_cast<double>(kDesignHeight);
     scaleX_ = screen.width() / static_cast<double>(kDesignWidth);
     ScaleForScreen();
+    if (SignalCheckWantedAtStart())
+        QMetaObject::invokeMethod(
+            this, [this] { SignalCheckClick(); }, Qt::QueuedConnection);
+}
+
+// A microphone needs its gain set once before the thresholds mean anything.
+bool TForm1::SignalCheckWantedAtStart() {
+    return signalTap_ && unitAccepted_ && signalTap_->Unit().kind == UnitKind::Microphone &&
+           !signalTap_->GainStored();
+}
+
+void TForm1::ShowUnitNotice() {
+    if (!signalTap_) return;
+    const std::string notice = signalTap_->TakeNotice();
+    if (!notice.empty()) platform::ShowMessageBox(kCaption, notice);
+}
+
+void TForm1::SignalCheckClick() {
+    if (!signalTap_ || !unitAccepted_) return;
+    TSignalCheckForm check(*signalTap_, this);
+    check.move(geometry().center() - check.rect().center());
+    check.exec();
 }
 
 void TForm1::ScaleForScreen() {
@@ -257,12 +306,14 @@ void TForm1::ScaleForScreen() {
     ImageBackground->setGeometry(PanelMain->rect());
     StretchArrow(IScrollTop);
     StretchArrow(IScrollDown);
-    for (forms::TSpeedButton* button : {SbDontShowSplash, SbUseStatistics, SbShowVirtKb}) {
-        forms::TBitmap glyph = button->Glyph();
-        if (glyph.Empty()) continue;
-        glyph.Resize(Truncated(glyph.Width() * scaleY_), Truncated(glyph.Height() * scaleY_));
-        button->SetGlyph(glyph);
-    }
+    DressSwitches();
+}
+
+void TForm1::DressSwitches() {
+    DressSwitch(SbDontShowSplash, kSplashGlyph, scaleY_);
+    DressSwitch(SbUseStatistics, kStatisticsGlyph, scaleY_);
+    DressSwitch(SbShowVirtKb, kKeyboardGlyph, scaleY_);
+    SbSignalCheck->SetGlyph(SignalCheckFace(Truncated((kSwitchSize - 1) * scaleY_)));
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -280,6 +331,8 @@ void TForm1::ShowMenu() {
     LabelExit->show();
     IScrollTop->show();
     IScrollDown->show();
+    SbSignalCheck->setVisible(signalTap_ != nullptr);
+    LSignalCheck->setVisible(signalTap_ != nullptr);
     splashMode_ = false;
 }
 

@@ -21,6 +21,7 @@ class TSpeedButton;
 namespace voxmenu {
 
 class TClickLabel;
+class SignalTap;
 
 class TForm1 : public forms::TForm {
 public:
@@ -30,7 +31,10 @@ public:
 
     // Opens and checks the unit; when the unit cannot be used the message is
     // shown and endProcess runs (a test's ender returns, leaving the window inert).
-    explicit TForm1(VoxHost& host, ProcessEnder endProcess = EndProcessNow);
+    // With a signal tap the menu has the "Проверка сигнала" item, and a
+    // microphone without a stored gain opens that window on the first showing.
+    explicit TForm1(VoxHost& host, ProcessEnder endProcess = EndProcessNow,
+                    SignalTap* signalTap = nullptr);
     ~TForm1() override;
 
     bool SplashMode() const { return splashMode_; }
@@ -53,6 +57,8 @@ public:
     TClickLabel* LUseStat;
     forms::TSpeedButton* SbShowVirtKb;
     TClickLabel* LShowVirtKbd;
+    forms::TSpeedButton* SbSignalCheck;
+    TClickLabel* LSignalCheck;
     TClickLabel* LRas;
     TClickLabel* LModif;
     TClickLabel* LYear;
@@ -69,6 +75,8 @@ public:
     void MenuLineMouseMove(int line, int y);
     void MenuLineClick(int line);
     void LRasClick();
+    // Shows "Проверка сигнала" modally.
+    void SignalCheckClick();
 
 protected:
     void HandleKeyDown(int& key, forms::TShiftState shift) override;
@@ -93,11 +101,15 @@ private:
     void ShowAgain();
     void FillMenuLines();
     void ResetHover();
+    void DressSwitches();
+    void ShowUnitNotice();
+    bool SignalCheckWantedAtStart();
     void ShowHelp();
     void EndProcess();
 
     VoxHost& host_;
     ProcessEnder endProcess_;
+    SignalTap* signalTap_;
     LauncherSettings settings_;
     MenuScroll scroll_;
     MenuDrag drag_;

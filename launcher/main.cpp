@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "DriverSignalTap.h"
 #include "Form1.h"
 #include "VoxSoundHost.h"
 #include "platform/forms/Controls.h"
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
         QIcon(QString::fromStdString(platform::AbsolutePath(platform::kWindowIcon))));
 
     voxmenu::VoxSoundHost host;
-    auto* form = new voxmenu::TForm1(host);
+    voxmenu::DriverSignalTap signalTap(host);
+    auto* form = new voxmenu::TForm1(host, voxmenu::TForm1::EndProcessNow, &signalTap);
     QObject::connect(form, &QObject::destroyed, &app, &QCoreApplication::quit);
     form->ShowFullScreen();
     return QApplication::exec();

@@ -72,14 +72,16 @@ void DrawMenu(QPainter& p, const QSize& size) {
     DrawScrollHint(p, QPointF(510, 110), true);
     DrawScrollHint(p, QPointF(510, 420), false);
 
-    // Exit, "РАС" and the three switches on the left board.
-    DrawBoard(p, QRectF(34, 338, 300, 238));
+    // Exit, "РАС", the three switches and "Проверка сигнала" on the left
+    // board, which runs on below the screen's edge.
+    DrawBoard(p, QRectF(34, 338, 300, 272));
     DrawPaperStrip(p, QRectF(100, 388, 106, 38), 12);
     p.save();
     kit::MapIconGrid(p, QRectF(62, 390, 32, 34));
     kit::icons::Door(p);
     p.restore();
     launcher::DrawSwitchStrips(p);
+    DrawPaperStrip(p, QRectF(90, 564, 232, 32));
 }
 
 // The arrows stand on the menu, so each carries the piece of the menu behind it.

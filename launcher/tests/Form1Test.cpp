@@ -8,6 +8,7 @@
 
 #include "ClickLabel.h"
 #include "MenuTitles.h"
+#include "SwitchFaces.h"
 #include "UnitCheck.h"
 #include "platform/forms/Color.h"
 #include "platform/forms/Image.h"
@@ -406,7 +407,7 @@ TEST_F(Form1ScreenTest, WideScreenStretchesPlacesButNotSwitchButtons) {
     // 380,176 205x22 at 1.28, then left and width by 1.6 / 1.28, each step truncated.
     EXPECT_EQ(form->MenuLines[0]->geometry(), QRect(607, 225, 327, 28));
     EXPECT_EQ(form->SbDontShowSplash->geometry(), QRect(88, 555, 42, 42));
-    EXPECT_EQ(form->SbDontShowSplash->Glyph().Width(), 40);
+    EXPECT_EQ(form->SbDontShowSplash->Glyph().Width(), 40 * kSwitchFaces);
     EXPECT_EQ(form->SbDontShowSplash->Glyph().Height(), 40);
     EXPECT_EQ(form->IScrollTop->Picture().Width(), 155);
     EXPECT_EQ(form->IScrollTop->Picture().Height(), 154);

@@ -10,8 +10,7 @@ std::vector<CaptureDevice> ListCaptureDevices() {
     const PaDeviceIndex defaultDevice = Pa_GetDefaultInputDevice();
     for (PaDeviceIndex i = 0; i < Pa_GetDeviceCount(); ++i) {
         const PaDeviceInfo* info = Pa_GetDeviceInfo(i);
-        if (info && info->maxInputChannels > 0)
-            devices.push_back({info->name, i == defaultDevice});
+        if (info && info->maxInputChannels > 0) devices.push_back({info->name, i == defaultDevice});
     }
     Pa_Terminate();
     return devices;

@@ -126,6 +126,29 @@ std::vector<std::string> ReadLines(const std::string& path) {
     return lines;
 }
 
+// Replaces the file at once, so a failure leaves the old one whole.
+bool WriteLines(const std::string& path, const std::vector<std::string>& lines,
+                std::string* error) {
+    const std::string temporary = path + ".new";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        for (const std::string& line : lines) out << line << '\n';
+        out.flush();
+        if (!out) {
+            *error = "Не удалось записать файл " + path;
+            return false;
+        }
+    }
+    std::error_code failure;
+    std::filesystem::rename(temporary, path, failure);
+    if (failure) {
+        std::filesystem::remove(temporary, failure);
+        *error = "Не удалось записать файл " + path;
+        return false;
+    }
+    return true;
+}
+
 std::optional<UnitSelection> MicrophoneLine(std::string_view line) {
     if (!IsValueLine(line)) return std::nullopt;
     std::string ignored;
@@ -198,8 +221,7 @@ bool StoreMicSelection(const std::string& folder, UnitSelection microphone, std:
             kept.push_back(line);
             continue;
         }
-        const bool first = !selectionWritten;
-        if (first) {
+        if (!selectionWritten) {
             kept.push_back(FormatUnitSelection(microphone));
             selectionWritten = true;
         }
@@ -209,25 +231,32 @@ bool StoreMicSelection(const std::string& folder, UnitSelection microphone, std:
             kept.push_back(std::string(Trim(line)));
     }
     if (!selectionWritten) kept.push_back(FormatUnitSelection(microphone));
+    return WriteLines(path, kept, error);
+}
 
-    const std::string temporary = path + ".new";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        for (const std::string& line : kept) out << line << '\n';
-        out.flush();
-        if (!out) {
-            *error = "Не удалось записать файл " + path;
-            return false;
+bool StoreMicGain(const std::string& folder, const std::string& deviceName, double gainDb,
+                  std::string* error) {
+    const std::string path = folder + "/unit.conf";
+    const std::string record =
+        FormatUnitSelection({UnitScheme::Mic, deviceName, std::round(gainDb * 10.0) / 10.0});
+    std::vector<std::string> kept;
+    bool stored = false;
+    bool anyValue = false;
+    for (const std::string& line : ReadLines(path)) {
+        const auto microphone = MicrophoneLine(line);
+        anyValue = anyValue || IsValueLine(line);
+        if (!microphone || microphone->argument != deviceName) {
+            kept.push_back(line);
+        } else if (!stored) {
+            kept.push_back(record);
+            stored = true;
         }
     }
-    std::error_code failure;
-    std::filesystem::rename(temporary, path, failure);
-    if (failure) {
-        std::filesystem::remove(temporary, failure);
-        *error = "Не удалось записать файл " + path;
-        return false;
+    if (!stored) {
+        if (!anyValue) kept.push_back("auto");
+        kept.push_back(record);
     }
-    return true;
+    return WriteLines(path, kept, error);
 }
 
 }  // namespace usblink

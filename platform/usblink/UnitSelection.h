@@ -63,4 +63,10 @@ std::optional<double> StoredMicGain(const std::string& folder, const std::string
 // stored for other microphones. False with a Russian message on failure.
 bool StoreMicSelection(const std::string& folder, UnitSelection microphone, std::string* error);
 
+// Stores a microphone's gain without changing which unit is selected: its
+// line gets the gain where it stands, or a gain line is added (after "auto"
+// when unit.conf selected nothing, so that a unit attached later still wins).
+bool StoreMicGain(const std::string& folder, const std::string& deviceName, double gainDb,
+                  std::string* error);
+
 }  // namespace usblink

@@ -18,7 +18,8 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton bu
 FormFixture::~FormFixture() { delete form.data(); }
 
 TForm1* FormFixture::MakeForm() {
-    form = new TForm1(host, [this] { ended = true; });
+    form = new TForm1(
+        host, [this] { ended = true; }, signalTap);
     return form;
 }
 

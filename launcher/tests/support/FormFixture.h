@@ -29,6 +29,7 @@ protected:
     LauncherFolder folder;
     RecordingHost host;
     platform::MessageRecorder messages;
+    SignalTap* signalTap = nullptr;  // set before MakeForm for the signal-check item
     bool ended = false;
     QPointer<TForm1> form;
 };

@@ -161,6 +161,31 @@ TEST_F(UnitSelectionResolve, AMicrophoneIsStoredInAFolderWithoutUnitConf) {
     EXPECT_NE(error.find("Не удалось записать файл"), std::string::npos);
 }
 
+// A calibrated gain changes no unit choice: with "auto" a serial unit
+// attached later still wins; a chosen microphone's line takes the gain.
+TEST_F(UnitSelectionResolve, StoringAGainKeepsTheSelection) {
+    const struct {
+        const char* before;
+        const char* device;
+        double gain;
+        const char* after;
+    } cases[] = {
+        {"", "", 14.5, "auto\nmic gain 14.5 dB\n"},
+        {"# notes\n", "", 3, "# notes\nauto\nmic gain 3 dB\n"},
+        {"auto\nmic gain 3 dB\n", "", -2, "auto\nmic gain -2 dB\n"},
+        {"mic:USB\n", "USB", 6, "mic:USB gain 6 dB\n"},
+        {"mic:USB gain 1 dB\nmic gain 3 dB\n", "", 9, "mic:USB gain 1 dB\nmic gain 9 dB\n"},
+        {"serial:/dev/ttyUSB0\n", "", 12, "serial:/dev/ttyUSB0\nmic gain 12 dB\n"},
+    };
+    for (const auto& c : cases) {
+        WriteConf(c.before);
+        std::string error;
+        ASSERT_TRUE(usblink::StoreMicGain(folder_, c.device, c.gain, &error)) << error;
+        EXPECT_EQ(ReadConf(), c.after) << c.before;
+        EXPECT_EQ(usblink::StoredMicGain(folder_, c.device), c.gain) << c.before;
+    }
+}
+
 TEST_F(UnitSelectionResolve, ARefusedGainIsKeptForTheMessage) {
     WriteConf("mic:USB gain 99 dB\n");
     const auto resolved = usblink::ResolveUnitSelection(folder_);

@@ -13,9 +13,12 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -292,6 +295,109 @@ void BM_CpuPerThreadDuringAnExercise(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CpuPerThreadDuringAnExercise)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Sound onset to the first loudness value a window receives, the whole road:
+// the virtual unit's scripted source (0.8 s of silence, then 0.4 s of tone,
+// over and over), the driver, the polling thread and the window's
+// AddAmplitudeData, run through ProcessorCreateTest. "rise": the first value
+// above the floor; "loud": the first above -30 dB; milliseconds from the
+// onset, median and 95th percentile. Argument: the number of onsets.
+using Clock = std::chrono::steady_clock;
+
+class TOnsetWindow : public TGameForm {
+public:
+    struct Arrival {
+        double dB;
+        Clock::time_point at;
+    };
+    // Measures for `seconds` instead of showing itself.
+    void RunExercise(int32_t, int16_t, const std::string&) override {
+        const auto before = Clock::now();
+        StartMeasuring();
+        scanStart = before + (Clock::now() - before) / 2;
+        QEventLoop loop;
+        QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
+        loop.exec();
+        StopMeasuring();
+    }
+    // Polling thread.
+    void AddAmplitudeData(const double* values, int32_t count) override {
+        const Clock::time_point now = Clock::now();
+        const std::lock_guard lock(mutex);
+        for (int32_t i = 0; i < count; ++i) arrivals.push_back({values[i], now});
+    }
+
+    double seconds = 0;
+    Clock::time_point scanStart;
+    std::mutex mutex;
+    std::vector<Arrival> arrivals;
+};
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<size_t>(share * values.size()))];
+}
+
+void BM_OnsetToLoudnessThroughThePollingThread(benchmark::State& state) {
+    constexpr uint64_t kSilenceSamples = 18750;  // 0.8 s
+    constexpr uint64_t kCycleSamples = 28125;    // 0.8 s silence + 0.4 s tone
+    constexpr uint64_t kBatch = 1280;
+    constexpr double kSampleRate = 23437.5;
+    constexpr int32_t kWindmill = 17;
+    const std::string unitBefore = std::getenv("ORVENA_UNIT") ? std::getenv("ORVENA_UNIT") : "";
+    setenv("ORVENA_UNIT", "script:silence 0.8 s; tone 300 Hz -10 dB 0.4 s; loop", 1);
+    platform::MessageRecorder quiet;
+    auto& windows = vox::ExerciseWindows::Instance();
+    TOnsetWindow* window = nullptr;
+    windows.SetCreator([&window](const std::string& name) -> QWidget* {
+        if (name != "TWindmillGameForm") return nullptr;
+        return window = TGameForm::Create<TOnsetWindow>();
+    });
+    const int onsets = static_cast<int>(state.range(0));
+    std::vector<double> rise, loud;
+    for (auto _ : state) {
+        ProcessorOpen();
+        InitExers();
+        window->seconds = (kSilenceSamples + onsets * kCycleSamples) / kSampleRate + 0.3;
+        ProcessorCreateTest(kWindmill);
+        const auto onsetAt = [&](int k) {
+            return window->scanStart +
+                   std::chrono::nanoseconds(static_cast<int64_t>(
+                       (kSilenceSamples + k * kCycleSamples) * 1e9 / kSampleRate));
+        };
+        // Value i covers samples i * 1280 .. (i + 1) * 1280 of the scan.
+        int k = 0;
+        bool risen = false;
+        for (size_t i = 0; i < window->arrivals.size() && k < onsets; ++i) {
+            const auto& [dB, at] = window->arrivals[i];
+            if ((i + 1) * kBatch <= kSilenceSamples + k * kCycleSamples) continue;
+            const double ms = std::chrono::duration<double, std::milli>(at - onsetAt(k)).count();
+            if (!risen && dB > -59.0) {
+                rise.push_back(ms);
+                risen = true;
+            }
+            if (dB > -30.0) {
+                loud.push_back(ms);
+                risen = false;
+                ++k;
+            }
+        }
+        ProcessorClose();
+    }
+    state.counters["rise_median_ms"] = Percentile(rise, 0.5);
+    state.counters["rise_p95_ms"] = Percentile(rise, 0.95);
+    state.counters["loud_median_ms"] = Percentile(loud, 0.5);
+    state.counters["loud_p95_ms"] = Percentile(loud, 0.95);
+    state.counters["onsets"] = static_cast<double>(loud.size());
+    windows.SetCreator({});
+    setenv("ORVENA_UNIT", unitBefore.c_str(), 1);
+}
+BENCHMARK(BM_OnsetToLoudnessThroughThePollingThread)
+    ->Arg(40)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -13,9 +13,10 @@
 namespace usblink {
 namespace {
 
-// Frames are made every 2 ms: fine enough that pacing adds little to the
-// latency, coarse enough to stay far under 1 % of a core.
-constexpr auto kTick = std::chrono::milliseconds(2);
+// Frames are made every 4 ms: the driver looks every 10 ms at most, so this
+// adds about 1 ms to a value's delivery on average; every 2 ms woke the
+// process 500 times a second during every exercise.
+constexpr auto kTick = std::chrono::milliseconds(4);
 // Between scans the stream thread looks at the cable this often.
 constexpr auto kIdleCheck = std::chrono::milliseconds(100);
 // After a long stall (a suspended process) the unit does not burst.

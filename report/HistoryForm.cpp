@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -143,9 +145,16 @@ THistoryForm::THistoryForm(const QString& archivePath, QWidget* parent)
     setObjectName(QStringLiteral("HistoryForm"));
     setWindowTitle(QStringLiteral("История занятий"));
     setFont(PixelFont(kFontPixels));
-    resize(1200, 760);
+    FitScreen();
     CreateControls();
     LoadLearners();
+}
+
+void THistoryForm::FitScreen() {
+    QSize size(1200, 760);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
 }
 
 void THistoryForm::CreateControls() {
@@ -162,7 +171,7 @@ void THistoryForm::CreateControls() {
     ComboChart = new QComboBox(this);
     ChartView = new QChartView(this);
     ChartView->setRenderHint(QPainter::Antialiasing);
-    ChartView->setMinimumSize(560, 380);
+    ChartView->setMinimumSize(400, 300);
     CheckAllLearners = new QCheckBox(QStringLiteral("Экспорт всех обучающихся"), this);
     BtnSaveChart = new QPushButton(QStringLiteral("Сохранить график…"), this);
     BtnPrintChart = new QPushButton(QStringLiteral("Печать графика…"), this);
@@ -187,12 +196,19 @@ void THistoryForm::CreateControls() {
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 2);
     columns->addLayout(right, 3);
-    auto* buttons = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{BtnSaveChart, BtnPrintChart, BtnSummary,
-                                                      BtnCsv, BtnJson, CheckAllLearners})
-        buttons->addWidget(w);
-    buttons->addStretch(1);
-    buttons->addWidget(BtnClose);
+    // Two rows: the chart and the summary, then the exports; narrow screens keep them all.
+    auto* chartButtons = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{BtnSaveChart, BtnPrintChart, BtnSummary})
+        chartButtons->addWidget(w);
+    chartButtons->addStretch(1);
+    auto* exportButtons = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{BtnCsv, BtnJson, CheckAllLearners})
+        exportButtons->addWidget(w);
+    exportButtons->addStretch(1);
+    exportButtons->addWidget(BtnClose);
+    auto* buttons = new QVBoxLayout;
+    buttons->addLayout(chartButtons);
+    buttons->addLayout(exportButtons);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
     layout->addLayout(buttons);

@@ -66,6 +66,8 @@ public:
     QPushButton* BtnClose;
 
 private:
+    // The window's own size, or the screen's when that is smaller.
+    void FitScreen();
     void CreateControls();
     void LoadLearners();
     void ShowLessons();

@@ -2,6 +2,7 @@
 // stored numbers, the trend sentence, the summary, the CSV and JSON exports.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -193,9 +194,12 @@ TEST_F(HistoryFormTest, ChoosingALearnerShowsTheLessonsAndTheChartOfAnExercise) 
 
     // ORVENA_HISTORY_KEEP=<folder> keeps a picture of the window to look at.
     if (const QString keep = qEnvironmentVariable("ORVENA_HISTORY_KEEP"); !keep.isEmpty()) {
-        form.resize(1280, 800);
         form.show();
-        form.grab().save(keep + QStringLiteral("/history.png"));
+        for (const QSize size : {QSize(1280, 800), QSize(800, 600)}) {
+            form.resize(size);
+            QApplication::processEvents();
+            form.grab().save(keep + QStringLiteral("/history-%1.png").arg(size.width()));
+        }
     }
 
     form.ComboExercise->setCurrentIndex(1);

@@ -3,17 +3,27 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
+#include <QThread>
 #include <QTimer>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "ClickLabel.h"
+#include "DriverSignalTap.h"
 #include "Form1.h"
+#include "SignalCheckForm.h"
+#include "SignalLevelMeter.h"
 #include "UnitCheck.h"
 #include "VoxSoundHost.h"
 #include "host/VoxSound.h"
 #include "platform/system/NamedSync.h"
+#include "platform/usblink/VirtualUnitControl.h"
 #include "support/FormFixture.h"
 #include "support/HandoverTurn.h"
 #include "support/LauncherFolder.h"
@@ -133,6 +143,79 @@ TEST_F(VoxMenuOnVirtualUnitTest, HandOverGivesTheUnitBackToTheLibrary) {
     unsetenv("ORVENA_RASDEMO");
     EXPECT_EQ(ProcessorTest(), 1);
     EXPECT_THAT(MessageTexts(), ::testing::IsEmpty());
+}
+
+// The signal check over the real library, driver and virtual unit.
+TEST_F(VoxMenuOnVirtualUnitTest, TheSignalCheckHearsTheUnitThroughTheDriver) {
+    DriverSignalTap tap(library);
+    EXPECT_EQ(tap.Unit().kind, UnitKind::Other);
+    TSignalCheckForm check(tap);
+    const auto hears = [&] {
+        for (int i = 0; i < 100; ++i) {
+            QThread::msleep(30);
+            check.PollTimerTimer();
+            if (check.LabelPrecisePitch->text().contains("220 Гц — ля")) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(hears()) << check.LabelPrecisePitch->text().toStdString();
+    EXPECT_GT(check.Meter->Level(), -40.0);
+    // The switch reopens the unit, which goes on streaming.
+    check.CheckBoxPrecise->click();
+    EXPECT_TRUE(tap.PrecisePitch());
+    EXPECT_EQ(ProcessorTest(), 1);
+    check.LabelPrecisePitch->clear();
+    EXPECT_TRUE(hears());
+}
+
+// The microphone unit chosen by "auto": a stored gain is applied at once,
+// keeps "auto" as the choice, and is read again when the unit reopens.
+class SignalTapOnMicrophoneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const char* home = std::getenv("HOME")) savedHome_ = home;
+        setenv("HOME", folder_.Path().c_str(), 1);
+        std::ofstream(folder_.File(".asoundrc"))
+            << "pcm.orvenatapmic {\n  type null\n  hint { show on description \"tap mic\" }\n}\n";
+        unsetenv("ORVENA_UNIT");
+        setenv("ORVENA_AUDIO", "null", 1);
+    }
+    void TearDown() override {
+        library_.ProcessorClose();
+        setenv("HOME", savedHome_.c_str(), 1);
+    }
+    std::string Conf() const {
+        std::ifstream file(folder_.File("unit.conf"));
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    LauncherFolder folder_;
+    std::string savedHome_;
+    VoxSoundHost library_;
+};
+
+TEST_F(SignalTapOnMicrophoneTest, AGainIsAppliedStoredAndReadAgainOnReopening) {
+    DriverSignalTap tap(library_);
+    if (tap.Unit().kind == UnitKind::Serial) GTEST_SKIP() << "a serial unit is attached";
+    ASSERT_EQ(library_.ProcessorOpen(), 1);
+    EXPECT_EQ(tap.Unit().kind, UnitKind::Microphone);
+    EXPECT_FALSE(tap.GainStored());
+    std::string error;
+    ASSERT_TRUE(tap.StoreGain(12.5, &error)) << error;
+    EXPECT_DOUBLE_EQ(tap.Gain(), 12.5);
+    EXPECT_EQ(Conf(), "auto\nmic gain 12.5 dB\n");
+    EXPECT_TRUE(tap.GainStored());
+
+    usblink::SetMicrophoneGain(0.0);
+    ASSERT_TRUE(tap.SetPrecisePitch(false, &error)) << error;
+    EXPECT_DOUBLE_EQ(tap.Gain(), 12.5) << "read from unit.conf on reopening";
+
+    ASSERT_TRUE(tap.ChooseDevice("orvenatapmic", &error)) << error;
+    EXPECT_EQ(Conf(), "mic:orvenatapmic\nmic gain 12.5 dB\n");
+    EXPECT_EQ(tap.Unit().device, "orvenatapmic");
+    EXPECT_FALSE(tap.GainStored());
+    EXPECT_DOUBLE_EQ(tap.Gain(), 0.0);
+    EXPECT_EQ(ProcessorTest(), 1);
 }
 
 }  // namespace

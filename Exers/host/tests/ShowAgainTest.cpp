@@ -40,11 +40,12 @@ protected:
     }
     void TearDown() override { forms::SetScreenSizeOverride(0, 0); }
 
-    // What the screen shows of the window once its paint has gone through,
-    // with its timers stopped so that no tick moves the picture meanwhile.
+    // What the screen shows of the window once it has been painted, with its
+    // timers stopped so that no tick moves the picture meanwhile.
     static QImage OnScreen(QWidget& window) {
         for (QTimer* timer : window.findChildren<QTimer*>()) timer->stop();
-        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        QApplication::processEvents();
+        window.repaint();  // now, not when the platform's update timer comes round
         return window.screen()->grabWindow(window.winId()).toImage();
     }
 

@@ -31,16 +31,15 @@ void DrawBell(QPainter& p, int b, bool swung) {
     p.save();
     p.translate(pivot);
     if (swung) p.rotate(kSwing);
-    // Clapper: hangs straight down, so in a swung bell it strikes the side.
-    if (swung) {
-        p.save();
-        p.rotate(-kSwing * 1.6);
-        p.setPen(kit::Outline(2.5, kit::Shade(kGold, 0.45)));
-        p.drawLine(QPointF(0, h * 0.2), QPointF(0, h * 0.98));
-        kit::DrawEllipse(p, QRectF(-h * 0.07, h * 0.92, h * 0.14, h * 0.14), QColor(150, 110, 50),
-                         2.0, kit::kOutline);
-        p.restore();
-    }
+    // Clapper: its ball peeks out under the mouth; it hangs straight down,
+    // so in a swung bell it strikes the side.
+    p.save();
+    if (swung) p.rotate(-kSwing * 1.6);
+    p.setPen(kit::Outline(2.5, kit::Shade(kGold, 0.45)));
+    p.drawLine(QPointF(0, h * 0.2), QPointF(0, h * 0.98));
+    kit::DrawEllipse(p, QRectF(-h * 0.075, h * 0.955, h * 0.15, h * 0.15), QColor(150, 110, 50),
+                     2.0, kit::kOutline);
+    p.restore();
     // The bell: a crown, a waisted body and a flared mouth.
     QPainterPath bell;
     bell.moveTo(-w * 0.18, h * 0.1);

@@ -88,7 +88,7 @@ std::string CheckHtml(const std::string& page) {
 }
 
 std::vector<std::string> Links(const std::string& page) {
-    static const std::regex kHref(R"re(href="([^"]*)")re");
+    static const std::regex kHref(R"re(\b(?:href|src)="([^"]*)")re");
     std::vector<std::string> links;
     for (auto it = std::sregex_iterator(page.begin(), page.end(), kHref);
          it != std::sregex_iterator(); ++it) {

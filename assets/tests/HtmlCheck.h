@@ -9,7 +9,7 @@ namespace manifest {
 // Empty when the page is well formed, else what is wrong first.
 std::string CheckHtml(const std::string& page);
 
-// The href values of the page's links, in order.
+// What the page leads to or shows: its href and src values, in order.
 std::vector<std::string> Links(const std::string& page);
 
 }  // namespace manifest

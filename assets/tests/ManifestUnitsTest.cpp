@@ -168,8 +168,9 @@ TEST(CheckHtml, FindsTheFaultsOfAPage) {
     for (const auto& [page, good] : cases) {
         EXPECT_EQ(CheckHtml(page).empty(), good) << page << "\n" << CheckHtml(page);
     }
-    EXPECT_EQ(Links(head + "<a href=\"index.html\">i</a><a href=\"cake.html\">c</a>"),
-              (std::vector<std::string>{"index.html", "cake.html"}));
+    EXPECT_EQ(Links(head + "<a href=\"index.html\">i</a><img src=\"pictures/cake.png\" "
+                           "alt=\"c\"><a href=\"cake.html\">c</a>"),
+              (std::vector<std::string>{"index.html", "pictures/cake.png", "cake.html"}));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ foreach(line IN LISTS help_picture_lines)
     OUTPUT ${outputs}
     COMMAND "${CMAKE_COMMAND}" -E make_directory ${folders}
     COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen ORVENA_AUDIO=null ASAN_OPTIONS=detect_leaks=0
-            $<TARGET_FILE:screenshot> ${window} "${rendered}" --size 480x360 ${words}
+            $<TARGET_FILE:screenshot> ${window} "${rendered}" --size 360x270 ${words}
     ${copies}
     DEPENDS screenshot assets "${ORVENA_STAGE_DIR}/.assets-stamp" "${help_pictures_list}"
     WORKING_DIRECTORY "${ORVENA_STAGE_DIR}"

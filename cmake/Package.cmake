@@ -22,8 +22,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Our own libraries beside the programs are no other package's.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${ORVENA_STAGE_DIR}")
-# The fonts the windows are laid out for; udev and pkexec for drvsetup.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+# The fonts the windows are laid out for, and a sans-serif face for the
+# default one: with Liberation alone fontconfig answers "sans-serif" with
+# Liberation Mono, and every message box and button is set in it. udev and
+# pkexec for drvsetup.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "udev, pkexec, xdg-utils")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_LDCONFIG OFF)

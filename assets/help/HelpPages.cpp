@@ -74,17 +74,20 @@ std::string TipList(const std::vector<const char*>& tips) {
     return list + "</ul>\n";
 }
 
-std::string Picture(bool shown, const char* file, const char* title) {
+// Exercise pictures stand at the right of the text; a dialog's above it.
+std::string Picture(bool shown, const char* file, const char* title, const char* align) {
     if (!shown) return {};
-    return "<p><img src=\"" + help::PicturePath(file) + "\" alt=\"" + title + "\"></p>\n";
+    return "<p><img src=\"" + help::PicturePath(file) + "\" alt=\"" + title + "\"" + align +
+           "></p>\n";
 }
 
 std::string ExerciseDocument(const ExercisePage& page) {
     return Document(
         page.title,
-        Picture(page.picture, page.file, page.title) + Section("Что тренирует", page.trains) +
-            Section("Как начать", page.start) + ItemList("Кнопки внизу экрана", page.settings) +
-            ItemList("Клавиши", page.keys) + Section("Что считается успехом", page.success) +
+        Picture(page.picture, page.file, page.title, " align=\"right\"") +
+            Section("Что тренирует", page.trains) + Section("Как начать", page.start) +
+            ItemList("Кнопки внизу экрана", page.settings) + ItemList("Клавиши", page.keys) +
+            Section("Что считается успехом", page.success) +
             Section("Строка в отчёте", page.statistics) + TipList(page.tips) + FooterLinks());
 }
 
@@ -111,7 +114,7 @@ std::string IndexDocument() {
 
 std::string TextDocument(const TextPage& page) {
     return Document(page.title,
-                    Picture(page.picture, page.file, page.title) + page.body + FooterLinks());
+                    Picture(page.picture, page.file, page.title, "") + page.body + FooterLinks());
 }
 
 void RegisterTextPages(kit::AssetRegistry& registry, const std::string& folder,

@@ -104,7 +104,8 @@ std::string IndexDocument() {
         "голосом. Педагог выбирает упражнение в меню, настраивает его кнопками внизу экрана, а "
         "в конце занятия сохраняет отчёт.</p>\n"
         "<h2>Как пользоваться</h2>\n" +
-        PageList(help::ProgramPages()) + "<h2>Упражнения</h2>\n<ol>\n";
+        PageList(help::ProgramPages()) + "<p>" + Link("signal_check.html", "Проверка сигнала") +
+        " — микрофон и блок.</p>\n" + "<h2>Упражнения</h2>\n<ol>\n";
     for (const ExercisePage& page : help::ExercisePages()) {
         body += "<li>" + Link(page.file, page.title) + "</li>\n";
     }

@@ -165,7 +165,7 @@ void TSignalCheckForm::ShowUnit() {
         LabelUnit->setText(
             QString("Блок обработки сигнала: версия %1, порт P2: %2. Усиление задаётся на блоке.")
                 .arg(tap_.UnitVersion())
-                .arg(p2 ? QString("0x%1").arg(*p2, 2, 16, QChar('0')).toUpper().replace("0X", "0x")
+                .arg(p2 ? "0x" + QString("%1").arg(*p2, 2, 16, QChar('0')).toUpper()
                         : QString("не читается")));
         return;
     }

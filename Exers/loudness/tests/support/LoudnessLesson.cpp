@@ -65,7 +65,7 @@ void LoudnessLesson::RunType(int32_t type, std::function<void(double)> sample,
         clock.start();
         sampler.start();
         for (Action& action : actions)
-            QTimer::singleShot(static_cast<int>(action.seconds * 1000), window_, action.run);
+            QTimer::singleShot(static_cast<int>(action.seconds * 1000), &starter, action.run);
     });
     starter.start();
     EXPECT_EQ(ProcessorCreateTest(type), 1);  // returns once the window has closed

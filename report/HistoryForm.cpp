@@ -172,6 +172,8 @@ void THistoryForm::CreateControls() {
     ChartView = new QChartView(this);
     ChartView->setRenderHint(QPainter::Antialiasing);
     ChartView->setMinimumSize(400, 300);
+    LabelVoiceRange = new QLabel(this);
+    LabelVoiceRange->setWordWrap(true);
     CheckAllLearners = new QCheckBox(QStringLiteral("Экспорт всех обучающихся"), this);
     BtnSaveChart = new QPushButton(QStringLiteral("Сохранить график…"), this);
     BtnPrintChart = new QPushButton(QStringLiteral("Печать графика…"), this);
@@ -193,6 +195,7 @@ void THistoryForm::CreateControls() {
     auto* right = new QVBoxLayout;
     right->addLayout(choosers);
     right->addWidget(ChartView, 1);
+    right->addWidget(LabelVoiceRange);
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 2);
     columns->addLayout(right, 3);
@@ -275,6 +278,8 @@ void THistoryForm::ShowLessons() {
     GridLessons->resizeColumnToContents(0);
     GridLessons->resizeColumnToContents(2);
     GridLessons->resizeRowsToContents();
+    LabelVoiceRange->setText(Q(LastVoiceRangeText(lessons_)));
+    LabelVoiceRange->setVisible(!LabelVoiceRange->text().isEmpty());
     const QSignalBlocker block(ComboExercise);
     ComboExercise->clear();
     for (const std::string& exercise : ExercisesOf(lessons_)) ComboExercise->addItem(Q(exercise));

@@ -57,6 +57,7 @@ public:
     QComboBox* ComboExercise;
     QComboBox* ComboChart;
     QChartView* ChartView;
+    QLabel* LabelVoiceRange;  // the range to offer the learner again
     QCheckBox* CheckAllLearners;
     QPushButton* BtnSaveChart;
     QPushButton* BtnPrintChart;

@@ -62,6 +62,13 @@ void ReadRecord(LessonMeasures& m, const std::string& values) {
         ReadVoiceRange(m, range.toObject());
 }
 
+// dd.MM.yyyy of the lesson.
+std::string LessonLabel(const ArchivedLesson& lesson) {
+    const QDate date =
+        QDate::fromString(QString::fromStdString(lesson.dateTime.substr(0, 10)), Qt::ISODate);
+    return date.toString(QStringLiteral("dd.MM.yyyy")).toStdString();
+}
+
 struct ExerciseLessons {
     std::vector<std::string> labels;
     std::vector<LessonMeasures> measures;
@@ -79,9 +86,7 @@ ExerciseLessons Collect(const std::vector<ArchivedLesson>& lessons, const std::s
             ReadRecord(measures, record.values);
         }
         if (!done) continue;
-        const QDate date =
-            QDate::fromString(QString::fromStdString(lesson.dateTime.substr(0, 10)), Qt::ISODate);
-        result.labels.push_back(date.toString(QStringLiteral("dd.MM.yyyy")).toStdString());
+        result.labels.push_back(LessonLabel(lesson));
         result.measures.push_back(measures);
     }
     return result;
@@ -131,6 +136,9 @@ std::string Number(double value) {
     return QLocale(QLocale::Russian).toString(value, 'g', 6).toStdString();
 }
 
+// "220–600 Гц".
+std::string RangeText(double low, double high) { return Number(low) + "–" + Number(high) + " Гц"; }
+
 // "1 занятие", "2 занятия", "5 занятий".
 std::string LessonCount(size_t n) {
     const size_t lastTwo = n % 100, last = n % 10;
@@ -173,7 +181,7 @@ Reading FirstLineReading(const ProgressChart& chart) {
             reading.texts.push_back(Number(*line.values[i]));
         } else if (const std::optional<double> high = chart.lines[1].values[i]) {
             reading.values.push_back(*high - *line.values[i]);
-            reading.texts.push_back(Number(*line.values[i]) + "–" + Number(*high) + " Гц");
+            reading.texts.push_back(RangeText(*line.values[i], *high));
         }
     }
     return reading;
@@ -222,6 +230,25 @@ std::string TrendSentence(const std::vector<ArchivedLesson>& lessons, const std:
     const char* trend = last > first ? reading.up : last < first ? reading.down : "без изменений";
     return sentence + reading.texts.front() + " на первом, " + reading.texts.back() +
            " на последнем (" + trend + ").";
+}
+
+std::string LastVoiceRangeText(const std::vector<ArchivedLesson>& lessons) {
+    for (auto lesson = lessons.rbegin(); lesson != lessons.rend(); ++lesson)
+        for (auto record = lesson->records.rbegin(); record != lesson->records.rend(); ++record) {
+            const QJsonArray ranges =
+                QJsonDocument::fromJson(QByteArray::fromStdString(record->values))
+                    .object()
+                    .value(QStringLiteral("voiceRanges"))
+                    .toArray();
+            if (ranges.isEmpty()) continue;
+            const QJsonObject range = ranges.last().toObject();  // the latest one used
+            const QJsonValue low = range.value(QStringLiteral("low"));
+            const QJsonValue high = range.value(QStringLiteral("high"));
+            if (!low.isDouble() || !high.isDouble()) continue;
+            return "Последний диапазон голоса: " + RangeText(low.toDouble(), high.toDouble()) +
+                   " (" + record->exercise + ", " + LessonLabel(*lesson) + ")";
+        }
+    return {};
 }
 
 }  // namespace report

@@ -36,4 +36,9 @@ std::vector<ProgressChart> ProgressCharts(const std::vector<ArchivedLesson>& les
 // "Мельница: 2 занятия; наибольший порог: 10 на первом, 20 на последнем (рост)."
 std::string TrendSentence(const std::vector<ArchivedLesson>& lessons, const std::string& exercise);
 
+// The voice range the learner sang in last, to be offered again:
+// "Последний диапазон голоса: 220–600 Гц (Вертолёт, 21.12.2026)", or "" when
+// no lesson kept one.
+std::string LastVoiceRangeText(const std::vector<ArchivedLesson>& lessons);
+
 }  // namespace report

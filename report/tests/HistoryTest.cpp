@@ -125,6 +125,32 @@ TEST(ProgressSeriesTest, TrendSaysWhereTheFirstLineWent) {
               "последнем (уже).");
 }
 
+TEST(ProgressSeriesTest, TheLastVoiceRangeIsTheLatestOneSung) {
+    const struct {
+        const char* what;
+        std::vector<ArchivedLesson> lessons;
+        std::string text;
+    } cases[] = {
+        {"a later lesson without one", TwoLessons(),
+         "Последний диапазон голоса: 220–600 Гц (Вертолёт, 20.12.2026)"},
+        {"the latest record and range of the latest lesson",
+         {Lesson("1", "2026-12-20",
+                 {Record("Вертолёт", R"({"kind":5,"voiceRanges":[{"low":220,"high":600}]})")}),
+          Lesson("2", "2026-12-21",
+                 {Record("Вертолёт", R"({"kind":5,"voiceRanges":[{"low":200,"high":400}]})"),
+                  Record("Лифт", R"({"kind":9,"voiceRanges":[{"low":150,"high":450},)"
+                                 R"({"low":250,"high":500}]})"),
+                  Record("Мельница", R"({"kind":4,"thresholds":[{"threshold":10}]})")})},
+         "Последний диапазон голоса: 250–500 Гц (Лифт, 21.12.2026)"},
+        {"numbers missing or damaged",
+         {Lesson("1", "2026-12-20",
+                 {Record("Вертолёт", ""), Record("Вертолёт", "{не json"),
+                  Record("Вертолёт", R"({"kind":5,"voiceRanges":[{"low":"220"}]})")})},
+         ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LastVoiceRangeText(c.lessons), c.text) << c.what;
+}
+
 TEST(ArchiveExportTest, CsvHasABomAHeaderAndOneQuotedRowPerRecord) {
     std::vector<ArchivedLesson> lessons = {Lesson(
         "1", "2026-12-20", {Record("Мельница", R"({"kind":4})", "Порог: 10\r\n\"Пауза\", 2")})};

@@ -9,6 +9,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
 
@@ -151,6 +152,8 @@ TEST_F(ArchiveEndToEndTest, TwoLessonsADayApartMakeTwoPointsOfTheWindmill) {
     const auto series = form.ChartView->chart()->series();
     ASSERT_EQ(series.size(), 1);
     EXPECT_EQ(static_cast<QLineSeries*>(series[0])->count(), 2);
+    EXPECT_EQ(form.LabelVoiceRange->text().toStdString(),
+              "Последний диапазон голоса: 220–600 Гц (Вертолёт, 21.12.2026)");
     Keep(form);
 
     const std::vector<report::ProgressChart> helicopter =

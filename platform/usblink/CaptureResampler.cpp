@@ -46,9 +46,12 @@ void CaptureResampler::OnCapture(const float* interleaved, size_t frames, int ch
 
 void CaptureResampler::Drain(std::vector<int16_t>& out) {
     if (!soxr_) return;
-    for (;;) {
-        const size_t got = ring_.Pop(input_.data(), input_.size());
+    // Only what is queued now: a device that captures faster than this
+    // resamples (an unpaced one) would keep the consumer here for good.
+    for (size_t left = ring_.Held(); left > 0;) {
+        const size_t got = ring_.Pop(input_.data(), std::min(left, input_.size()));
         if (got == 0) return;
+        left -= got;
         size_t consumed = 0;
         while (consumed < got) {
             size_t used = 0, produced = 0;

@@ -25,7 +25,7 @@ public:
     // multiplied by `gain` (the result clips when it becomes a sample).
     void OnCapture(const float* interleaved, size_t frames, int channels, float gain = 1.0f);
 
-    // Consumer: appends every sample that is ready.
+    // Consumer: appends every sample made from what was queued when it began.
     void Drain(std::vector<int16_t>& out);
 
     // Frames lost because the consumer fell two seconds behind.

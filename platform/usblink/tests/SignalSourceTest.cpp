@@ -3,10 +3,12 @@
 #include <sndfile.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
+#include <thread>
 
 #include "CaptureResampler.h"
 #include "ScriptSource.h"
@@ -285,6 +287,26 @@ TEST(CaptureResamplerFeed, TheGainScalesTheSamplesAndClipsAtFullScale) {
         EXPECT_NEAR(peak, c.expectedPeak, c.expectedPeak * 0.02 + 2)
             << c.amplitude << " x " << c.gain;
     }
+}
+
+// A device that captures faster than real time (an unpaced one, or a slow
+// consumer) must not keep the consumer in Drain while frames keep coming.
+TEST(CaptureResamplerFeed, ADrainTakesWhatWasQueuedWhenItBegan) {
+    CaptureResampler resampler(48000);
+    const std::vector<float> buffer(4096, 0.1f);
+    std::atomic<bool> drained{false};
+    std::thread device([&] {
+        // Bounded, so that a consumer that never leaves still ends the test.
+        for (int i = 0; i < 50000 && !drained; ++i)
+            resampler.OnCapture(buffer.data(), buffer.size(), 1);
+    });
+    while (resampler.DroppedFrames() == 0) std::this_thread::yield();  // the ring is full
+    std::vector<int16_t> out;
+    resampler.Drain(out);
+    drained = true;
+    device.join();
+    // At most the ring's two seconds and one chunk, resampled.
+    EXPECT_LE(out.size(), size_t((48000 * 2 + 1024) * kUnitSampleRate / 48000) + 64);
 }
 
 TEST(CaptureResamplerFeed, AConsumerTwoSecondsBehindLosesFramesAndSaysSo) {

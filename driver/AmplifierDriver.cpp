@@ -9,6 +9,7 @@ namespace driver {
 namespace {
 
 constexpr auto kClosedSleep = std::chrono::milliseconds(50);
+// While the queue is empty, or a command holds the link during a scan.
 constexpr auto kIdleSleep = std::chrono::milliseconds(10);
 
 }  // namespace
@@ -21,6 +22,7 @@ void AmplifierDriver::Start() {
 
 void AmplifierDriver::Stop() {
     terminated_.store(true);
+    state_.scanning.Wake();
     if (thread_.joinable()) {
         thread_.join();
     }
@@ -33,7 +35,7 @@ void AmplifierDriver::Execute() {
             continue;
         }
         if (!state_.gate.BeginPass(state_.scanning)) {
-            std::this_thread::sleep_for(kIdleSleep);
+            WaitForPass();
             continue;
         }
         const PassResult result = ReadPass();
@@ -45,6 +47,19 @@ void AmplifierDriver::Execute() {
             std::this_thread::sleep_for(kIdleSleep);
         }
     }
+}
+
+void AmplifierDriver::WaitForPass() {
+    ScanFlag& scanning = state_.scanning;
+    if (!scanning.load()) {
+        // Between scans: asleep until StartScan or Stop wakes it, rather than
+        // looking every 10 ms (a hundred wake-ups a second in the menu).
+        scanning.WaitUntil([&] { return scanning.load() || terminated_.load(); });
+        return;
+    }
+    // A command holds the link; StartScan wakes the thread when it gives the
+    // link back, any other command within the old 10 ms.
+    scanning.WaitUntil([&] { return state_.gate.linkFree() || terminated_.load(); }, kIdleSleep);
 }
 
 AmplifierDriver::PassResult AmplifierDriver::ReadPass() {

@@ -17,12 +17,14 @@ public:
 
     void Start();
     // Asks the thread to end and waits for it: afterwards it touches neither
-    // the device nor the transform. Its sleeps and reads are short.
+    // the device nor the transform. Its waits are woken and its reads are short.
     void Stop();
     bool Running() const { return thread_.joinable(); }
 
 private:
     void Execute();
+    // No pass may run now: waits until one may, or the thread is to end.
+    void WaitForPass();
     enum class PassResult { Read, QueueEmpty, ReadFailed };
     PassResult ReadPass();
     void RecoverFromOverrun();

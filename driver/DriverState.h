@@ -6,6 +6,7 @@
 #include "LinkGate.h"
 #include "Measures.h"
 #include "SampleRing.h"
+#include "ScanFlag.h"
 #include "Spectrum.h"
 #include "StreamDecoder.h"
 #include "Transform.h"
@@ -20,7 +21,7 @@ struct DriverState {
           measures(adcRing, transform, MeasureOutputs{amplitudeRing, freqRing, f0Ring, spectrum}) {}
 
     std::atomic<bool> opened{false};
-    std::atomic<bool> scanning{false};
+    ScanFlag scanning;
     // The acquisition ended by itself (a read failed) since the last Open.
     std::atomic<bool> acquisitionLost{false};
     LinkGate gate;

@@ -23,7 +23,7 @@ void LinkGate::Give() {
     }
 }
 
-bool LinkGate::BeginPass(const std::atomic<bool>& scanning) {
+bool LinkGate::BeginPass(const ScanFlag& scanning) {
     inPass_.store(true);
     if (!linkFree_.load() || !scanning.load()) {
         inPass_.store(false);

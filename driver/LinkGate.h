@@ -7,6 +7,8 @@
 // function that runs several exchanges keeps the link for all of them.
 #include <atomic>
 
+#include "ScanFlag.h"
+
 namespace driver {
 
 class LinkGate {
@@ -18,7 +20,7 @@ public:
 
     // Acquisition thread: true when a reading pass may run now; it lasts
     // until EndPass. The scanning flag is checked inside the handshake.
-    bool BeginPass(const std::atomic<bool>& scanning);
+    bool BeginPass(const ScanFlag& scanning);
     void EndPass() { inPass_.store(false); }
 
 private:

@@ -152,6 +152,12 @@ int32_t SoundProcessor::StartScan() {
         ResetMeasureState();  // no thread runs while closed
         return 0;
     }
+    const int32_t started = StartScanHoldingTheLink();
+    state_.scanning.Wake();  // the link is free again: the thread reads at once
+    return started;
+}
+
+int32_t SoundProcessor::StartScanHoldingTheLink() {
     // Held for the whole start: the thread is between passes while its
     // positions and buffer are reset.
     LinkHold hold(state_.gate);

@@ -40,6 +40,7 @@ public:
 private:
     // Sends a P2 bit command: 10 + 2n clears bit n, 11 + 2n sets it.
     int32_t SendPortBit(int32_t bit, uint8_t clearCode);
+    int32_t StartScanHoldingTheLink();
     int32_t ReadValues(ValueRing& ring, double* buffer, uint32_t max, uint32_t* count);
     void ResetMeasureState();
 

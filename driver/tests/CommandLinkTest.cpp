@@ -187,6 +187,35 @@ TEST_F(DriverLinkTest, CloseTwiceReturnsOneEachTime) {
     EXPECT_EQ(Reset(), 0);
 }
 
+// Between scans the acquisition thread sleeps until it is woken; a scan
+// started after a while of rest must still be read from its first frames.
+TEST_F(DriverLinkTest, ScanAfterRestIsMeasuredFromItsFirstBatch) {
+    static int16_t samples[65536];
+    double values[2048];
+    for (int scan = 1; scan <= 2; ++scan) {
+        SCOPED_TRACE(::testing::Message() << "scan " << scan);
+        Sleep(500);
+        ASSERT_EQ(StartScan(), 1);
+        Sleep(300);
+        ASSERT_EQ(StopScan(), 1);
+        uint32_t count = 0, total = 0;
+        while (ReadADCData(samples, 65536, &count) == 1 && count > 0) {
+            total += count;
+        }
+        ASSERT_EQ(ReadAmplitudeData(values, 2048, &count), 1);
+        // Every whole batch since the start was measured: none was missed
+        // while the thread was still asleep.
+        EXPECT_GE(count, 3u);
+        EXPECT_EQ(count, total / 1280);
+    }
+}
+
+TEST_F(DriverLinkTest, CloseWhileRestingReturns) {
+    Sleep(200);
+    EXPECT_EQ(Close(), 1);
+    EXPECT_EQ(Reset(), 0);
+}
+
 struct VersionCase {
     const char* name;
     std::vector<std::string> options;

@@ -86,6 +86,7 @@ AmplifierDriver::PassResult AmplifierDriver::ReadPass() {
     while (state_.adcRing.pendingSamples() >= Measures::kBatch) {
         state_.measures.ComputeMeasures();
     }
+    state_.valuesReady.Signal();
     return PassResult::Read;
 }
 

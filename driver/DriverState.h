@@ -11,6 +11,7 @@
 #include "StreamDecoder.h"
 #include "Transform.h"
 #include "ValueRing.h"
+#include "Wakeup.h"
 
 namespace driver {
 
@@ -36,6 +37,7 @@ struct DriverState {
     Spectrum spectrum;
     Transform transform;  // made by Open, released by Close
     Measures measures;
+    ValuesReady valuesReady;
 };
 
 }  // namespace driver

@@ -35,4 +35,5 @@ int32_t ReadF0Data(double* buffer, uint32_t max, uint32_t* count) {
 int32_t ReadSpectre(double* buffer) { return Driver().ReadSpectre(buffer); }
 int32_t ReadFreq() { return Driver().ReadFreq(); }
 int32_t AcquisitionLost() { return Driver().AcquisitionLost(); }
+int32_t WaitForValues(uint32_t timeoutMs) { return Driver().WaitForValues(timeoutMs); }
 }

@@ -31,5 +31,8 @@ int32_t ReadSpectre(double* buffer);  // 65 values
 int32_t ReadFreq();
 // Beyond the original exports: 1 when the acquisition ended by itself.
 int32_t AcquisitionLost();
+// Also beyond them: 1 when the acquisition put values in the rings since the
+// last call, waiting at most timeoutMs; lets a reader sleep between batches.
+int32_t WaitForValues(uint32_t timeoutMs);
 }
 #pragma GCC visibility pop

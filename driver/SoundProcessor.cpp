@@ -228,6 +228,10 @@ int32_t SoundProcessor::AcquisitionLost() const {
     return state_.opened.load() && state_.acquisitionLost.load() ? 1 : 0;
 }
 
+int32_t SoundProcessor::WaitForValues(uint32_t timeoutMs) {
+    return state_.valuesReady.WaitForNew(std::chrono::milliseconds(timeoutMs)) ? 1 : 0;
+}
+
 int32_t SoundProcessor::ReadFreq() {
     if (!state_.opened.load()) {
         return 0;

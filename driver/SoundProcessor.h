@@ -33,6 +33,9 @@ public:
     // 1 when the acquisition ended by itself since the last Open (a read
     // failed: the cable was pulled, the unit went away).
     int32_t AcquisitionLost() const;
+    // The reader's thread: 1 when values came since its last call, waiting
+    // at most timeoutMs for them.
+    int32_t WaitForValues(uint32_t timeoutMs);
 
     // The one instance behind the exports.
     static SoundProcessor& Instance();

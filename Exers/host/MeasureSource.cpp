@@ -1,5 +1,8 @@
 #include "host/MeasureSource.h"
 
+#include <chrono>
+#include <thread>
+
 #include "driver/OrvenaSoundProcessor.h"
 
 namespace vox {
@@ -29,5 +32,11 @@ uint32_t DriverMeasureSource::ReadF0Data(double* buffer, uint32_t max) {
 }
 
 void DriverMeasureSource::ReadSpectre(double* buffer) { ::ReadSpectre(buffer); }
+
+void MeasureSource::WaitForValues(int pauseMs) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+}
+
+void DriverMeasureSource::WaitForValues(int) { ::WaitForValues(kWakeBoundMs); }
 
 }  // namespace vox

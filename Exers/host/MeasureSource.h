@@ -15,6 +15,9 @@ public:
     virtual uint32_t ReadF0Data(double* buffer, uint32_t max) = 0;
     // The latest 65-value spectrum.
     virtual void ReadSpectre(double* buffer) = 0;
+    // After a pass that found nothing new: returns when more may be there.
+    // A source that cannot tell pauses pauseMs.
+    virtual void WaitForValues(int pauseMs);
 };
 
 // The driver's read functions; their results are not examined, the thread
@@ -26,6 +29,12 @@ public:
     uint32_t ReadFreqData(double* buffer, uint32_t max) override;
     uint32_t ReadF0Data(double* buffer, uint32_t max) override;
     void ReadSpectre(double* buffer) override;
+    // Woken by the driver as soon as it has stored values.
+    void WaitForValues(int pauseMs) override;
+
+    // The longest wait for the driver's wake-up: a stop or an end is seen
+    // within this.
+    static constexpr uint32_t kWakeBoundMs = 10;
 };
 
 }  // namespace vox

@@ -2,8 +2,6 @@
 
 #include <pthread.h>
 
-#include <chrono>
-
 #include "host/ExerciseWindows.h"
 #include "host/HostState.h"
 
@@ -37,7 +35,7 @@ void VoxThread::Execute() {
             continue;
         }
         // A pass that found data goes round again at once: more may be due.
-        if (!Pass()) std::this_thread::sleep_for(std::chrono::milliseconds(kEmptyPassPauseMs));
+        if (!Pass()) source_->WaitForValues(kEmptyPassPauseMs);
     }
 }
 

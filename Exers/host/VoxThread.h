@@ -16,8 +16,11 @@ namespace vox {
 
 class VoxThread {
 public:
-    // After a pass that found nothing new. Spinning instead took a whole core
-    // during every exercise; the pause delays no value by more than this.
+    // After a pass that found nothing new, for a source that cannot say when
+    // values come. Spinning instead took a whole core during every exercise;
+    // the pause delays no value by more than this. The driver wakes the
+    // thread when it has stored values instead (a thousand fewer wake-ups a
+    // second).
     static constexpr int kEmptyPassPauseMs = 1;
     // Its name among the process's threads (CPU per thread).
     static constexpr const char* kThreadName = "VoxThread";

@@ -210,6 +210,18 @@ TEST_F(DriverLinkTest, ScanAfterRestIsMeasuredFromItsFirstBatch) {
     }
 }
 
+// A reader that waits for the driver's wake-up is woken by a scan's values,
+// and not while none come.
+TEST_F(DriverLinkTest, WaitForValuesSaysWhetherValuesCame) {
+    WaitForValues(0);  // forget whatever came before
+    EXPECT_EQ(WaitForValues(100), 0) << "no scan";
+    ASSERT_EQ(StartScan(), 1);
+    EXPECT_EQ(WaitForValues(1000), 1) << "scanning";
+    ASSERT_EQ(StopScan(), 1);
+    WaitForValues(0);
+    EXPECT_EQ(WaitForValues(100), 0) << "stopped";
+}
+
 TEST_F(DriverLinkTest, CloseWhileRestingReturns) {
     Sleep(200);
     EXPECT_EQ(Close(), 1);

@@ -113,6 +113,10 @@ std::string Cell(std::string_view text) {
     return cell;
 }
 
+std::string HeadingRow() {
+    return BuildReportRow("Упражнение", "Время (мин.)", "Результаты", "Примечания", false, true);
+}
+
 }  // namespace
 
 std::string RtfText(std::string_view text) {
@@ -140,6 +144,14 @@ std::string BuildReportHeader(const ReportHeaderFields& fields) {
     text += kBreak;
     text += "\\paperw15840\\paperh12240\\margl720\\margr720\\margt720\\margb720";
     text += kBreak;
+    // The heading row again at the top of every page after the first, as a
+    // page header: readers that ignore a repeated table row still show it.
+    text += "\\titlepg{\\headerf\\pard\\par}";
+    text += kBreak;
+    text += "{\\header \\f0 ";
+    text += HeadingRow();
+    text += "\\pard\\par}";
+    text += kBreak;
     text += "\\tx720\\tx1440\\tx2880\\tx5760";
     text += kBreak;
     text += kBreak;
@@ -154,15 +166,15 @@ std::string BuildReportHeader(const ReportHeaderFields& fields) {
         "\\pard\\qc\\f0\\sb232\\sa232 {\\b Статистика по работе с Логопедическим тренажером "
         "«Орвена-7»}\\par";
     text += kBreak;
-    text += BuildReportRow("Упражнение", "Время (мин.)", "Результаты", "Примечания", false, true);
+    text += HeadingRow();
     return text;
 }
 
 std::string BuildReportRow(std::string_view exercise, std::string_view time,
                            std::string_view results, std::string_view note, bool control,
                            bool header) {
-    // A row stays on one page; the header row is repeated on every page.
-    std::string row = header ? "\\trowd\\trgaph100\\trhdr\\trkeep" : "\\trowd\\trgaph100\\trkeep";
+    // A row stays on one page.
+    std::string row = "\\trowd\\trgaph100\\trkeep";
     row += kBreak;
     row += "\\trpaddt60 \\trpaddr100 \\trpaddl100 \\trpaddb60";
     row += kBreak;

@@ -19,7 +19,8 @@ struct ReportHeaderFields {
 // then LF CR, turned into "\line " breaks.
 std::string RtfText(std::string_view text);
 
-// From "{\rtf0" up to and including the table's heading row.
+// From "{\rtf0" up to and including the table's heading row; the heading
+// row also stands in the page header of every page after the first.
 std::string BuildReportHeader(const ReportHeaderFields& fields);
 
 // One table row; the heading form prints the four texts bold and centred.

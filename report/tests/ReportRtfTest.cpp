@@ -90,6 +90,22 @@ TEST(ReportFileTest, MatchesReferenceByteForByte) {
     }
 }
 
+// Some readers ignore a repeated table row, so the heading row also stands
+// in the page header of every page but the first.
+TEST(ReportFileTest, TheHeadingRowHeadsEveryPageAfterTheFirst) {
+    const std::string text = FixedReport();
+    const size_t first = text.find("\\titlepg{\\headerf\\pard\\par}");
+    ASSERT_NE(first, std::string::npos);
+    const size_t header = text.find("{\\header ", first);
+    ASSERT_NE(header, std::string::npos);
+    const size_t end = text.find("\\pard\\par}", header);
+    ASSERT_NE(end, std::string::npos);
+    const std::string pageHeader = text.substr(header, end - header);
+    for (const char* title : {"Упражнение", "Время (мин.)", "Результаты", "Примечания"})
+        EXPECT_NE(pageHeader.find(title), std::string::npos) << title;
+    EXPECT_LT(end, text.find("Дата занятия:")) << "the page header comes before the body";
+}
+
 TEST(ReportFileTest, BracesBalanceOutsideEscapes) {
     const std::string text = FixedReport();
     int depth = 0;

@@ -91,20 +91,20 @@ double AxisTop(const ProgressChart& chart) {
     return top > 0 ? top * 1.15 : 1.0;  // room for the point labels above the highest
 }
 
-QChart* NewChart(const QString& exercise, const ProgressChart& spec) {
+QChart* NewChart(const QString& exercise, const ProgressChart& progress) {
     auto* chart = new QChart;
-    chart->setTitle(exercise + QStringLiteral(": ") + Q(spec.title).toLower());
+    chart->setTitle(exercise + QStringLiteral(": ") + Q(progress.title).toLower());
     chart->setTitleFont(PixelFont(kChartTitlePixels, true));
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setFont(PixelFont(kAxisPixels));
 
     auto* lessonsAxis = new QBarCategoryAxis;
-    for (const std::string& label : spec.lessonLabels) lessonsAxis->append(Q(label));
+    for (const std::string& label : progress.lessonLabels) lessonsAxis->append(Q(label));
     lessonsAxis->setTitleText(QStringLiteral("Занятие"));
     auto* valueAxis = new QValueAxis;
-    valueAxis->setTitleText(Q(spec.valueAxis));
+    valueAxis->setTitleText(Q(progress.valueAxis));
     valueAxis->setLabelFormat(QStringLiteral("%g"));
-    valueAxis->setRange(0, AxisTop(spec));
+    valueAxis->setRange(0, AxisTop(progress));
     valueAxis->applyNiceNumbers();
     for (QAbstractAxis* axis :
          {static_cast<QAbstractAxis*>(lessonsAxis), static_cast<QAbstractAxis*>(valueAxis)}) {
@@ -114,7 +114,7 @@ QChart* NewChart(const QString& exercise, const ProgressChart& spec) {
     chart->addAxis(lessonsAxis, Qt::AlignBottom);
     chart->addAxis(valueAxis, Qt::AlignLeft);
 
-    for (const ProgressLine& line : spec.lines) {
+    for (const ProgressLine& line : progress.lines) {
         auto* series = new QLineSeries;
         series->setName(Q(line.name));
         for (size_t i = 0; i < line.values.size(); ++i)

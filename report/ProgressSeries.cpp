@@ -94,20 +94,23 @@ ExerciseLessons Collect(const std::vector<ArchivedLesson>& lessons, const std::s
 
 using Field = std::optional<double> LessonMeasures::*;
 
-struct LineSpec {
+// One line of a chart: its legend and the lesson value it draws.
+struct ChartLineKind {
     const char* name;
     Field field;
 };
 
-struct ChartSpec {
+// A chart the history window can draw: what it measures, its title and
+// value axis, and its lines.
+struct ChartKind {
     Measure measure;
     const char* title;
     const char* axis;
-    std::vector<LineSpec> lines;
+    std::vector<ChartLineKind> lines;
 };
 
-const std::vector<ChartSpec>& ChartSpecs() {
-    static const std::vector<ChartSpec> specs = {
+const std::vector<ChartKind>& ChartKinds() {
+    static const std::vector<ChartKind> kinds = {
         {Measure::Attempts,
          "Удачные и неудачные попытки",
          "Попыток",
@@ -129,7 +132,7 @@ const std::vector<ChartSpec>& ChartSpecs() {
          "Порог",
          {{"Наибольший порог", &LessonMeasures::threshold}}},
     };
-    return specs;
+    return kinds;
 }
 
 std::string Number(double value) {
@@ -202,13 +205,13 @@ std::vector<ProgressChart> ProgressCharts(const std::vector<ArchivedLesson>& les
                                           const std::string& exercise) {
     const ExerciseLessons done = Collect(lessons, exercise);
     std::vector<ProgressChart> charts;
-    for (const ChartSpec& spec : ChartSpecs()) {
-        ProgressChart chart{spec.measure, spec.title, spec.axis, done.labels, {}};
-        for (const LineSpec& lineSpec : spec.lines) {
-            ProgressLine line{lineSpec.name, {}};
+    for (const ChartKind& kind : ChartKinds()) {
+        ProgressChart chart{kind.measure, kind.title, kind.axis, done.labels, {}};
+        for (const ChartLineKind& lineKind : kind.lines) {
+            ProgressLine line{lineKind.name, {}};
             bool any = false;
             for (const LessonMeasures& measures : done.measures) {
-                line.values.push_back(measures.*lineSpec.field);
+                line.values.push_back(measures.*lineKind.field);
                 any = any || line.values.back().has_value();
             }
             if (any) chart.lines.push_back(std::move(line));

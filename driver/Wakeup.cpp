@@ -2,12 +2,6 @@
 
 namespace driver {
 
-void Wakeup::Wake() {
-    // Taking the lock orders a change before a waiter's test of it.
-    { std::lock_guard lock(mutex_); }
-    changed_.notify_all();
-}
-
 void ValuesReady::Signal() {
     produced_.fetch_add(1);
     wakeup_.Wake();

@@ -11,18 +11,13 @@ std::atomic<int32_t> currentType{0};
 PollingFlag measuring;
 
 namespace detail {
-PollingWake& ThePollingWake() {
-    static PollingWake wake;
-    return wake;
+platform::Wakeup& ThePollingWakeup() {
+    static platform::Wakeup wakeup;
+    return wakeup;
 }
 }  // namespace detail
 
-void WakePollingThread() {
-    detail::PollingWake& wake = detail::ThePollingWake();
-    // Taking the lock orders the change before a waiter's test of it.
-    { std::lock_guard lock(wake.mutex); }
-    wake.changed.notify_all();
-}
+void WakePollingThread() { detail::ThePollingWakeup().Wake(); }
 
 void PollingFlag::store(bool value) {
     value_.store(value);

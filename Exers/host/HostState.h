@@ -3,10 +3,9 @@
 // load. Every value is written on the user-interface thread; the three that
 // the polling thread reads are atomic.
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
+
+#include "platform/system/Wakeup.h"
 
 namespace vox {
 
@@ -53,18 +52,12 @@ extern std::atomic<int32_t> currentType;
 extern PollingFlag measuring;
 
 namespace detail {
-struct PollingWake {
-    std::mutex mutex;
-    std::condition_variable changed;
-};
-PollingWake& ThePollingWake();
+platform::Wakeup& ThePollingWakeup();
 }  // namespace detail
 
 template <class Ready>
 void WaitForPollingChange(Ready&& ready) {
-    detail::PollingWake& wake = detail::ThePollingWake();
-    std::unique_lock lock(wake.mutex);
-    wake.changed.wait(lock, ready);
+    detail::ThePollingWakeup().WaitUntil(ready);
 }
 
 }  // namespace vox

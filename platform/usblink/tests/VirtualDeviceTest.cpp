@@ -106,16 +106,25 @@ TEST(VirtualUnitStream, FramesCarryTheSourceAndComeNoFasterThanTheirTime) {
 TEST(VirtualUnitStream, AReaderThatStopsCausesOneOverrunAndAFlushRecovers) {
     VirtualDevice device(Script("noise -20 dB"), {});
     Send(device, 7);
-    HoldVirtualUnitReader(1500);  // 64 KiB hold about 0.93 s of stream
+    std::this_thread::sleep_for(1500ms);  // 64 KiB hold about 0.93 s of stream
+    // Stopped first, so no frame comes between the two checks: the overrun is
+    // reported once, and the queue keeps the bytes it held.
+    Send(device, 8);
     uint32_t waiting = 0, status = 0;
     ASSERT_EQ(device.CheckRxQueue(&waiting, &status), kSuccess);
     EXPECT_EQ(status, kQueueOverrun);
     EXPECT_EQ(waiting, VirtualDevice::kRxQueueBytes);
     ASSERT_EQ(device.CheckRxQueue(&waiting, &status), kSuccess);
-    EXPECT_NE(status, kQueueOverrun);
+    EXPECT_EQ(status, kQueueReady);
+    EXPECT_EQ(waiting, VirtualDevice::kRxQueueBytes);
 
+    // Streaming on into the full queue loses bytes again; the flush forgets
+    // that loss with the bytes, and the stream goes on.
+    Send(device, 7);
+    std::this_thread::sleep_for(50ms);
     ASSERT_EQ(device.Flush(true, true), kSuccess);
     ASSERT_EQ(device.CheckRxQueue(&waiting, &status), kSuccess);
+    EXPECT_NE(status, kQueueOverrun);
     EXPECT_LT(waiting, 3000u);  // at most what came since the flush
     const auto again = Collect(device, 200ms);
     EXPECT_GT(again.size(), 3000u);

@@ -32,6 +32,11 @@ const char* const kMigrations[] = {
     " exercise_type INTEGER NOT NULL,"
     " stat_values TEXT,"
     " PRIMARY KEY (lesson_id, position));",
+    // The tuning dialogs' accepted values; NULL in lessons archived before.
+    "ALTER TABLE records ADD COLUMN voice_low INTEGER;"
+    "ALTER TABLE records ADD COLUMN voice_high INTEGER;"
+    "ALTER TABLE records ADD COLUMN control_note INTEGER;"
+    "ALTER TABLE records ADD COLUMN control_deviation INTEGER;",
 };
 static_assert(std::size(kMigrations) == LessonArchive::kSchemaVersion);
 
@@ -70,8 +75,9 @@ void InsertRecords(SQLite::Database& db, int64_t lessonId,
     clear.exec();
     SQLite::Statement insert(db,
                              "INSERT INTO records (lesson_id, position, exercise, minutes, "
-                             "full_text, note, control, exercise_type, stat_values) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                             "full_text, note, control, exercise_type, stat_values, voice_low, "
+                             "voice_high, control_note, control_deviation) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     int position = 0;
     for (const ArchivedRecord& record : records) {
         insert.bind(1, lessonId);
@@ -86,6 +92,7 @@ void InsertRecords(SQLite::Database& db, int64_t lessonId,
             insert.bind(9);
         else
             insert.bind(9, record.values);
+        BindTuning(insert, 10, record.tuning);
         insert.exec();
         insert.reset();
     }
@@ -94,15 +101,15 @@ void InsertRecords(SQLite::Database& db, int64_t lessonId,
 std::vector<ArchivedRecord> RecordsOf(SQLite::Database& db, int64_t lessonId) {
     SQLite::Statement query(db,
                             "SELECT exercise, minutes, full_text, note, control, exercise_type, "
-                            "coalesce(stat_values, '') FROM records WHERE lesson_id = ? "
-                            "ORDER BY position");
+                            "coalesce(stat_values, ''), voice_low, voice_high, control_note, "
+                            "control_deviation FROM records WHERE lesson_id = ? ORDER BY position");
     query.bind(1, lessonId);
     std::vector<ArchivedRecord> records;
     while (query.executeStep()) {
         records.push_back({query.getColumn(0).getString(), query.getColumn(1).getString(),
                            query.getColumn(2).getString(), query.getColumn(3).getString(),
                            query.getColumn(4).getInt() != 0, query.getColumn(5).getInt(),
-                           query.getColumn(6).getString()});
+                           query.getColumn(6).getString(), TuningColumns(query, 7)});
     }
     return records;
 }
@@ -120,6 +127,16 @@ LessonArchive::LessonArchive(const std::string& path, int busyTimeoutMs)
     : db_(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs) {
     db_.exec("PRAGMA foreign_keys = ON");
     Migrate();
+}
+
+LessonArchive::LessonArchive(const std::string& path, int busyTimeoutMs, ReadOnly)
+    : db_(path, SQLite::OPEN_READONLY, busyTimeoutMs) {}
+
+LessonArchive LessonArchive::OpenForReading(const std::string& path, int busyTimeoutMs) {
+    LessonArchive archive(path, busyTimeoutMs, ReadOnly{});
+    // SQLite reads a file only when asked: a damaged one fails here, not later.
+    archive.SchemaVersion();
+    return archive;
 }
 
 void LessonArchive::Migrate() {
@@ -140,6 +157,31 @@ void LessonArchive::Migrate() {
 }
 
 int LessonArchive::SchemaVersion() { return StoredVersion(db_); }
+
+RememberedTuning LessonArchive::Remembered(const std::string& learnerKey) {
+    RememberedTuning remembered;
+    if (SchemaVersion() < 2) return remembered;
+    // The latest lesson first, and in it the last record written.
+    SQLite::Statement query(db_,
+                            "SELECT voice_low, voice_high, control_note, control_deviation, "
+                            "date_time FROM records JOIN lessons ON lessons.id = records.lesson_id "
+                            "WHERE learner_key = ? AND (voice_low IS NOT NULL OR "
+                            "control_note IS NOT NULL) "
+                            "ORDER BY date_time DESC, lessons.id DESC, position DESC");
+    query.bind(1, learnerKey);
+    while (query.executeStep() && (!remembered.voiceRange || !remembered.controlSound)) {
+        const AcceptedTuning tuning = TuningColumns(query, 0);
+        if (!remembered.voiceRange && tuning.voiceRange) {
+            remembered.voiceRange = tuning.voiceRange;
+            remembered.voiceRangeDate = query.getColumn(4).getString();
+        }
+        if (!remembered.controlSound && tuning.controlSound) {
+            remembered.controlSound = tuning.controlSound;
+            remembered.controlSoundDate = query.getColumn(4).getString();
+        }
+    }
+    return remembered;
+}
 
 void LessonArchive::Store(const ArchivedLesson& lesson) {
     // IMMEDIATE: two report programs saving the same lesson take turns.

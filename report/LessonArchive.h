@@ -7,9 +7,12 @@
 #include <SQLiteCpp/Database.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "AcceptedTuning.h"
 
 namespace report {
 
@@ -21,6 +24,7 @@ struct ArchivedRecord {
     bool control = false;
     int exerciseType = -1;  // -1: written without the side table
     std::string values;     // JSON of the numbers behind the text; empty when none
+    AcceptedTuning tuning;  // the dialogs' values when the record was written
 };
 
 struct ArchivedLesson {
@@ -40,17 +44,29 @@ struct LearnerEntry {
     int lessons = 0;
 };
 
+// What the archive remembers of one learner: the values accepted last, each
+// from the latest lesson in which its dialog was accepted.
+struct RememberedTuning {
+    std::optional<AcceptedVoiceRange> voiceRange;
+    std::string voiceRangeDate;  // local ISO 8601 time of that lesson
+    std::optional<AcceptedControlSound> controlSound;
+    std::string controlSoundDate;
+};
+
 // The learner field compared without regard to case and spacing.
 std::string LearnerKey(std::string_view name);
 
 class LessonArchive {
 public:
     static constexpr const char* kFileName = "history.db";
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
     // Another report program may be archiving at the same moment.
     static constexpr int kBusyTimeoutMs = 3000;
 
     explicit LessonArchive(const std::string& path, int busyTimeoutMs = kBusyTimeoutMs);
+    // An existing archive only looked at: neither created nor migrated, no
+    // write lock taken (the launcher, the tuning dialogs).
+    static LessonArchive OpenForReading(const std::string& path, int busyTimeoutMs);
 
     // Adds the lesson, or replaces what an earlier save of it stored; a
     // report path already kept stays when this save has none.
@@ -60,9 +76,13 @@ public:
     // The lessons of one learner (by LearnerKey), or of all for an empty key,
     // oldest first, with their records.
     std::vector<ArchivedLesson> Lessons(const std::string& learnerKey);
+    // Nothing for an unknown learner or an archive from before the tuning was kept.
+    RememberedTuning Remembered(const std::string& learnerKey);
     int SchemaVersion();
 
 private:
+    struct ReadOnly {};
+    LessonArchive(const std::string& path, int busyTimeoutMs, ReadOnly);
     void Migrate();
 
     SQLite::Database db_;

@@ -28,11 +28,16 @@ ArchivedLesson CollectLesson(const std::vector<StatRecord>& records,
     lesson.reportPath = header.reportPath;
     lesson.dateTime = header.now;
     for (const StatRecord& record : records) {
-        ArchivedRecord archived{record.exerciseText, record.timer, record.fullText, record.note,
-                                record.control};
+        ArchivedRecord archived;
+        archived.exercise = record.exerciseText;
+        archived.minutes = record.timer;
+        archived.fullText = record.fullText;
+        archived.note = record.note;
+        archived.control = record.control;
         if (const auto found = values.find(record.id); found != values.end()) {
             archived.exerciseType = found->second.exerciseType;
             archived.values = found->second.values;
+            archived.tuning = found->second.tuning;
         }
         lesson.records.push_back(std::move(archived));
     }

@@ -7,6 +7,13 @@ namespace {
 
 enum Column { kId = 0, kExerciseText = 2, kTimer = 3, kFullText = 4, kNote = 5, kIsGtest = 6 };
 
+bool HasColumn(SQLite::Database& db, const char* table, const char* column) {
+    SQLite::Statement query(db, "SELECT 1 FROM pragma_table_info(?) WHERE name = ?");
+    query.bind(1, table);
+    query.bind(2, column);
+    return query.executeStep();
+}
+
 }  // namespace
 
 ReportDatabase::ReportDatabase(const std::string& path)
@@ -31,14 +38,19 @@ std::vector<StatRecord> ReportDatabase::ReadAllRecords() {
 std::map<int32_t, StatValues> ReportDatabase::ReadAllValues() {
     std::map<int32_t, StatValues> values;
     if (!db_.tableExists("stat_values")) return values;
+    // An exercise library from before the tuning columns made the side table.
+    const bool withTuning = HasColumn(db_, "stat_values", "voice_low");
     SQLite::Statement query(
-        db_,
-        "SELECT stat_id, coalesce(exercise_type, -1), coalesce(written_at, ''), "
-        "coalesce(stat_values, '') FROM stat_values");
+        db_, std::string("SELECT stat_id, coalesce(exercise_type, -1), coalesce(written_at, ''), "
+                         "coalesce(stat_values, '')") +
+                 (withTuning ? ", voice_low, voice_high, control_note, control_deviation" : "") +
+                 " FROM stat_values");
     while (query.executeStep()) {
-        values[query.getColumn(0).getInt()] = {query.getColumn(1).getInt(),
-                                               query.getColumn(2).getString(),
-                                               query.getColumn(3).getString()};
+        StatValues& row = values[query.getColumn(0).getInt()];
+        row.exerciseType = query.getColumn(1).getInt();
+        row.writtenAt = query.getColumn(2).getString();
+        row.values = query.getColumn(3).getString();
+        if (withTuning) row.tuning = TuningColumns(query, 4);
     }
     return values;
 }

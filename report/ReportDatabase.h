@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "AcceptedTuning.h"
+
 namespace report {
 
 // One row of min_stats, read by column position.
@@ -26,6 +28,7 @@ struct StatValues {
     int exerciseType = -1;
     std::string writtenAt;  // local ISO 8601 time the exercise library wrote it
     std::string values;     // JSON
+    AcceptedTuning tuning;  // empty for a side table from before the tuning was kept
 };
 
 class ReportDatabase {

@@ -22,12 +22,17 @@ CREATE TABLE IF NOT EXISTS users (
     login      VARCHAR(40)
 );
 -- Beside each min_stats row: the exercise type and the numbers behind its
--- text (JSON), for the lesson archive. Emptied with min_stats.
+-- text (JSON), for the lesson archive, and what the tuning dialogs had
+-- accepted when the row was written (NULL when not accepted). Emptied with min_stats.
 CREATE TABLE IF NOT EXISTS stat_values (
-    stat_id       INTEGER PRIMARY KEY,
-    exercise_type INTEGER,
-    written_at    TEXT,
-    stat_values   TEXT
+    stat_id           INTEGER PRIMARY KEY,
+    exercise_type     INTEGER,
+    written_at        TEXT,
+    stat_values       TEXT,
+    voice_low         INTEGER,
+    voice_high        INTEGER,
+    control_note      INTEGER,
+    control_deviation INTEGER
 );
 CREATE TRIGGER IF NOT EXISTS stat_values_follow_min_stats AFTER DELETE ON min_stats
 BEGIN DELETE FROM stat_values WHERE stat_id = old.id; END;

@@ -151,6 +151,11 @@ ControlTone TControlSoundForm::AcceptedTone() {
             dialog->highFreq};
 }
 
+std::optional<ControlTone> TControlSoundForm::TeacherAcceptedTone() {
+    const TControlSoundForm* dialog = Instance();
+    return dialog ? dialog->teacherTone : std::nullopt;
+}
+
 ControlTone TControlSoundForm::ToneOf(int32_t note, int32_t deviation) {
     note = std::clamp<int32_t>(note, 0, kKeyCount - 1);
     deviation = std::clamp<int32_t>(deviation, 0, kMaxDeviation);
@@ -246,6 +251,7 @@ void TControlSoundForm::BitBtn1Click() {
     soundFreq = tone.freq;
     lowFreq = tone.lowFreq;
     highFreq = tone.highFreq;
+    teacherTone = tone;
     SetModalResult(forms::kMrOk);
     if (!IsModal()) Close();
 }

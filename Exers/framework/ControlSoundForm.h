@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "platform/forms/Form.h"
 
@@ -59,6 +60,9 @@ public:
     // The tone the exercises use: the dialog's accepted one, else key 0 with
     // deviation 3.
     static ControlTone AcceptedTone();
+    // The tone the teacher last accepted with "Принять" in this lesson's
+    // dialog; nothing before that (an exercise's SetControlSound is not one).
+    static std::optional<ControlTone> TeacherAcceptedTone();
     // Key i with a deviation of d semitones.
     static ControlTone ToneOf(int32_t note, int32_t deviation);
     // A deviation in semitones as the tones it is shown as: "1", "1,5" (the
@@ -107,6 +111,7 @@ public:
     int32_t lowFreq = 110;
     int32_t highFreq = 156;
     int32_t soundDeviation = 3;
+    std::optional<ControlTone> teacherTone;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

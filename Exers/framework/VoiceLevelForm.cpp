@@ -123,6 +123,11 @@ VoiceRange TVoiceLevelForm::AcceptedRange() {
     return {dialog->rangeLow, dialog->rangeHigh};
 }
 
+std::optional<VoiceRange> TVoiceLevelForm::TeacherAcceptedRange() {
+    const TVoiceLevelForm* dialog = Instance();
+    return dialog ? dialog->teacherRange : std::nullopt;
+}
+
 bool TVoiceLevelForm::PassWhileShown(const double* values, int32_t count) {
     TVoiceLevelForm* dialog = Instance();
     if (!dialog || !dialog->showing.load()) return false;
@@ -198,6 +203,7 @@ void TVoiceLevelForm::BitBtn1Click() {
     if (workLow < workHigh) {
         rangeLow = workLow;
         rangeHigh = workHigh;
+        teacherRange = VoiceRange{rangeLow, rangeHigh};
         SetModalResult(forms::kMrOk);
         if (!IsModal()) Close();
         return;

@@ -14,6 +14,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <optional>
 
 #include "platform/forms/Form.h"
 
@@ -47,6 +48,9 @@ public:
     static TVoiceLevelForm* Instance();
     // The range the exercises use: the dialog's accepted one, else the defaults.
     static VoiceRange AcceptedRange();
+    // The range the teacher last accepted with "Принять" in this lesson's
+    // dialog; nothing before that (the lesson archive keeps it per learner).
+    static std::optional<VoiceRange> TeacherAcceptedRange();
     // Polling thread: while the dialog is shown, the pitch exercises hand it
     // their batch instead of using it. True when it took the batch.
     static bool PassWhileShown(const double* values, int32_t count);
@@ -99,6 +103,7 @@ public:
     // The accepted range, read by the exercises.
     int32_t rangeLow = kDefaultLow;
     int32_t rangeHigh = kDefaultHigh;
+    std::optional<VoiceRange> teacherRange;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

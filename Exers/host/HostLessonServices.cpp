@@ -3,11 +3,26 @@
 #include <optional>
 
 #include "driver/OrvenaSoundProcessor.h"
+#include "framework/ControlSoundForm.h"
+#include "framework/VoiceLevelForm.h"
 #include "host/HostState.h"
 #include "host/StatisticsStore.h"
 #include "host/VoxThread.h"
 
 namespace vox {
+namespace {
+
+// What the teacher accepted in the lesson's tuning dialogs so far.
+report::AcceptedTuning DialogsTuning() {
+    report::AcceptedTuning tuning;
+    if (const auto range = TVoiceLevelForm::TeacherAcceptedRange())
+        tuning.voiceRange = report::AcceptedVoiceRange{range->low, range->high};
+    if (const auto tone = TControlSoundForm::TeacherAcceptedTone())
+        tuning.controlSound = report::AcceptedControlSound{tone->note, tone->deviation};
+    return tuning;
+}
+
+}  // namespace
 
 bool HostLessonServices::StatisticsOn() { return statsEnabled; }
 
@@ -17,7 +32,8 @@ void HostLessonServices::SaveRecord(const LessonRecord& record) {
     std::optional<std::string> values;
     if (!record.values.empty()) values = record.values;
     store->InsertStatistics(0, record.exercise, record.minutes, record.text, std::nullopt,
-                            record.controlSlice, currentType.load(), std::move(values));
+                            record.controlSlice, currentType.load(), std::move(values),
+                            DialogsTuning());
 }
 
 void HostLessonServices::MarkReportDue() { statsPending = true; }

@@ -77,7 +77,8 @@ void StatisticsStore::InsertStatistics(int32_t exerciseInt,
                                        const std::optional<std::string>& timer,
                                        const std::optional<std::string>& fullText,
                                        const std::optional<std::string>& note, bool isGtest,
-                                       int32_t exerciseType, std::optional<std::string> values) {
+                                       int32_t exerciseType, std::optional<std::string> values,
+                                       report::AcceptedTuning tuning) {
     StatisticsRecord record{exerciseInt,
                             exerciseText,
                             timer,
@@ -86,7 +87,8 @@ void StatisticsStore::InsertStatistics(int32_t exerciseInt,
                             isGtest,
                             exerciseType,
                             std::move(values),
-                            platform::IsoDateTime(platform::Now())};
+                            platform::IsoDateTime(platform::Now()),
+                            tuning};
     if (writer_.Pending()) {  // keeps the records in their order
         writer_.Add(std::move(record));
         return;

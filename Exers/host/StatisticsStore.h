@@ -39,7 +39,8 @@ public:
     // shown and answers true.
     bool IsStatisticsEmpty();
     // Adds one min_stats row; an absent text is stored as NULL. The exercise
-    // type and the record's values (JSON) go beside it into stat_values. A
+    // type, the record's values (JSON) and the tuning dialogs' accepted
+    // values go beside it into stat_values. A
     // record the database cannot take for now (a lock, a full disk) goes to
     // the writer, which keeps trying; another failure is shown with the
     // database's message.
@@ -48,7 +49,8 @@ public:
                           const std::optional<std::string>& fullText,
                           const std::optional<std::string>& note, bool isGtest,
                           int32_t exerciseType = -1,
-                          std::optional<std::string> values = std::nullopt);
+                          std::optional<std::string> values = std::nullopt,
+                          report::AcceptedTuning tuning = {});
 
     // Records of the pupils and users tables, packed as the record layouts
     // of GetAllPupils (380 bytes) and GetAllUsers (124 bytes); texts in

@@ -29,14 +29,27 @@ void OnUiThread(std::function<void()> work) {
     QMetaObject::invokeMethod(app, std::move(work), Qt::QueuedConnection);
 }
 
+constexpr const char* kTuningColumns[] = {"voice_low", "voice_high", "control_note",
+                                          "control_deviation"};
+
+bool HasColumn(SQLite::Database& db, const char* column) {
+    SQLite::Statement query(db, "SELECT 1 FROM pragma_table_info('stat_values') WHERE name = ?");
+    query.bind(1, column);
+    return query.executeStep();
+}
+
 }  // namespace
 
 void CreateValuesTable(SQLite::Database& db) {
     db.exec(
         "CREATE TABLE IF NOT EXISTS stat_values (stat_id INTEGER PRIMARY KEY, "
-        "exercise_type INTEGER, written_at TEXT, stat_values TEXT);"
+        "exercise_type INTEGER, written_at TEXT, stat_values TEXT, voice_low INTEGER, "
+        "voice_high INTEGER, control_note INTEGER, control_deviation INTEGER);"
         "CREATE TRIGGER IF NOT EXISTS stat_values_follow_min_stats AFTER DELETE ON min_stats "
         "BEGIN DELETE FROM stat_values WHERE stat_id = old.id; END;");
+    for (const char* column : kTuningColumns)
+        if (!HasColumn(db, column))
+            db.exec(std::string("ALTER TABLE stat_values ADD COLUMN ") + column + " INTEGER");
 }
 
 namespace {
@@ -66,11 +79,13 @@ void InsertValues(SQLite::Database& db, const StatisticsRecord& record) {
         // REPLACE: a row left by an old database without the trigger gives way.
         SQLite::Statement insert(db,
                                  "INSERT OR REPLACE INTO stat_values (stat_id, exercise_type, "
-                                 "written_at, stat_values) VALUES (?, ?, ?, ?)");
+                                 "written_at, stat_values, voice_low, voice_high, control_note, "
+                                 "control_deviation) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
         insert.bind(1, db.getLastInsertRowid());
         insert.bind(2, record.exerciseType);
         insert.bind(3, record.writtenAt);
         BindText(insert, 4, record.values);
+        report::BindTuning(insert, 5, record.tuning);
         insert.exec();
     } catch (const SQLite::Exception& e) {
         if (!MissingValuesTable(e)) throw;
@@ -82,7 +97,7 @@ void InsertValues(SQLite::Database& db, const StatisticsRecord& record) {
 void InsertRecord(SQLite::Database& db, const StatisticsRecord& record) {
     SQLite::Transaction transaction(db);
     InsertRow(db, record);
-    if (record.values) InsertValues(db, record);
+    if (record.values || !record.tuning.Empty()) InsertValues(db, record);
     transaction.commit();
 }
 

@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "report/AcceptedTuning.h"
+
 namespace vox {
 
 struct StatisticsRecord {
@@ -32,9 +34,11 @@ struct StatisticsRecord {
     int32_t exerciseType = -1;
     std::optional<std::string> values;  // JSON of the numbers behind the text
     std::string writtenAt;              // local time, ISO 8601 with milliseconds
+    report::AcceptedTuning tuning;      // what the tuning dialogs accepted so far
 };
 
-// Creates the side table stat_values and its clean-up trigger when missing.
+// Creates the side table stat_values and its clean-up trigger when missing,
+// and adds the tuning columns to a side table made before them.
 // Throws SQLite::Exception (a read-only file, for one).
 void CreateValuesTable(SQLite::Database& db);
 // Adds one min_stats row, an absent text stored as NULL, and its stat_values

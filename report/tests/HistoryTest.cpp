@@ -36,7 +36,7 @@ using testing::TestFolder;
 
 ArchivedRecord Record(const std::string& exercise, const std::string& values,
                       const std::string& text = "Порог: 10") {
-    return {exercise, "2", text, "", false, 0, values};
+    return {exercise, "2", text, "", false, 0, values, {}};
 }
 
 ArchivedLesson Lesson(const std::string& key, const std::string& date,

@@ -121,6 +121,9 @@ TEST_F(ControlSoundFormTest, DeviationStepsInHalfTones) {
 }
 
 TEST_F(ControlSoundFormTest, AcceptTakesTheChoiceAndCancelKeepsTheTone) {
+    // An exercise setting its own tone is no choice of the teacher's.
+    dialog->SetControlSound(5, 3);
+    EXPECT_FALSE(TControlSoundForm::TeacherAcceptedTone());
     TTestGameForm* form = MakeForm();
     Show(form, kBtnControlSound);
     AnswerModalWindowSoon([&](QWidget* window) {
@@ -132,6 +135,7 @@ TEST_F(ControlSoundFormTest, AcceptTakesTheChoiceAndCancelKeepsTheTone) {
     int key = forms::kVkF11;
     form->FormKeyDown(key, {});
     EXPECT_EQ(TControlSoundForm::AcceptedTone(), (ControlTone{8, 6, 294, 208, 415}));
+    EXPECT_EQ(TControlSoundForm::TeacherAcceptedTone(), (ControlTone{8, 6, 294, 208, 415}));
 
     platform::AdvanceTestClock(2000);
     AnswerModalWindowSoon([&](QWidget*) {
@@ -141,6 +145,7 @@ TEST_F(ControlSoundFormTest, AcceptTakesTheChoiceAndCancelKeepsTheTone) {
     });
     form->SpeedButtonControlSound->Click();
     EXPECT_EQ(TControlSoundForm::AcceptedTone(), (ControlTone{8, 6, 294, 208, 415}));
+    EXPECT_EQ(TControlSoundForm::TeacherAcceptedTone(), (ControlTone{8, 6, 294, 208, 415}));
 
     // The next showing marks the accepted key; the working choice is still
     // the cancelled one until another click.

@@ -76,6 +76,7 @@ TEST_F(VoiceLevelFormTest, AcceptTakesOnlyALowerBelowTheUpper) {
     for (const Case& c : cases) {
         dialog->rangeLow = 220;
         dialog->rangeHigh = 600;
+        dialog->teacherRange.reset();
         dialog->PrepareShowing(1, 1, 0);
         dialog->show();
         messages_.Clear();
@@ -84,6 +85,9 @@ TEST_F(VoiceLevelFormTest, AcceptTakesOnlyALowerBelowTheUpper) {
         dialog->BitBtn1->click();
         EXPECT_EQ(TVoiceLevelForm::AcceptedRange(), c.range) << c.low << " " << c.high;
         EXPECT_EQ(dialog->isVisible(), !c.accepted) << c.low << " " << c.high;
+        // What the lesson archive keeps for the learner: only an accepted range.
+        EXPECT_EQ(TVoiceLevelForm::TeacherAcceptedRange(),
+                  c.accepted ? std::optional(c.range) : std::nullopt);
         if (c.accepted) {
             EXPECT_TRUE(messages_.Messages().empty());
         } else {

@@ -116,6 +116,49 @@ TEST(StatisticsStore, ValuesGoBesideTheirRowAndLeaveWithIt) {
     EXPECT_TRUE(folder.Rows().empty());
 }
 
+// The tuning columns of stat_values as "stat_id|low|high|note|deviation".
+std::vector<std::string> TuningRows(const LessonFolder& folder) {
+    SQLite::Database db(folder.DatabasePath().string());
+    SQLite::Statement query(db,
+                            "SELECT stat_id || '|' || coalesce(voice_low, '-') || '|' || "
+                            "coalesce(voice_high, '-') || '|' || coalesce(control_note, '-') || "
+                            "'|' || coalesce(control_deviation, '-') FROM stat_values "
+                            "ORDER BY stat_id");
+    std::vector<std::string> rows;
+    while (query.executeStep()) rows.push_back(query.getColumn(0).getString());
+    return rows;
+}
+
+TEST(StatisticsStore, TuningAcceptedSoFarGoesBesideEachRow) {
+    struct Case {
+        const char* name;
+        const char* oldSideTable;  // made by an earlier program, or nothing
+    };
+    const Case cases[] = {
+        {"side table of the schema", nullptr},
+        {"side table from before the tuning columns",
+         "DROP TABLE stat_values; CREATE TABLE stat_values (stat_id INTEGER PRIMARY KEY, "
+         "exercise_type INTEGER, written_at TEXT, stat_values TEXT)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LessonFolder folder;
+        if (c.oldSideTable) folder.Execute(c.oldSideTable);
+        platform::MessageRecorder messages;
+        StatisticsStore store("sessreport\\user_data");
+        report::AcceptedTuning tuning;
+        store.InsertStatistics(0, "Мельница", "1", "x", std::nullopt, false, 17, "{}", tuning);
+        tuning.voiceRange = report::AcceptedVoiceRange{196, 523};
+        store.InsertStatistics(0, "Вертолёт", "1", "y", std::nullopt, false, 24, "{}", tuning);
+        tuning.controlSound = report::AcceptedControlSound{8, 4};
+        // A record without numbers still keeps what the dialogs accepted.
+        store.InsertStatistics(0, "Лодка", "1", "z", std::nullopt, false, 29, std::nullopt, tuning);
+        EXPECT_TRUE(messages.Messages().empty());
+        EXPECT_EQ(TuningRows(folder),
+                  (std::vector<std::string>{"1|-|-|-|-", "2|196|523|-|-", "3|196|523|8|4"}));
+    }
+}
+
 TEST(StatisticsStore, DatabasesWithoutTheSideTableKeepTheirRows) {
     struct Case {
         const char* name;

@@ -31,8 +31,8 @@ void BindTuning(SQLite::Statement& statement, int first, const AcceptedTuning& t
 AcceptedTuning TuningColumns(SQLite::Statement& query, int first) {
     AcceptedTuning tuning;
     if (BothPresent(query, first))
-        tuning.voiceRange =
-            AcceptedVoiceRange{query.getColumn(first).getInt(), query.getColumn(first + 1).getInt()};
+        tuning.voiceRange = AcceptedVoiceRange{query.getColumn(first).getInt(),
+                                               query.getColumn(first + 1).getInt()};
     if (BothPresent(query, first + 2))
         tuning.controlSound = AcceptedControlSound{query.getColumn(first + 2).getInt(),
                                                    query.getColumn(first + 3).getInt()};

@@ -86,15 +86,18 @@ TEST(StatisticsStore, DatabaseErrorsAreShownAndSwallowed) {
         << "the database's own message: " << messages.Messages()[2].text;
 }
 
-// stat_values rows as "stat_id|exercise_type|stat_values".
-std::vector<std::string> ValueRows(const LessonFolder& folder) {
+// One text per stat_values row, in stat_id order.
+std::vector<std::string> SideRows(const LessonFolder& folder, const std::string& expression) {
     SQLite::Database db(folder.DatabasePath().string());
-    SQLite::Statement query(db,
-                            "SELECT stat_id || '|' || exercise_type || '|' || stat_values "
-                            "FROM stat_values ORDER BY stat_id");
+    SQLite::Statement query(db, "SELECT " + expression + " FROM stat_values ORDER BY stat_id");
     std::vector<std::string> rows;
     while (query.executeStep()) rows.push_back(query.getColumn(0).getString());
     return rows;
+}
+
+// stat_values rows as "stat_id|exercise_type|stat_values".
+std::vector<std::string> ValueRows(const LessonFolder& folder) {
+    return SideRows(folder, "stat_id || '|' || exercise_type || '|' || stat_values");
 }
 
 TEST(StatisticsStore, ValuesGoBesideTheirRowAndLeaveWithIt) {
@@ -118,15 +121,10 @@ TEST(StatisticsStore, ValuesGoBesideTheirRowAndLeaveWithIt) {
 
 // The tuning columns of stat_values as "stat_id|low|high|note|deviation".
 std::vector<std::string> TuningRows(const LessonFolder& folder) {
-    SQLite::Database db(folder.DatabasePath().string());
-    SQLite::Statement query(db,
-                            "SELECT stat_id || '|' || coalesce(voice_low, '-') || '|' || "
-                            "coalesce(voice_high, '-') || '|' || coalesce(control_note, '-') || "
-                            "'|' || coalesce(control_deviation, '-') FROM stat_values "
-                            "ORDER BY stat_id");
-    std::vector<std::string> rows;
-    while (query.executeStep()) rows.push_back(query.getColumn(0).getString());
-    return rows;
+    return SideRows(folder,
+                    "stat_id || '|' || coalesce(voice_low, '-') || '|' || "
+                    "coalesce(voice_high, '-') || '|' || coalesce(control_note, '-') || '|' || "
+                    "coalesce(control_deviation, '-')");
 }
 
 TEST(StatisticsStore, TuningAcceptedSoFarGoesBesideEachRow) {

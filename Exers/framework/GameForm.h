@@ -28,6 +28,7 @@
 #include "framework/ExerStat.h"
 #include "framework/FormScaling.h"
 #include "framework/MeasureMailbox.h"
+#include "framework/PictureFileCache.h"
 #include "framework/WaveStatRecords.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormRegistry.h"
@@ -309,6 +310,8 @@ public:
     // Frequency, pitch, spectrum and raw samples from the polling thread to
     // the timers; emptied at every StartMeasuring.
     MeasureMailbox& Mailbox() { return mailbox; }
+    // Pictures of the files drawn during this showing (GameFormPictures).
+    vox::PictureFileCache& PictureFiles() { return pictureFiles; }
 
 protected:
     // Settings of the current showing.
@@ -376,6 +379,7 @@ private:
     void ShowLogLine(const QString& text);
 
     MeasureMailbox mailbox;
+    vox::PictureFileCache pictureFiles;
     WaveStatRecords waveStat;
     bool previewShowing = false;
     bool shownBefore = false;

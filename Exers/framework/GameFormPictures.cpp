@@ -1,5 +1,7 @@
 #include "framework/GameFormPictures.h"
 
+#include <optional>
+
 #include "framework/GameForm.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/SpeedButton.h"
@@ -23,33 +25,35 @@ void ReleaseSurfaces(TGameForm& form) {
     for (forms::TImage* image :
          {form.ImageBackGround, form.ImagePrimaryTop, form.ImagePrimaryBottom})
         image->SetPicture(forms::TBitmap());
+    form.PictureFiles().Clear();
 }
 
 bool LoadStretched(TGameForm& form, forms::TBitmap& target, const std::string& path) {
-    forms::TBitmap bitmap;
-    if (!bitmap.LoadFromFileOrReport(path)) return false;
+    const std::optional<forms::TBitmap> bitmap = form.PictureFiles().Read(path);
+    if (!bitmap) return false;
     EnsureSurfaces(form);
     forms::TCanvas& canvas = target.Canvas();
     canvas.SetCopyMode(forms::TCopyMode::SrcCopy);
-    canvas.StretchDraw(forms::Bounds(0, 0, target.Width(), target.Height()), bitmap);
+    canvas.StretchDraw(forms::Bounds(0, 0, target.Width(), target.Height()), *bitmap);
     return true;
 }
 
 bool DrawStretched(TGameForm& form, const std::string& path, bool withStrip) {
-    forms::TBitmap bitmap;
-    if (!bitmap.LoadFromFileOrReport(path)) return false;
+    const std::optional<forms::TBitmap> bitmap = form.PictureFiles().Read(path);
+    if (!bitmap) return false;
     EnsureSurfaces(form);
     const int width = form.ImageBackGround->width();
     const int height = form.ImageBackGround->height();
     forms::TCanvas& canvas = form.ImagePrimaryTop->Canvas();
     canvas.SetCopyMode(forms::TCopyMode::SrcCopy);
-    canvas.StretchDraw(forms::Bounds(0, 0, width, height), bitmap);
+    canvas.StretchDraw(forms::Bounds(0, 0, width, height), *bitmap);
     form.ImagePrimaryTop->update();
     if (withStrip) {
         // The same picture shifted up by the picture area: its part below it.
         forms::TCanvas& strip = form.ImagePrimaryBottom->Canvas();
         strip.SetCopyMode(forms::TCopyMode::SrcCopy);
-        strip.StretchDraw(forms::Bounds(0, -form.ImagePrimaryTop->height(), width, height), bitmap);
+        strip.StretchDraw(forms::Bounds(0, -form.ImagePrimaryTop->height(), width, height),
+                          *bitmap);
         form.ImagePrimaryBottom->update();
     }
     return true;

@@ -2,8 +2,9 @@
 // The three drawing surfaces of the exercise window (ImageBackGround,
 // ImagePrimaryTop, ImagePrimaryBottom) and the picture files drawn on them.
 // Screen-sized pictures are made when a window is first drawn and released
-// when it hides, so that the windows of a lesson that are not on the screen
-// cost no picture memory. A file that cannot be read is reported to the
+// when it hides, with the files' pictures read meanwhile (PictureFileCache),
+// so that the windows of a lesson that are not on the screen cost no picture
+// memory. A file that cannot be read is reported to the
 // user (the form library's message) and answered with false. UI thread only.
 #include <string>
 
@@ -18,7 +19,7 @@ namespace vox {
 
 // The three surfaces at their controls' sizes, black until drawn.
 void EnsureSurfaces(TGameForm& form);
-// The three surfaces without pictures.
+// The three surfaces without pictures, and the files' pictures given up.
 void ReleaseSurfaces(TGameForm& form);
 // The file stretched over the whole of target (after EnsureSurfaces), SRCCOPY.
 bool LoadStretched(TGameForm& form, forms::TBitmap& target, const std::string& path);

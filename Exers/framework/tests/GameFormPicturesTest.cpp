@@ -1,9 +1,15 @@
 // Pictures of the base exercise window: backgrounds, scaled images, glyphs
 // and their pressed look, with small bitmaps made by the test.
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
+#include <chrono>
 #include <filesystem>
+#include <map>
 
+#include "framework/GameFormPictures.h"
+#include "framework/PictureFileCache.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/Panel.h"
 #include "platform/forms/SpeedButton.h"
@@ -74,6 +80,115 @@ TEST_F(PicturesFixture, MissingPictureIsReportedAndChangesNothing) {
     EXPECT_FALSE(form->SetButtonGlyph(form->SpeedButtonExit, "jpg\\buttons\\none.bmp"));
     EXPECT_EQ(form->ImagePrimaryTop->Picture().Pixel(5, 5), before);
     EXPECT_EQ(messages_.Messages().size(), 3u);
+}
+
+// A picture with detail in every row and column, so that any slip of the
+// stretch or of the cache shows.
+void MakeNoise(const std::string& path, QSize size, unsigned seed) {
+    QImage image(size, QImage::Format_RGB888);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            seed = seed * 1103515245u + 12345u;
+            image.setPixel(x, y, qRgb(seed >> 24, (seed >> 16) & 0xFF, (x * 7 + y * 3) & 0xFF));
+        }
+    ASSERT_TRUE(image.save(QString::fromStdString(path), "BMP"));
+}
+
+// What the window puts on the screen (the offscreen render of it).
+QImage Rendered(TTestGameForm* form) {
+    QCoreApplication::processEvents();
+    return form->grab().toImage();
+}
+
+TEST_F(PicturesFixture, FramesDrawnAgainFromTheCacheLookAsReadFromTheFile) {
+    std::filesystem::create_directories("JPG/Games/Test");
+    MakeNoise("JPG/Games/Test/a.bmp", QSize(800, 600), 1);
+    MakeNoise("JPG/Games/Test/b.bmp", QSize(800, 600), 2);
+    for (QSize screen : {QSize(800, 600), QSize(1366, 768), QSize(1920, 1080)}) {
+        TTestGameForm* form = MakeForm(screen.width(), screen.height());
+        Show(form, kBtnExit);
+        // The first drawing of each reads its file, as without the cache.
+        std::map<std::string, QImage> read;
+        for (const char* name : {"a", "b"}) {
+            const std::string path = std::string("JPG\\Games\\Test\\") + name + ".bmp";
+            ASSERT_TRUE(vox::DrawStretched(*form, path, true));
+            read[path] = Rendered(form);
+        }
+        EXPECT_NE(read.begin()->second, read.rbegin()->second);
+        for (int round = 0; round < 2; ++round)
+            for (const auto& [path, picture] : read) {
+                ASSERT_TRUE(vox::DrawStretched(*form, path, true));
+                EXPECT_EQ(Rendered(form), picture) << path << " at " << screen.width();
+            }
+        EXPECT_GT(form->PictureFiles().Bytes(), 0u);
+        form->Close();
+        EXPECT_EQ(form->PictureFiles().Bytes(), 0u) << "a hidden window keeps none";
+    }
+    EXPECT_TRUE(messages_.Messages().empty());
+}
+
+TEST_F(PicturesFixture, AFileChangedOnDiskIsReadAgainAndAMissingOneReported) {
+    const std::string file = "JPG/Games/Test/frame.bmp";
+    const std::string path = "JPG\\Games\\Test\\frame.bmp";
+    MakeBitmap(file, QSize(80, 60), Qt::red);
+    TTestGameForm* form = MakeForm(1024, 768);
+    Show(form, 0);
+    const auto drawn = [&] { return form->ImagePrimaryTop->Picture().Pixel(10, 10); };
+    ASSERT_TRUE(form->DrawPicture(path));
+    EXPECT_EQ(drawn(), kRed);
+
+    // Rewritten in place with the same size: only its time tells (set a second
+    // on, as the file system's clock may not have moved).
+    MakeBitmap(file, QSize(80, 60), Qt::green);
+    std::filesystem::last_write_time(
+        file, std::filesystem::last_write_time(file) + std::chrono::seconds(1));
+    ASSERT_TRUE(form->DrawPicture(path));
+    EXPECT_EQ(drawn(), kGreen);
+
+    // Replaced by another file.
+    MakeBitmap("JPG/Games/Test/other.bmp", QSize(40, 30), Qt::blue);
+    std::filesystem::rename("JPG/Games/Test/other.bmp", file);
+    ASSERT_TRUE(form->DrawPicture(path));
+    EXPECT_EQ(drawn(), kBlue);
+
+    // Between showings.
+    form->Close();
+    MakeBitmap(file, QSize(80, 60), Qt::red);
+    Show(form, 0);
+    ASSERT_TRUE(form->DrawPicture(path));
+    EXPECT_EQ(drawn(), kRed);
+
+    // Gone: the message as for a file never read, and the screen as it was.
+    std::filesystem::remove(file);
+    EXPECT_FALSE(form->DrawPicture(path));
+    EXPECT_FALSE(form->DrawPicture(path));
+    EXPECT_EQ(drawn(), kRed);
+    ASSERT_EQ(messages_.Messages().size(), 2u);
+    EXPECT_EQ(messages_.Messages()[0].text, "Не удаётся открыть файл \"" + path + "\"");
+}
+
+TEST(PictureFileCacheTest, KeptFromTheSecondReadingOnTheLeastRecentlyUsedGoingFirst) {
+    QTemporaryDir folder;
+    const auto path = [&](const char* name) {
+        return folder.path().toStdString() + "/" + name + ".bmp";
+    };
+    for (const char* name : {"a", "b", "c"}) MakeNoise(path(name), QSize(10, 10), 3);
+    const size_t picture = 10 * 10 * 4;
+    vox::PictureFileCache cache(2 * picture);
+    ASSERT_TRUE(cache.Read(path("a")));
+    EXPECT_EQ(cache.Bytes(), 0u) << "read once";
+    for (const char* name : {"a", "b", "b", "a", "c", "c"}) ASSERT_TRUE(cache.Read(path(name)));
+    EXPECT_EQ(cache.Bytes(), 2 * picture);
+    EXPECT_TRUE(cache.Keeps(path("a")));
+    EXPECT_FALSE(cache.Keeps(path("b"))) << "used longest ago";
+    EXPECT_TRUE(cache.Keeps(path("c")));
+
+    platform::MessageRecorder messages;
+    std::filesystem::remove(path("c"));
+    EXPECT_FALSE(cache.Read(path("c"))) << "a kept picture of a file now gone";
+    EXPECT_FALSE(cache.Keeps(path("c")));
+    EXPECT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(cache.Bytes(), picture);
 }
 
 TEST_F(PicturesFixture, ScalingOperationsTruncate) {

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "host/VoxSound.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/Screen.h"
+#include "platform/forms/VirtualKeys.h"
 #include "platform/system/MessageService.h"
 
 namespace {
@@ -47,11 +49,13 @@ struct ShowingMemory {
     double keptMB = 0;
 };
 
-// Every exercise of the lesson opened through ProcessorCreateTest, drawn and
-// closed again; peak rises to the largest resident memory seen while one is
-// on screen. Returns how many were shown; byClass, when given, gets the
-// figures of each class's showing.
-int ShowEachExerciseOnce(double& peak, std::map<std::string, ShowingMemory>* byClass = nullptr) {
+// Every exercise of the lesson opened through ProcessorCreateTest, drawn,
+// left on screen for shownMs (measuring, as a child would run it; the
+// windows that wait for Space get it) and closed again; peak rises to the
+// largest resident memory seen while one is on screen. Returns how many were
+// shown; byClass, when given, gets the figures of each class's showing.
+int ShowEachExerciseOnce(double& peak, std::map<std::string, ShowingMemory>* byClass = nullptr,
+                         int shownMs = 0) {
     auto& windows = vox::ExerciseWindows::Instance();
     int shown = 0;
     for (int32_t type = 0; type < vox::kExerciseCount; ++type) {
@@ -59,14 +63,23 @@ int ShowEachExerciseOnce(double& peak, std::map<std::string, ShowingMemory>* byC
         if (!window) continue;
         const double before = ResidentMegabytes();
         double whileShown = before;
+        const bool startsOnSpace = (vox::ExerciseOfType(type)->keys & 1) != 0;
+        std::optional<std::chrono::steady_clock::time_point> shownAt;
         QTimer answer;
         answer.setInterval(10);
         QObject::connect(&answer, &QTimer::timeout, window, [&, window] {
             if (!window->IsModal()) return;
+            const auto now = std::chrono::steady_clock::now();
+            if (!shownAt) {
+                shownAt = now;
+                if (startsOnSpace && shownMs > 0)
+                    forms::SendVirtualKey(forms::kVkSpace, false, window);
+            }
             window->repaint();
-            whileShown = ResidentMegabytes();
+            whileShown = std::max(whileShown, ResidentMegabytes());
             peak = std::max(peak, whileShown);
-            window->SpeedButtonExitClick();
+            if (now - *shownAt >= std::chrono::milliseconds(shownMs))
+                window->SpeedButtonExitClick();
         });
         answer.start();
         ProcessorCreateTest(type);
@@ -100,7 +113,9 @@ BENCHMARK(BM_OpenAndInitExers)->Unit(benchmark::kMillisecond)->Iterations(3);
 // rss_shown_once_trimmed_MB is the same after the allocator gave its free
 // memory back, which tells live memory from memory kept for reuse.
 // Argument 1: the base window stands in for every class of the lesson, an
-// estimate for when every exercise exists.
+// estimate for when every exercise exists. Argument 2: milliseconds each
+// stays on screen (0: closed once drawn; longer, its animation has run and
+// the pictures it draws at every tick are kept).
 void BM_MemoryEachExerciseShownOnce(benchmark::State& state) {
     forms::SetScreenSizeOverride(1920, 1080);
     platform::MessageRecorder quiet;
@@ -116,7 +131,8 @@ void BM_MemoryEachExerciseShownOnce(benchmark::State& state) {
         const double created = ResidentMegabytes();
         double peak = created;
         std::map<std::string, ShowingMemory> byClass;
-        const int shown = ShowEachExerciseOnce(peak, state.range(0) == 0 ? &byClass : nullptr);
+        const int shown = ShowEachExerciseOnce(peak, state.range(0) == 0 ? &byClass : nullptr,
+                                               static_cast<int>(state.range(1)));
         for (const auto& [name, memory] : byClass) {
             state.counters["shown_" + name + "_MB"] = memory.shownMB;
             state.counters["kept_" + name + "_MB"] = memory.keptMB;
@@ -133,9 +149,10 @@ void BM_MemoryEachExerciseShownOnce(benchmark::State& state) {
     windows.SetCreator({});
 }
 BENCHMARK(BM_MemoryEachExerciseShownOnce)
-    ->ArgName("baseInEverySlot")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"baseInEverySlot", "shownMs"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 3000})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
@@ -233,11 +250,15 @@ std::map<std::string, ThreadUse> ThreadsNow() {
 }
 
 // Per thread and for the whole process: per cent of one core and wakeups
-// per second over `seconds` of `run`.
+// per second while `run` runs
+// (`run`'s own time: an exercise may end before its time is up.)
 template <class Run>
-void CountThreadUse(benchmark::State& state, double seconds, Run&& run) {
+void CountThreadUse(benchmark::State& state, Run&& run) {
     const auto before = ThreadsNow();
+    const auto start = std::chrono::steady_clock::now();
     run();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const auto after = ThreadsNow();
     const double ticksPerSecond = static_cast<double>(sysconf(_SC_CLK_TCK));
     double cpu = 0, wakeups = 0;
@@ -253,19 +274,21 @@ void CountThreadUse(benchmark::State& state, double seconds, Run&& run) {
     }
     state.counters["cpu%_process"] = cpu;
     state.counters["wakeups/s_process"] = wakeups;
+    state.counters["seconds"] = seconds;
 }
 
 // The lesson as VoxMenu holds it, with the unit of ORVENA_UNIT: 10 s in the
-// menu (no exercise shown), then 10 s of the windmill shown offscreen and
-// measuring.
+// menu (no exercise shown), then 10 s of one exercise (argument: its type
+// number) shown offscreen and measuring.
 constexpr double kCpuSeconds = 10.0;
+constexpr int kSpaceAfterMs = 200;
 
 void BM_CpuPerThreadInTheMenu(benchmark::State& state) {
     platform::MessageRecorder quiet;
     for (auto _ : state) {
         ProcessorOpen();
         InitExers();
-        CountThreadUse(state, kCpuSeconds, [] {
+        CountThreadUse(state, [] {
             QEventLoop menu;
             QTimer::singleShot(static_cast<int>(kCpuSeconds * 1000), &menu, &QEventLoop::quit);
             menu.exec();
@@ -277,24 +300,37 @@ BENCHMARK(BM_CpuPerThreadInTheMenu)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_CpuPerThreadDuringAnExercise(benchmark::State& state) {
     platform::MessageRecorder quiet;
-    constexpr int32_t kWindmill = 17;
+    const auto type = static_cast<int32_t>(state.range(0));
+    const vox::ExerciseRow* row = vox::ExerciseOfType(type);
+    state.SetLabel(std::string(row->className));
     for (auto _ : state) {
         ProcessorOpen();
         InitExers();
-        TGameForm* window = vox::ExerciseWindows::Instance().ExerciseWindow(kWindmill);
+        TGameForm* window = vox::ExerciseWindows::Instance().ExerciseWindow(type);
         if (!window) {
-            state.SkipWithError("no windmill window");
+            state.SkipWithError("no window of this type");
             break;
         }
-        CountThreadUse(state, kCpuSeconds, [window] {
-            QTimer::singleShot(static_cast<int>(kCpuSeconds * 1000), window,
-                               [window] { window->SpeedButtonExitClick(); });
-            ProcessorCreateTest(kWindmill);
+        const bool startsOnSpace = (row->keys & 1) != 0;
+        CountThreadUse(state, [window, type, startsOnSpace] {
+            // Windows that wait for Space (the child's "go") get it once shown.
+            if (startsOnSpace)
+                QTimer::singleShot(kSpaceAfterMs, window, [window] {
+                    if (window->isVisible()) forms::SendVirtualKey(forms::kVkSpace, false, window);
+                });
+            QTimer::singleShot(static_cast<int>(kCpuSeconds * 1000), Qt::PreciseTimer, window,
+                               [window] {
+                                   if (window->isVisible()) window->SpeedButtonExitClick();
+                               });
+            ProcessorCreateTest(type);
         });
         ProcessorClose();
     }
 }
-BENCHMARK(BM_CpuPerThreadDuringAnExercise)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_CpuPerThreadDuringAnExercise)
+    ->DenseRange(0, vox::kExerciseCount - 1)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 // Sound onset to the first loudness value a window receives, the whole road:
 // the virtual unit's scripted source (0.8 s of silence, then 0.4 s of tone,

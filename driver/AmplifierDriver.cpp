@@ -9,8 +9,13 @@ namespace driver {
 namespace {
 
 constexpr auto kClosedSleep = std::chrono::milliseconds(50);
-// While the queue is empty, or a command holds the link during a scan.
+// While a command holds the link during a scan, and after a failed wait for
+// the stream.
 constexpr auto kIdleSleep = std::chrono::milliseconds(10);
+// The longest wait for the stream's next bytes: Stop is seen within it, and
+// it is longer than the virtual unit's gap between blocks, so a steady
+// stream never times it out.
+constexpr uint32_t kStreamWaitMs = 25;
 
 }  // namespace
 
@@ -44,7 +49,7 @@ void AmplifierDriver::Execute() {
             state_.acquisitionLost.store(true);
             terminated_.store(true);  // no more samples until the driver is reopened
         } else if (result == PassResult::QueueEmpty) {
-            std::this_thread::sleep_for(kIdleSleep);
+            WaitForStream();
         }
     }
 }
@@ -60,6 +65,16 @@ void AmplifierDriver::WaitForPass() {
     // A command holds the link; StartScan wakes the thread when it gives the
     // link back, any other command within the old 10 ms.
     scanning.WaitUntil([&] { return state_.gate.linkFree() || terminated_.load(); }, kIdleSleep);
+}
+
+void AmplifierDriver::WaitForStream() {
+    // Woken by the unit's next bytes instead of 10 ms sleeps: a batch is read
+    // as soon as it has come, and a steady stream wakes the thread once per
+    // delivery rather than a hundred times a second.
+    if (usblink::WaitForRxQueue(state_.link.handle(), kStreamWaitMs, nullptr) !=
+        usblink::kSuccess) {
+        std::this_thread::sleep_for(kIdleSleep);  // the next pass finds out what is wrong
+    }
 }
 
 AmplifierDriver::PassResult AmplifierDriver::ReadPass() {

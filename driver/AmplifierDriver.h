@@ -25,6 +25,8 @@ private:
     void Execute();
     // No pass may run now: waits until one may, or the thread is to end.
     void WaitForPass();
+    // The queue was empty during a scan: waits for the unit's next bytes.
+    void WaitForStream();
     enum class PassResult { Read, QueueEmpty, ReadFailed };
     PassResult ReadPass();
     void RecoverFromOverrun();

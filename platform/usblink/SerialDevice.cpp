@@ -183,6 +183,17 @@ int SerialDevice::CheckRxQueue(uint32_t* bytesInQueue, uint32_t* queueStatus) {
     return kSuccess;
 }
 
+int SerialDevice::WaitForRxQueue(uint32_t timeoutMs, uint32_t* bytesInQueue) {
+    const int revents = WaitFor(fd_, POLLIN, Clock::now() + std::chrono::milliseconds(timeoutMs));
+    // A hung-up line reports itself at once, again and again: that is a gone
+    // unit, not bytes.
+    if (revents < 0 || (revents != 0 && !(revents & POLLIN))) return kReadError;
+    int waiting = 0;
+    if (revents != 0 && ioctl(fd_, FIONREAD, &waiting) != 0) return kReadError;
+    *bytesInQueue = static_cast<uint32_t>(waiting);
+    return kSuccess;
+}
+
 std::optional<uint64_t> SerialDevice::OverrunCount() const {
     if (overruns_ == OverrunSource::Simulator) {
         const auto count = ReadSimOverrunCount(fd_);

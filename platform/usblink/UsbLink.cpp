@@ -115,6 +115,16 @@ int CheckRxQueue(Handle handle, uint32_t* bytesInQueue, uint32_t* queueStatus) {
     return device ? device->CheckRxQueue(bytesInQueue, queueStatus) : kInvalidHandle;
 }
 
+int WaitForRxQueue(Handle handle, uint32_t timeoutMs, uint32_t* bytesInQueue) {
+    if (bytesInQueue) *bytesInQueue = 0;
+    const auto device = Find(handle);
+    if (!device) return kInvalidHandle;
+    uint32_t waiting = 0;
+    const int status = device->WaitForRxQueue(timeoutMs, &waiting);
+    if (bytesInQueue) *bytesInQueue = waiting;
+    return status;
+}
+
 int Close(Handle handle) {
     std::shared_ptr<UnitDevice> device;
     {

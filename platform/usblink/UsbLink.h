@@ -43,6 +43,12 @@ int Read(Handle handle, void* buffer, uint32_t count, uint32_t* read);
 // lost, else kQueueReady while bytes wait, else kQueueNoOverrun. A receive
 // flush forgets an overrun not yet reported.
 int CheckRxQueue(Handle handle, uint32_t* bytesInQueue, uint32_t* queueStatus);
+// Waits until received bytes wait, at most timeoutMs, so that a reader sleeps
+// until the unit sends instead of looking again and again; returns at once
+// when bytes already wait. *bytesInQueue (optional) is what waits then, 0
+// after the timeout. Fails once the unit is gone. Not one of the vendor
+// library's calls: our transports can all wait on their bytes.
+int WaitForRxQueue(Handle handle, uint32_t timeoutMs, uint32_t* bytesInQueue);
 int Close(Handle handle);
 
 }  // namespace usblink

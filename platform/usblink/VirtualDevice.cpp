@@ -116,6 +116,16 @@ int VirtualDevice::CheckRxQueue(uint32_t* bytesInQueue, uint32_t* queueStatus) {
     return kSuccess;
 }
 
+int VirtualDevice::WaitForRxQueue(uint32_t timeoutMs, uint32_t* bytesInQueue) {
+    std::unique_lock lock(mutex_);
+    // Tested under the lock the stream pushes under: bytes that came just
+    // before the wait end it at once.
+    arrived_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                      [&] { return failed_ || queue_.Size() > 0; });
+    *bytesInQueue = static_cast<uint32_t>(queue_.Size());
+    return failed_ ? kReadError : kSuccess;
+}
+
 void VirtualDevice::TakeSamples(Clock::time_point now, std::vector<int16_t>& samples) {
     samples.clear();
     if (source_->Live()) {
@@ -173,9 +183,13 @@ void VirtualDevice::StreamLoop() {
         if (samples.empty()) continue;
         frames.clear();
         AppendFrames(samples.data(), samples.size(), frames);
-        std::lock_guard lock(mutex_);
-        if (!firmware_.Scanning()) continue;  // a live source keeps running between scans
-        queue_.Push(frames.data(), frames.size());
+        {
+            std::lock_guard lock(mutex_);
+            if (!firmware_.Scanning()) continue;  // a live source keeps running between scans
+            queue_.Push(frames.data(), frames.size());
+        }
+        // After the unlock: a reader woken under the lock would at once
+        // sleep again on it, two wake-ups per block.
         arrived_.notify_all();
     }
 }

@@ -34,6 +34,7 @@ public:
     int Write(const uint8_t* data, uint32_t count, uint32_t* written, uint32_t timeoutMs) override;
     int Read(uint8_t* data, uint32_t count, uint32_t* read, uint32_t timeoutMs) override;
     int CheckRxQueue(uint32_t* bytesInQueue, uint32_t* queueStatus) override;
+    int WaitForRxQueue(uint32_t timeoutMs, uint32_t* bytesInQueue) override;
 
 private:
     using Clock = std::chrono::steady_clock;

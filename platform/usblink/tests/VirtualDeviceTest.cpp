@@ -186,6 +186,7 @@ TEST(VirtualUnitSelection, GeneratorAndScriptUnitsOpenThroughTheTransportCalls) 
         ASSERT_EQ(Read(handle, &reply, 1, &read), kSuccess);
         EXPECT_EQ(reply, 7);
         EXPECT_EQ(Close(handle), kSuccess);
+        EXPECT_EQ(WaitForRxQueue(handle, 0, nullptr), kInvalidHandle) << "closed";
     }
     for (const char* value : {"tone:fast", "wav:/nonexistent/a.wav", "script:/nonexistent/s.txt"}) {
         setenv("ORVENA_UNIT", value, 1);

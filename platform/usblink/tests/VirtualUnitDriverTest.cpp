@@ -3,6 +3,7 @@
 #include <sndfile.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -24,14 +25,18 @@ using Clock = std::chrono::steady_clock;
 
 struct Measures {
     std::vector<double> amplitude, f0;
+    std::vector<int16_t> samples;
 };
 
-// Drains the driver's loudness and pitch rings for `duration`.
+// Drains the driver's sample, loudness and pitch rings for `duration`.
 void Drain(Measures& into, std::chrono::milliseconds duration) {
     const auto end = Clock::now() + duration;
     double buffer[256];
+    static int16_t samples[65536];
     do {
         uint32_t count = 0;
+        ReadADCData(samples, 65536, &count);
+        into.samples.insert(into.samples.end(), samples, samples + count);
         ReadAmplitudeData(buffer, 256, &count);
         into.amplitude.insert(into.amplitude.end(), buffer, buffer + count);
         ReadF0Data(buffer, 256, &count);
@@ -90,8 +95,10 @@ TEST_F(VirtualUnitDriver, NotReadingForFiveSecondsOverrunsAndValuesFlowAgain) {
     for (double value : after.amplitude) EXPECT_DOUBLE_EQ(value, -60.0);
 }
 
-// A recording played once reaches the driver sample for sample: the live
-// measures equal those of the same samples analysed offline.
+// A recording played once reaches the driver sample for sample, none lost
+// or out of order however the unit sends them and the driver waits for
+// them: the live samples are the file's and the live measures equal those
+// of the same samples analysed offline.
 TEST_F(VirtualUnitDriver, ARecordingMeasuresLiveExactlyAsOffline) {
     const std::string path =
         (std::filesystem::temp_directory_path() / ("vowel-" + std::to_string(::getpid()) + ".wav"))
@@ -126,6 +133,8 @@ TEST_F(VirtualUnitDriver, ARecordingMeasuresLiveExactlyAsOffline) {
     Measures live;
     Drain(live, 2300ms);
     std::filesystem::remove(path);
+    ASSERT_GE(live.samples.size(), samples->size());
+    EXPECT_TRUE(std::equal(samples->begin(), samples->end(), live.samples.begin()));
     ASSERT_GE(live.amplitude.size(), offline.size());
     for (size_t i = 0; i < offline.size(); ++i)
         EXPECT_DOUBLE_EQ(live.amplitude[i], offline[i]) << i;

@@ -33,8 +33,9 @@ public:
     void WaitForValues(int pauseMs) override;
 
     // The longest wait for the driver's wake-up: a stop or an end is seen
-    // within this.
-    static constexpr uint32_t kWakeBoundMs = 10;
+    // within this. Longer than the virtual unit's 13.7 ms between blocks, so
+    // a steady stream wakes the thread once per block, not twice.
+    static constexpr uint32_t kWakeBoundMs = 20;
 };
 
 }  // namespace vox

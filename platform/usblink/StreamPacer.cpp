@@ -7,6 +7,12 @@ void StreamPacer::Start(Clock::time_point now) {
     taken_ = 0;
 }
 
+StreamPacer::Clock::time_point StreamPacer::DueAt(uint64_t more) const {
+    // The first whole microsecond at which Due reaches taken_ + more.
+    const uint64_t micros = ((taken_ + more) * 2000000 + 46874) / 46875;
+    return start_ + std::chrono::microseconds(micros);
+}
+
 uint64_t StreamPacer::Due(Clock::time_point now) const {
     if (now <= start_) return 0;
     const auto elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(now - start_).count();

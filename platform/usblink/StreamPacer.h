@@ -17,6 +17,8 @@ public:
     void Take(uint64_t samples) { taken_ += samples; }
     // Forgets samples that were not taken (a stalled producer does not burst).
     void Skip(Clock::time_point now) { taken_ += Due(now); }
+    // When `more` samples beyond those taken are all due (never earlier).
+    Clock::time_point DueAt(uint64_t more) const;
 
 private:
     Clock::time_point start_{};

@@ -13,14 +13,20 @@
 namespace usblink {
 namespace {
 
-// Frames are made every 4 ms: the driver looks every 10 ms at most, so this
-// adds about 1 ms to a value's delivery on average; every 2 ms woke the
-// process 500 times a second during every exercise.
-constexpr auto kTick = std::chrono::milliseconds(4);
+// A clock-paced source is sent in blocks of 320 samples (13.7 ms), counted
+// from the start of the scan, each as soon as its last sample is due. The
+// driver measures every 1280 samples from the same start, so a measure's
+// last sample comes with the end of a block instead of up to a tick later;
+// the process wakes about 73 times a second for it (4 ms ticks: 250), and a
+// raw sample waits no longer than with the ticks and the driver's old 10 ms
+// sleeps.
+constexpr uint64_t kBlockSamples = 320;
+// After a long stall (a suspended process) the unit does not burst.
+constexpr uint64_t kMostBlocksAtOnce = 12;
+// A capture device keeps time itself; it is drained this often.
+constexpr auto kLiveTick = std::chrono::milliseconds(4);
 // Between scans the stream thread looks at the cable this often.
 constexpr auto kIdleCheck = std::chrono::milliseconds(100);
-// After a long stall (a suspended process) the unit does not burst.
-constexpr uint64_t kMostSamplesAtOnce = 4096;
 constexpr size_t kLiveChunk = 1024;
 
 std::atomic<int64_t> holdReaderUntilNs{0};
@@ -138,41 +144,46 @@ void VirtualDevice::TakeSamples(Clock::time_point now, std::vector<int16_t>& sam
         } while (got == kLiveChunk);
         return;
     }
-    uint64_t due = 0;
+    uint64_t take = 0;
     {
         std::lock_guard lock(mutex_);
         if (!firmware_.Scanning()) return;
-        due = pacer_.Due(now);
-        pacer_.Skip(now);
+        const uint64_t blocks = pacer_.Due(now) / kBlockSamples;
+        take = std::min(blocks, kMostBlocksAtOnce) * kBlockSamples;
+        // Whole blocks only, also those skipped after a stall: the blocks
+        // stay in step with the driver's batches.
+        pacer_.Take(blocks * kBlockSamples);
     }
-    samples.resize(std::min(due, kMostSamplesAtOnce));
+    samples.resize(take);
     source_->Pull(samples.data(), samples.size());
 }
 
-bool VirtualDevice::WaitForScan() {
-    if (source_->Live()) return false;  // a capture device is drained between scans too
+void VirtualDevice::SleepUntilDue(Clock::time_point& liveTick) {
+    if (source_->Live()) {  // drained between scans too
+        liveTick += kLiveTick;
+        std::this_thread::sleep_until(liveTick);
+        const auto now = Clock::now();
+        if (now - liveTick > kLiveTick * 50) liveTick = now;  // woke very late: no race to catch up
+        return;
+    }
     std::unique_lock lock(mutex_);
-    bool slept = false;
     while (!firmware_.Scanning() && !stop_ && !cablePulled.load()) {
         scanStarted_.wait_for(lock, kIdleCheck);
-        slept = true;
     }
-    return slept;
+    const Clock::time_point due = pacer_.DueAt(kBlockSamples);
+    lock.unlock();
+    std::this_thread::sleep_until(due);
 }
 
 void VirtualDevice::StreamLoop() {
     std::vector<int16_t> samples;
     std::vector<uint8_t> frames;
-    samples.reserve(kMostSamplesAtOnce);
-    frames.reserve(kMostSamplesAtOnce * kFrameBytes);
-    auto next = Clock::now();
+    samples.reserve(kMostBlocksAtOnce * kBlockSamples);
+    frames.reserve(kMostBlocksAtOnce * kBlockSamples * kFrameBytes);
+    auto liveTick = Clock::now();
     while (!stop_) {
-        if (WaitForScan()) next = Clock::now();
-        next += kTick;
-        std::this_thread::sleep_until(next);
+        SleepUntilDue(liveTick);
         const auto now = Clock::now();
-        if (now - next > kTick * 50) next = now;  // woke very late: do not race to catch up
-
         if (!source_->Healthy() || cablePulled.load()) {
             std::lock_guard lock(mutex_);
             failed_ = true;

@@ -40,9 +40,10 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void StreamLoop();
-    // Sleeps while a clock-paced source has nothing to stream (no scan);
-    // true when it slept, so the pace starts afresh.
-    bool WaitForScan();
+    // Until the source may have samples: a capture device every few
+    // milliseconds (liveTick), a clock-paced one when its next block is due
+    // in a scan.
+    void SleepUntilDue(Clock::time_point& liveTick);
     // Samples the source has for this tick; empty when none are due.
     void TakeSamples(Clock::time_point now, std::vector<int16_t>& samples);
 

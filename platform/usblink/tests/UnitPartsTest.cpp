@@ -75,6 +75,20 @@ TEST(StreamPacerTiming, SamplesComeDueExactlyAtTheUnitRate) {
     EXPECT_EQ(pacer.Due(start + 10h) + 46875, 843750000u);  // 10 h, no drift
 }
 
+TEST(StreamPacerTiming, AWaitForSamplesEndsAtTheFirstMomentTheyAreAllDue) {
+    StreamPacer pacer;
+    const auto start = StreamPacer::Clock::time_point{} + 1h;
+    pacer.Start(start);
+    for (const uint64_t taken : {uint64_t{0}, uint64_t{7}, uint64_t{320}, uint64_t{843750000}}) {
+        pacer.Take(taken);
+        for (const uint64_t more : {1, 23, 320, 1280}) {
+            const auto at = pacer.DueAt(more);
+            EXPECT_EQ(pacer.Due(at), more) << taken << " + " << more;
+            EXPECT_LT(pacer.Due(at - 1us), more) << taken << " + " << more;
+        }
+    }
+}
+
 TEST(UnitFrames, SamplesBecomeSyncLowHigh) {
     const int16_t samples[] = {0, -1, 0x1234, -32768, 0x5555};
     std::vector<uint8_t> bytes;

@@ -7,6 +7,7 @@
 
 #include "BackgroundWait.h"
 #include "ClickLabel.h"
+#include "LearnerForm.h"
 #include "MenuTitles.h"
 #include "SignalCheckForm.h"
 #include "SignalTap.h"
@@ -32,6 +33,10 @@ constexpr int kSwitchSize = 33;
 constexpr const char* kSplashPicture = "forms\\TForm1\\ImageBackground.bmp";
 constexpr const char* kMenuPicture = "JPG\\MainMenu.bmp";
 constexpr const char* kHelpFile = "Orvena-7 v1.4.chm";
+constexpr const char* kArchivePath = "sessreport\\history.db";
+// "Ученик: …" above the menu panel, between the clouds; a long name takes
+// a second line.
+constexpr QRect kLearnerPlace(336, 36, 338, 48);
 constexpr const char* kPortraitMessage =
     "Пожалуйста? поверните планшет в горизонтальное положение и перезапустите программу";
 
@@ -171,6 +176,18 @@ void TForm1::CreateControls() {
     forms::SetHandCursor(LSignalCheck);
     DressSwitches();
 
+    LLearner = MakeLabel(PanelMain, kLearnerPlace.x(), kLearnerPlace.y(), QString(),
+                         forms::MakeFont("Arial", 15, true));
+    LLearner->setGeometry(kLearnerPlace);
+    LLearner->setWordWrap(true);
+    LLearner->setAlignment(Qt::AlignCenter);
+    LLearner->setStyleSheet(
+        "background:#fff8e6;border:2px solid #d9b98a;border-radius:8px;padding:0 6px;"
+        "color:#800000");
+    LLearner->hide();
+    forms::SetHandCursor(LLearner);
+    ShowLearner();
+
     LRas = MakeLabel(PanelMain, 52, 352, "РАС", forms::MakeFont("Arial", 18, true));
     LRas->resize(205, 22);
     LRas->hide();
@@ -212,6 +229,7 @@ void TForm1::ConnectHandlers() {
     LRas->OnClick = [this] { LRasClick(); };
     SbSignalCheck->OnClick = [this] { SignalCheckClick(); };
     LSignalCheck->OnClick = [this] { SignalCheckClick(); };
+    LLearner->OnClick = [this] { LearnerClick(); };
 
     ConnectSwitch(SbDontShowSplash, Label6, [this](bool on) { settings_.Write(kKeySplash, on); });
     ConnectSwitch(SbShowVirtKb, LShowVirtKbd, [this](bool on) {
@@ -297,6 +315,26 @@ void TForm1::SignalCheckClick() {
     check.exec();
 }
 
+void TForm1::LearnerClick() {
+    if (!unitAccepted_) return;
+    TLearnerForm choice(kArchivePath, learner_, this);
+    choice.move(geometry().center() - choice.rect().center());
+    choice.exec();
+    if (const auto chosen = choice.Chosen()) ChooseLearner(*chosen);
+}
+
+void TForm1::ChooseLearner(const std::string& name) {
+    learner_ = name;
+    host_.SetLearner(learner_);
+    ShowLearner();
+}
+
+void TForm1::ShowLearner() {
+    const QString name = QString::fromStdString(learner_);
+    LLearner->setText(QStringLiteral("Ученик: ") +
+                      (name.isEmpty() ? QStringLiteral("не выбран") : name));
+}
+
 void TForm1::ScaleForScreen() {
     const QRect screen = forms::ScreenGeometry();
     ScaleBy(screen.height(), kDesignHeight);
@@ -333,6 +371,7 @@ void TForm1::ShowMenu() {
     IScrollDown->show();
     SbSignalCheck->setVisible(signalTap_ != nullptr);
     LSignalCheck->setVisible(signalTap_ != nullptr);
+    LLearner->show();
     splashMode_ = false;
 }
 

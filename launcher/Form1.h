@@ -5,6 +5,7 @@
 // and hands the unit to the outside "РАС" program. UI thread only.
 #include <array>
 #include <functional>
+#include <string>
 
 #include "LauncherSettings.h"
 #include "MenuGestures.h"
@@ -59,6 +60,7 @@ public:
     TClickLabel* LShowVirtKbd;
     forms::TSpeedButton* SbSignalCheck;
     TClickLabel* LSignalCheck;
+    TClickLabel* LLearner;  // "Ученик: …", who the lesson is for
     TClickLabel* LRas;
     TClickLabel* LModif;
     TClickLabel* LYear;
@@ -77,6 +79,11 @@ public:
     void LRasClick();
     // Shows "Проверка сигнала" modally.
     void SignalCheckClick();
+    // Shows "Ученик" modally; a choice goes to the exercise library.
+    void LearnerClick();
+    // Sets the lesson's learner (empty: none) as the "Ученик" window does.
+    void ChooseLearner(const std::string& name);
+    const std::string& Learner() const { return learner_; }
 
 protected:
     void HandleKeyDown(int& key, forms::TShiftState shift) override;
@@ -106,6 +113,7 @@ private:
     bool SignalCheckWantedAtStart();
     void ShowHelp();
     void EndProcess();
+    void ShowLearner();
 
     VoxHost& host_;
     ProcessEnder endProcess_;
@@ -114,6 +122,7 @@ private:
     MenuScroll scroll_;
     MenuDrag drag_;
     RasHandover ras_;
+    std::string learner_;  // none until the teacher chooses one
     bool splashMode_ = true;
     bool unitAccepted_ = false;
     bool firstShowingDone_ = false;

@@ -13,6 +13,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "DialogLook.h"
 #include "SignalLevelMeter.h"
 #include "framework/NoteName.h"
 #include "platform/forms/Screen.h"
@@ -22,7 +23,6 @@
 namespace voxmenu {
 namespace {
 
-constexpr int kDesignHeight = 600;
 constexpr const char* kInUse = " — используется";
 constexpr const char* kHelpFile = "Orvena-7 v1.4.chm";
 constexpr const char* kHelpPage = "signal_check.html";
@@ -77,26 +77,8 @@ TSignalCheckForm::~TSignalCheckForm() {
 }
 
 void TSignalCheckForm::CreateControls() {
-    setWindowTitle("Проверка сигнала");
-    const double scale = std::max(1.0, forms::ScreenGeometry().height() / double(kDesignHeight));
-    QFont base = font();
-    base.setFamily("Arial");
-    base.setPixelSize(static_cast<int>(15 * scale));
-    setFont(base);
-    resize(static_cast<int>(640 * scale), static_cast<int>(440 * scale));
-    // The launcher's warm colours, so the window belongs to the menu it opens from.
-    setStyleSheet(
-        "QDialog{background:#fff8e6}QLabel,QCheckBox{color:#342840}"
-        "QPushButton{background:#ffe9a8;border:2px solid #d68c1e;border-radius:6px;"
-        "padding:4px 12px}QPushButton:disabled{background:#eee8da;color:#9a9080;"
-        "border-color:#c8bfae}QComboBox{background:white;padding:2px 6px}");
-
-    auto* title = MakeLabel(this, "Проверка сигнала");
-    QFont titleFont = base;
-    titleFont.setPixelSize(static_cast<int>(24 * scale));
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    title->setStyleSheet("color:#800000");
+    const double scale = DressLauncherDialog(this, "Проверка сигнала", 640, 440);
+    auto* title = MakeDialogTitle(this, "Проверка сигнала", scale);
     LabelUnit = MakeLabel(this);
     ComboBoxDevice = new QComboBox(this);
     Meter = new TSignalLevelMeter(this);

@@ -1,7 +1,8 @@
 #pragma once
-// The exercise library as the launcher sees it: the ten calls it makes. The
+// The exercise library as the launcher sees it: the calls it makes. The
 // program uses the real library; tests put a recording stand-in in its place.
 #include <cstdint>
+#include <string>
 
 namespace voxmenu {
 
@@ -20,6 +21,8 @@ public:
     virtual bool OnClosing() = 0;
     virtual int32_t BlockClose() = 0;
     virtual int32_t BlockOpen() = 0;
+    // The learner chosen for the lesson; empty for none.
+    virtual void SetLearner(const std::string& name) = 0;
 };
 
 }  // namespace voxmenu

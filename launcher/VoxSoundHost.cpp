@@ -14,5 +14,6 @@ int32_t VoxSoundHost::ProcessorCreateTest(int32_t type) { return ::ProcessorCrea
 bool VoxSoundHost::OnClosing() { return ::OnClosing(); }
 int32_t VoxSoundHost::BlockClose() { return ::BlockClose(); }
 int32_t VoxSoundHost::BlockOpen() { return ::BlockOpen(); }
+void VoxSoundHost::SetLearner(const std::string& name) { ::SetLearner(name.c_str()); }
 
 }  // namespace voxmenu

@@ -379,6 +379,17 @@ void TForm1::LoadHeaderFields() {
     Edit_teacher->setText(lines[2]);
 }
 
+std::optional<std::string> LearnerArgument(const std::vector<std::string>& args) {
+    for (size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == kLearnerSwitch) return args[i + 1];
+    return std::nullopt;
+}
+
+void TForm1::StartWithLearner(const QString& name) {
+    Edit_obuch->setText(name);
+    SaveHeaderFields();
+}
+
 void TForm1::SaveHeaderFields() {
     QFile file(InProgramFolder(QString::fromLatin1(kHeaderFileName)));
     const QString text =

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "TouchKeyboard.h"
@@ -21,6 +23,11 @@ namespace report {
 
 struct StatRecord;
 class TForm2;
+
+// "--learner <name>": the learner the teacher chose in the launcher.
+inline constexpr const char* kLearnerSwitch = "--learner";
+// The name after the switch, or nothing.
+std::optional<std::string> LearnerArgument(const std::vector<std::string>& args);
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -40,6 +47,9 @@ public:
     void StretchColumns(const std::vector<int>& fixedColumns);
     void LoadHeaderFields();
     void SaveHeaderFields();
+    // The learner field starts with the launcher's choice (and keeps it for
+    // the next copies of the program); the teacher may still edit it.
+    void StartWithLearner(const QString& name);
     void SaveNote();
     void ShowTouchKeyboard();
     void HideTouchKeyboard();

@@ -62,6 +62,8 @@ int main(int argc, char** argv) {
     platform::SetMessagePresenter(ShowBox);
 
     report::TForm1 form(QString::fromStdString(programDir));
+    if (const auto learner = report::LearnerArgument(args))
+        form.StartWithLearner(QString::fromStdString(*learner));
     QObject::connect(&form, &report::TForm1::closed, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     form.ShowFullScreen();

@@ -11,6 +11,8 @@
 
 #include "framework/DialogInput.h"
 #include "framework/GameForm.h"
+#include "framework/LessonServices.h"
+#include "framework/NoteName.h"
 #include "framework/SampleFilePlayer.h"
 #include "framework/VirtKbdForm.h"
 #include "platform/forms/Controls.h"
@@ -29,9 +31,20 @@ constexpr int kMarkWidth = 25;
 constexpr int kPianoHeight = 73;
 constexpr int kEditY = 168;
 constexpr int kBitBtnY = 240;
+// Above the keyboard picture, across its width.
+constexpr QRect kRememberedLine(kImageLeft, 14, 600, 30);
 // Where a key's area begins and ends around its centre.
 constexpr int kKeyAreaBefore = 15;
 constexpr int kKeyAreaAfter = 14;
+
+// "1,5 тона", "1 тон", "0 тонов".
+QString TonesText(int32_t semitones) {
+    const int32_t whole = semitones / 2;
+    const char* word = semitones % 2 != 0 || (whole >= 2 && whole <= 4) ? "тона"
+                       : whole == 1                                     ? "тон"
+                                                                        : "тонов";
+    return TControlSoundForm::DeviationText(semitones) + QLatin1Char(' ') + QString::fromUtf8(word);
+}
 
 TControlSoundForm*& TheDialog() {
     static TControlSoundForm* dialog = nullptr;
@@ -138,6 +151,8 @@ void TControlSoundForm::CreateControls() {
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    remembered = vox::MakeRememberedOffer(this, kRememberedLine, 90);
+    connect(remembered.take, &QPushButton::clicked, this, [this] { TakeRememberedClick(); });
     Edit1->installEventFilter(this);
     EFreq->installEventFilter(this);
 }
@@ -186,9 +201,32 @@ void TControlSoundForm::PrepareShowing(double scaleX, double scaleY, int32_t cen
     callerScaleY = scaleY;
     callerCenterLeft = centerLeft;
     MarkKey(soundNote);
+    ShowRemembered();
     move(forms::ScreenGeometry().center() - rect().center());
     // Not an edit: on a touch screen that would open the keyboard at once.
     BitBtn1->setFocus();
+}
+
+void TControlSoundForm::ShowRemembered() {
+    const LearnerMemory memory = Lesson().Remembered();
+    rememberedTone.reset();
+    QString text;
+    if (const auto& sound = memory.controlSound) {
+        rememberedTone = ToneOf(sound->note, sound->deviation);
+        text = QStringLiteral("С прошлого занятия: %1, отклонение %2 (%3)")
+                   .arg(PitchText(rememberedTone->freq), TonesText(rememberedTone->deviation),
+                        QString::fromStdString(sound->date));
+    }
+    vox::ShowRememberedOffer(remembered, text, QString::fromStdString(memory.problem));
+}
+
+void TControlSoundForm::TakeRememberedClick() {
+    if (!rememberedTone) return;
+    workNote = rememberedTone->note;
+    workDeviation = rememberedTone->deviation;
+    MarkKey(workNote);
+    ShowDeviation();
+    PlayKey(workNote);
 }
 
 void TControlSoundForm::ShowControlSound(double scaleX, double scaleY, int32_t centerLeft) {

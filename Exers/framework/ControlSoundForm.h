@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "framework/DialogInput.h"
 #include "platform/forms/Form.h"
 
 class QLabel;
@@ -92,6 +93,8 @@ public:
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
     QPushButton* BitBtn3;
+    // What the lesson archive remembers of the learner, and "Взять".
+    vox::RememberedOffer remembered;
 
     // Handlers (designer names); x in picture pixels.
     void Image1MouseDown(int x);
@@ -103,6 +106,9 @@ public:
     void BitBtn3Click();
     void Edit1Enter();
     void EFreqEnter();
+    // "Взять": the remembered key and deviation become the working choice
+    // (the key is marked and played), not yet accepted.
+    void TakeRememberedClick();
 
     int32_t workNote = 0;
     int32_t workDeviation = 3;
@@ -120,6 +126,7 @@ private:
     void CreateControls();
     void MarkKey(int32_t note);
     void ShowDeviation();
+    void ShowRemembered();
     void PlayKey(int32_t note);
     bool Locked() const;
 
@@ -128,4 +135,5 @@ private:
     int32_t callerCenterLeft = 0;
     uint32_t lockUntil = 0;
     bool lockSet = false;
+    std::optional<ControlTone> rememberedTone;
 };

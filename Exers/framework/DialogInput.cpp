@@ -1,5 +1,6 @@
 #include "framework/DialogInput.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -32,6 +33,28 @@ int32_t IntegerOr(const QString& text, int32_t fallback) {
     bool ok = false;
     const int32_t value = text.trimmed().toInt(&ok);
     return ok ? value : fallback;
+}
+
+RememberedOffer MakeRememberedOffer(QWidget* parent, const QRect& line, int buttonWidth) {
+    constexpr int kGap = 8;
+    RememberedOffer offer;
+    offer.label = new QLabel(parent);
+    offer.label->setObjectName(QStringLiteral("LabelRemembered"));
+    offer.label->setGeometry(line.x(), line.y(), line.width() - buttonWidth - kGap, line.height());
+    offer.label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    offer.take =
+        MakeDialogButton(parent, "BtnTakeRemembered", QStringLiteral("Взять"),
+                         {line.right() + 1 - buttonWidth, line.y(), buttonWidth, line.height()});
+    offer.label->hide();
+    offer.take->hide();
+    return offer;
+}
+
+void ShowRememberedOffer(const RememberedOffer& offer, const QString& remembered,
+                         const QString& problem) {
+    offer.label->setText(remembered.isEmpty() ? problem : remembered);
+    offer.label->setVisible(!offer.label->text().isEmpty());
+    offer.take->setVisible(!remembered.isEmpty());
 }
 
 void EditOnScreen(QLineEdit* edit, QWidget* focusAfter, int layout, const QString& prompt,

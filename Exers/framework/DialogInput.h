@@ -7,6 +7,7 @@
 
 #include "platform/forms/FormRegistry.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRect;
@@ -27,6 +28,18 @@ QPushButton* MakeDialogButton(QWidget* parent, const char* name, const QString& 
 
 // The text as a whole number (blanks around it allowed), else fallback.
 int32_t IntegerOr(const QString& text, int32_t fallback);
+
+// The line offering what the lesson archive remembers of the learner
+// ("С прошлого занятия: ...") and its "Взять" button at the line's right end.
+struct RememberedOffer {
+    QLabel* label = nullptr;
+    QPushButton* take = nullptr;
+};
+RememberedOffer MakeRememberedOffer(QWidget* parent, const QRect& line, int buttonWidth);
+// The remembered value with the button, else the archive's problem alone,
+// else nothing at all.
+void ShowRememberedOffer(const RememberedOffer& offer, const QString& remembered,
+                         const QString& problem);
 
 // In on-screen input mode: the on-screen keyboard edits the edit's text,
 // placed as the calling exercise window places it (left edge of its 4:3 area,

@@ -6,6 +6,8 @@
 // statistics are off, nothing is stored and nothing scans.
 //
 // Threads: UI thread only.
+#include <cstdint>
+#include <optional>
 #include <string>
 
 // One statistics record of the lesson.
@@ -15,6 +17,25 @@ struct LessonRecord {
     std::string text;      // the statistics text
     bool controlSlice = false;
     std::string values;  // the numbers behind the text as JSON (StatisticsValues)
+};
+
+// What the lesson archive remembers of the learner chosen for the lesson:
+// the voice range and the control sound last accepted, each with the date
+// of its lesson ("21.12.2026").
+struct RememberedRange {
+    int32_t low = 0;
+    int32_t high = 0;
+    std::string date;
+};
+struct RememberedTone {
+    int32_t note = 0;       // key 0 ... 17
+    int32_t deviation = 0;  // semitones
+    std::string date;
+};
+struct LearnerMemory {
+    std::optional<RememberedRange> voiceRange;
+    std::optional<RememberedTone> controlSound;
+    std::string problem;  // a short Russian note when the archive could not be read
 };
 
 class LessonServices {
@@ -34,6 +55,9 @@ public:
     // measures to the window) / stops scanning.
     virtual bool StartScan() = 0;
     virtual void StopScan() = 0;
+    // Read when a tuning dialog opens; nothing when no learner was chosen
+    // for the lesson or the archive has nothing of them. Never blocks long.
+    virtual LearnerMemory Remembered() { return {}; }
 };
 
 // The installed services, or ones that do nothing.

@@ -8,6 +8,7 @@
 
 #include "framework/DialogInput.h"
 #include "framework/GameForm.h"
+#include "framework/LessonServices.h"
 #include "framework/VirtKbdForm.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/FormRegistry.h"
@@ -22,6 +23,8 @@ constexpr int kClientWidth = 607;
 constexpr int kClientHeight = 433;
 constexpr int kEditY = 305;
 constexpr int kBitBtnY = 384;
+// Between the two pictures and the edits below them.
+constexpr QRect kRememberedLine(69, 257, 464, 30);
 
 std::atomic<TVoiceLevelForm*>& TheDialog() {
     static std::atomic<TVoiceLevelForm*> dialog{nullptr};
@@ -101,6 +104,7 @@ void TVoiceLevelForm::CreateControls() {
     Edit3->setGeometry(497, 12, 98, 24);
     Edit3->setReadOnly(true);
     Edit3->hide();
+    remembered = vox::MakeRememberedOffer(this, kRememberedLine, 90);
 
     SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
     SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
@@ -111,6 +115,7 @@ void TVoiceLevelForm::CreateControls() {
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    connect(remembered.take, &QPushButton::clicked, this, [this] { TakeRememberedClick(); });
     Edit1->installEventFilter(this);
     Edit2->installEventFilter(this);
 }
@@ -143,9 +148,32 @@ void TVoiceLevelForm::PrepareShowing(double scaleX, double scaleY, int32_t cente
     workHigh = rangeHigh;
     Edit1->setText(QString::number(workLow));
     Edit2->setText(QString::number(workHigh));
+    ShowRemembered();
     move(forms::ScreenGeometry().center() - rect().center());
     // Not an edit: on a touch screen that would open the keyboard at once.
     BitBtn1->setFocus();
+}
+
+void TVoiceLevelForm::ShowRemembered() {
+    const LearnerMemory memory = Lesson().Remembered();
+    rememberedRange.reset();
+    QString text;
+    if (const auto& range = memory.voiceRange) {
+        rememberedRange = VoiceRange{range->low, range->high};
+        text = QStringLiteral("С прошлого занятия: %1–%2 Гц (%3)")
+                   .arg(range->low)
+                   .arg(range->high)
+                   .arg(QString::fromStdString(range->date));
+    }
+    vox::ShowRememberedOffer(remembered, text, QString::fromStdString(memory.problem));
+}
+
+void TVoiceLevelForm::TakeRememberedClick() {
+    if (!rememberedRange) return;
+    workLow = rememberedRange->low;
+    workHigh = rememberedRange->high;
+    Edit1->setText(QString::number(workLow));
+    Edit2->setText(QString::number(workHigh));
 }
 
 void TVoiceLevelForm::ShowVoiceRange(double scaleX, double scaleY, int32_t centerLeft) {

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "framework/DialogInput.h"
 #include "platform/forms/Form.h"
 
 class QLabel;
@@ -82,6 +83,8 @@ public:
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
     QPushButton* BitBtn3;
+    // What the lesson archive remembers of the learner, and "Взять".
+    vox::RememberedOffer remembered;
 
     // Handlers (designer names).
     void SpeedButton1Click();
@@ -95,6 +98,8 @@ public:
     void BitBtn3Click();
     void Edit1Enter();
     void Edit2Enter();
+    // "Взять": the remembered range into the edits, not yet accepted.
+    void TakeRememberedClick();
 
     std::atomic<double> currentFreq{0.0};
     int32_t workLow = kDefaultLow;
@@ -111,10 +116,12 @@ protected:
 private:
     void CreateControls();
     void ShowLiveFrequency();
+    void ShowRemembered();
     void StepEdit(QLineEdit* edit, int32_t& work, int32_t whenNotNumber, bool up);
 
     double callerScaleX = 1.0;
     double callerScaleY = 1.0;
     int32_t callerCenterLeft = 0;
     std::atomic<bool> showing{false};
+    std::optional<VoiceRange> rememberedRange;
 };

@@ -6,6 +6,7 @@
 #include "framework/ControlSoundForm.h"
 #include "framework/VoiceLevelForm.h"
 #include "host/HostState.h"
+#include "host/LessonLearner.h"
 #include "host/StatisticsStore.h"
 #include "host/VoxThread.h"
 
@@ -50,6 +51,8 @@ void HostLessonServices::StopScan() {
     VoxThread::AwaitPass();  // the window resets what its operations write next
     ::StopScan();
 }
+
+LearnerMemory HostLessonServices::Remembered() { return RememberedOfLearner(); }
 
 namespace {
 

@@ -1,7 +1,8 @@
 #pragma once
 // The lesson services of the exercise windows as the library provides them:
 // the statistics setting, the lesson's store, the report program and the
-// driver's scanning with the polling thread's measuring mark. Installed when
+// driver's scanning with the polling thread's measuring mark, and what the
+// lesson archive remembers of the chosen learner. Installed when
 // the library loads. UI thread only.
 #include "framework/LessonServices.h"
 
@@ -15,6 +16,7 @@ public:
     void StartReportProgram() override;
     bool StartScan() override;
     void StopScan() override;
+    LearnerMemory Remembered() override;
 };
 
 }  // namespace vox

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "host/LessonLearner.h"
 #include "host/UnstoredRecords.h"
 #include "platform/system/Clock.h"
 #include "platform/system/CodePage.h"
@@ -186,7 +187,7 @@ void CloseActiveStore() { Slot().reset(); }
 
 void StartReportProgram() {
     // The report shows what the database holds: it waits for records still on their way.
-    auto start = [] { platform::StartProgram(kReportProgram, {}); };
+    auto start = [] { platform::StartProgram(kReportProgram, TakeReportProgramArguments()); };
     if (StatisticsStore* store = ActiveStore())
         store->WhenStored(start);
     else

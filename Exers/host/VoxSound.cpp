@@ -10,6 +10,7 @@
 #include "host/ExerciseCatalogue.h"
 #include "host/ExerciseWindows.h"
 #include "host/HostState.h"
+#include "host/LessonLearner.h"
 #include "host/SoundOutput.h"
 #include "host/StatisticsStore.h"
 #include "host/UnitWatch.h"
@@ -171,6 +172,8 @@ int32_t ProcessorTest() { return unitOpen.load() ? 1 : 0; }
 void SetSettings(bool onScreenKeys) { onScreenSetting = onScreenKeys; }
 
 void SetStatSettings(bool statisticsOn) { statsEnabled = statisticsOn; }
+
+void SetLearner(const char* name) { SetLessonLearner(name ? name : ""); }
 
 int32_t ChangeBT(bool on) { return on ? ::ClrP2Bit(0) : ::SetP2Bit(0); }
 

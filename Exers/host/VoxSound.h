@@ -17,6 +17,10 @@ void SetSettings(bool onScreenKeys);
 void SetStatSettings(bool statisticsOn);
 int32_t ChangeBT(bool on);
 bool OnClosing();
+// The learner the teacher chose for the lesson (UTF-8, caller's buffer; null
+// or empty: none). The tuning dialogs then offer what the lesson archive
+// remembers of them, and the report program starts with their name.
+void SetLearner(const char* name);
 // Arrays of count records (380 and 124 bytes), owned by the caller; release with free().
 void* GetAllPupils(int32_t* count);
 void* GetAllUsers(int32_t* count);

@@ -73,4 +73,6 @@ int32_t RecordingHost::BlockOpen() {
     return blockOpenResult;
 }
 
+void RecordingHost::SetLearner(const std::string& name) { Record("SetLearner " + name); }
+
 }  // namespace voxmenu::testing

@@ -35,6 +35,7 @@ public:
     bool OnClosing() override;
     int32_t BlockClose() override;
     int32_t BlockOpen() override;
+    void SetLearner(const std::string& name) override;
 
 private:
     void Record(const std::string& call);

@@ -1,0 +1,58 @@
+#pragma once
+// "Ученик": who the lesson is for, chosen by the teacher before the
+// exercises: a learner already in the lesson archive (grouped as the history
+// window groups them: case and spacing do not matter) or a new name. The
+// tuning dialogs then offer what the archive remembers of them, and the
+// report starts with their name. Nothing is chosen unless the teacher does.
+// UI thread only.
+#include <QDialog>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace voxmenu {
+
+class TLearnerForm : public QDialog {
+public:
+    // Archive reads wait this long for a report program that is saving.
+    static constexpr int kArchiveReadTimeoutMs = 1000;
+    // What the menu's two lines for the learner hold.
+    static constexpr int kLongestName = 50;
+
+    // Lists the learners of the archive (a Windows-style path); a missing
+    // archive lists none, a damaged or locked one says so in the window.
+    TLearnerForm(const std::string& archivePath, const std::string& current,
+                 QWidget* parent = nullptr);
+
+    // After "Выбрать" or "Без ученика": the name (empty for none); nothing
+    // after "Отмена".
+    std::optional<std::string> Chosen() const { return chosen_; }
+    const std::vector<std::string>& ArchivedNames() const { return names_; }
+
+    QListWidget* ListLearners;
+    QLineEdit* EditNewLearner;
+    QLabel* LabelNotice;
+    QPushButton* ButtonChoose;
+    QPushButton* ButtonNone;
+    QPushButton* ButtonCancel;
+
+    void ButtonChooseClick();
+    void ButtonNoneClick();
+
+private:
+    void CreateControls();
+    void LoadLearners(const std::string& archivePath);
+    void SelectCurrent(const std::string& current);
+    // The typed name, else the one chosen in the list; spaces tidied.
+    QString NameToChoose() const;
+
+    std::vector<std::string> names_;
+    std::optional<std::string> chosen_;
+};
+
+}  // namespace voxmenu

@@ -1,0 +1,178 @@
+// "Ученик" in the launcher: off until the teacher chooses, the learners of the
+// lesson archive grouped as the history window groups them, and what the
+// choice hands to the exercise library.
+#include <SQLiteCpp/Database.h>
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+
+#include "ClickLabel.h"
+#include "LearnerForm.h"
+#include "platform/forms/Screen.h"
+#include "report/LessonArchive.h"
+#include "support/FormFixture.h"
+
+namespace voxmenu::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr const char* kArchive = "sessreport\\history.db";
+
+QStringList Items(QListWidget* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+    return items;
+}
+
+class LearnerChoiceTest : public FormFixture {
+protected:
+    std::string ArchiveFile() { return folder.File("sessreport/history.db"); }
+
+    void ArchiveLessons(std::initializer_list<std::pair<const char*, const char*>> lessons) {
+        std::filesystem::create_directories(folder.File("sessreport"));
+        report::LessonArchive archive(ArchiveFile());
+        int n = 0;
+        for (const auto& [learner, dateTime] : lessons) {
+            report::ArchivedLesson lesson;
+            lesson.key = "lesson " + std::to_string(++n);
+            lesson.dateTime = dateTime;
+            lesson.learner = learner;
+            archive.Store(lesson);
+        }
+    }
+
+    // Answers the next modal window with `answer` once it is shown.
+    static void AnswerModal(std::function<void(TLearnerForm&)> answer) {
+        QTimer::singleShot(0, [answer] {
+            auto* choice = dynamic_cast<TLearnerForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(choice, nullptr);
+            answer(*choice);
+            if (choice->isVisible()) choice->reject();
+        });
+    }
+};
+
+TEST_F(LearnerChoiceTest, WithoutAChoiceTheLessonHasNoLearner) {
+    ArchiveLessons({{"Петров Петя", "2026-12-20T10:00:00.000"}});
+    ShownForm();
+    EXPECT_FALSE(form->LLearner->isVisible());  // splash
+    form->ShowMenu();
+    EXPECT_TRUE(form->LLearner->isVisible());
+    EXPECT_EQ(form->LLearner->text(), "Ученик: не выбран");
+    // Cancelling the window changes nothing either.
+    AnswerModal([](TLearnerForm& choice) { choice.ButtonCancel->click(); });
+    form->LearnerClick();
+    EXPECT_TRUE(form->Learner().empty());
+    for (const std::string& call : host.calls) EXPECT_NE(call.rfind("SetLearner", 0), 0u);
+}
+
+TEST_F(LearnerChoiceTest, ArchivedLearnersAreListedOnceAndOneIsChosen) {
+    ArchiveLessons({{"петров  петя", "2026-12-19T10:00:00.000"},
+                    {"Петров Петя", "2026-12-20T10:00:00.000"},
+                    {"Иванова Маша", "2026-12-18T10:00:00.000"}});
+    ShownForm();
+    form->ShowMenu();
+    AnswerModal([](TLearnerForm& choice) {
+        // Grouped as the history window groups them, spelt as at the latest lesson.
+        EXPECT_EQ(Items(choice.ListLearners), (QStringList{"Иванова Маша", "Петров Петя"}));
+        choice.ListLearners->setCurrentRow(1);
+        choice.ButtonChoose->click();
+    });
+    form->LearnerClick();
+    EXPECT_EQ(form->Learner(), "Петров Петя");
+    EXPECT_EQ(host.calls.back(), "SetLearner Петров Петя");
+    EXPECT_EQ(form->LLearner->text(), "Ученик: Петров Петя");
+
+    // The window opens on the choice; "Без ученика" takes it back.
+    AnswerModal([](TLearnerForm& choice) {
+        EXPECT_EQ(choice.ListLearners->currentRow(), 1);
+        choice.ButtonNone->click();
+    });
+    form->LearnerClick();
+    EXPECT_EQ(host.calls.back(), "SetLearner ");
+    EXPECT_EQ(form->LLearner->text(), "Ученик: не выбран");
+}
+
+TEST_F(LearnerChoiceTest, ANewNameIsTypedWhateverTheArchive) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> archive;
+        QStringList listed;
+        bool noticeShown;
+    };
+    const Case cases[] = {
+        {"no archive yet", [](const std::string&) {}, {"В архиве пока нет занятий"}, false},
+        {"not a database",
+         [](const std::string& path) {
+             std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+             std::ofstream(path) << std::string(8192, 'x');
+         },
+         {"В архиве пока нет занятий"},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.archive(ArchiveFile());
+        TLearnerForm choice(kArchive, "");
+        EXPECT_EQ(Items(choice.ListLearners), c.listed);
+        EXPECT_EQ(choice.LabelNotice->isVisibleTo(&choice), c.noticeShown);
+        if (c.noticeShown)
+            EXPECT_EQ(choice.LabelNotice->text(),
+                      "Архив занятий не прочитан: файл архива повреждён или не является базой "
+                      "данных. Имя можно ввести как нового ученика.");
+        choice.ButtonChoose->click();  // nothing to choose yet
+        EXPECT_FALSE(choice.Chosen());
+        choice.EditNewLearner->setText("  Сидоров   Ваня ");
+        choice.ButtonChoose->click();
+        EXPECT_EQ(choice.Chosen(), "Сидоров Ваня");
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(ArchiveFile())) && !c.noticeShown)
+            << "looking created an archive";
+    }
+}
+
+// ORVENA_LAUNCHER_KEEP=<folder> with ORVENA_STAGE_DIR set keeps pictures of
+// the menu and the window at 800x600 and 1920x1080, with the real pictures.
+TEST_F(LearnerChoiceTest, PicturesToLookAt) {
+    const QString keep = qEnvironmentVariable("ORVENA_LAUNCHER_KEEP");
+    const QString stage = qEnvironmentVariable("ORVENA_STAGE_DIR");
+    if (keep.isEmpty() || stage.isEmpty()) GTEST_SKIP() << "only when asked for";
+    for (const char* picture :
+         {"JPG/MainMenu.bmp", "forms/TForm1/IScrollTop.bmp", "forms/TForm1/IScrollDown.bmp",
+          "forms/TForm1/SbDontShowSplash.bmp", "forms/TForm1/SbUseStatistics.bmp",
+          "forms/TForm1/SbShowVirtKb.bmp"}) {
+        std::filesystem::create_directories(std::filesystem::path(folder.File(picture)).parent_path());
+        std::filesystem::copy_file((stage + "/" + picture).toStdString(), folder.File(picture),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    ArchiveLessons({{"Петров Петя", "2026-12-20T10:00:00.000"},
+                    {"Иванова Мария Александровна", "2026-12-18T10:00:00.000"}});
+    QDir().mkpath(keep);
+    for (const QSize size : {QSize(800, 600), QSize(1920, 1080)}) {
+        forms::SetScreenSizeOverride(size.width(), size.height());
+        const QString suffix = QString("-%1.png").arg(size.width());
+        ShownForm();
+        form->ShowMenu();
+        form->ChooseLearner("Иванова Мария Александровна");
+        ProcessEvents();
+        form->grab().save(keep + "/menu" + suffix);
+        TLearnerForm choice(kArchive, form->Learner());
+        choice.show();
+        ProcessEvents();
+        choice.grab().save(keep + "/learner" + suffix);
+        delete form.data();
+    }
+}
+
+}  // namespace
+}  // namespace voxmenu::testing

@@ -84,10 +84,9 @@ void TLearnerForm::LoadLearners(const std::string& archivePath) {
                 if (!name.isEmpty()) names_.push_back(name.toStdString());
             }
         } catch (const SQLite::Exception& e) {
-            LabelNotice->setText(
-                QStringLiteral("Архив занятий не прочитан: ") +
-                FromUtf8(report::ArchiveFailureText(e, kArchiveReadTimeoutMs)) +
-                QStringLiteral(". Имя можно ввести как нового ученика."));
+            LabelNotice->setText(QStringLiteral("Архив занятий не прочитан: ") +
+                                 FromUtf8(report::ArchiveFailureText(e, kArchiveReadTimeoutMs)) +
+                                 QStringLiteral(". Имя можно ввести как нового ученика."));
             LabelNotice->show();
         }
     }

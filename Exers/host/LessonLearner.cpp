@@ -31,11 +31,11 @@ std::string LessonDate(const std::string& dateTime) {
 LearnerMemory MemoryOf(const report::RememberedTuning& tuning) {
     LearnerMemory memory;
     if (const auto& range = tuning.voiceRange)
-        memory.voiceRange = RememberedRange{range->low, range->high,
-                                            LessonDate(tuning.voiceRangeDate)};
+        memory.voiceRange =
+            RememberedRange{range->low, range->high, LessonDate(tuning.voiceRangeDate)};
     if (const auto& sound = tuning.controlSound)
-        memory.controlSound = RememberedTone{sound->note, sound->deviation,
-                                             LessonDate(tuning.controlSoundDate)};
+        memory.controlSound =
+            RememberedTone{sound->note, sound->deviation, LessonDate(tuning.controlSoundDate)};
     return memory;
 }
 
@@ -57,13 +57,14 @@ std::vector<std::string> TakeReportProgramArguments() {
 LearnerMemory RememberedOfLearner() {
     if (LessonLearner().empty() || !platform::PathExists(kArchivePath)) return {};
     try {
-        return MemoryOf(report::LessonArchive::OpenForReading(
-                            platform::ResolvePath(kArchivePath), kArchiveReadTimeoutMs)
+        return MemoryOf(report::LessonArchive::OpenForReading(platform::ResolvePath(kArchivePath),
+                                                              kArchiveReadTimeoutMs)
                             .Remembered(report::LearnerKey(LessonLearner())));
     } catch (const SQLite::Exception& e) {
         LearnerMemory memory;
-        memory.problem = "Архив занятий не прочитан: " +
-                         report::ArchiveFailureText(e, kArchiveReadTimeoutMs) + ".";
+        memory.problem =
+            "Архив занятий не прочитан: " + report::ArchiveFailureText(e, kArchiveReadTimeoutMs) +
+            ".";
         return memory;
     }
 }

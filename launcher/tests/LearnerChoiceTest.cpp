@@ -151,7 +151,8 @@ TEST_F(LearnerChoiceTest, PicturesToLookAt) {
          {"JPG/MainMenu.bmp", "forms/TForm1/IScrollTop.bmp", "forms/TForm1/IScrollDown.bmp",
           "forms/TForm1/SbDontShowSplash.bmp", "forms/TForm1/SbUseStatistics.bmp",
           "forms/TForm1/SbShowVirtKb.bmp"}) {
-        std::filesystem::create_directories(std::filesystem::path(folder.File(picture)).parent_path());
+        std::filesystem::create_directories(
+            std::filesystem::path(folder.File(picture)).parent_path());
         std::filesystem::copy_file((stage + "/" + picture).toStdString(), folder.File(picture),
                                    std::filesystem::copy_options::overwrite_existing);
     }

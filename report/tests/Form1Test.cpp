@@ -322,6 +322,24 @@ TEST_F(Form1Test, TypingInAHeaderFieldRewritesTheFile) {
     EXPECT_EQ(restarted.Edit_teacher->text().toStdString(), "Смирнова");
 }
 
+TEST_F(Form1Test, TheLaunchersLearnerStartsTheFieldAndStaysForTheNextCopies) {
+    using Args = std::vector<std::string>;
+    EXPECT_EQ(LearnerArgument({}), std::nullopt);
+    EXPECT_EQ(LearnerArgument(Args{"--learner"}), std::nullopt);
+    EXPECT_EQ(LearnerArgument(Args{"--learner", "Петров Петя"}), "Петров Петя");
+    EXPECT_EQ(LearnerArgument(Args{"-x", "--learner", ""}), "");
+
+    WriteBytes(folder_.File("temp_data.txt"), "Иванова\n3А\nСмирнова\n");
+    NewForm().StartWithLearner(QStringLiteral("Петров Петя"));
+    EXPECT_EQ(form_->Edit_obuch->text().toStdString(), "Петров Петя");
+    EXPECT_EQ(ReadBytes(folder_.File("temp_data.txt")), "Петров Петя\n3А\nСмирнова\n");
+    // A copy started without the name (the next exercise) keeps it, and the
+    // teacher's correction.
+    form_->Edit_obuch->setText(QStringLiteral("Петров П."));
+    form_->SaveHeaderFields();
+    EXPECT_EQ(NewForm().Edit_obuch->text().toStdString(), "Петров П.");
+}
+
 TEST_F(Form1Test, EnterInTheGridAppendsALineBreakToTheCellOnly) {
     const int id = folder_.Insert({"Мельница", "1", "a", "заметка", false});
     TForm1& form = NewForm();

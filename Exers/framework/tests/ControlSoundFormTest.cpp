@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -18,7 +19,7 @@
 namespace {
 
 QString Tones(const char* text) {
-    return QString::fromLatin1(text).replace(',', QLocale::system().decimalPoint());
+    return QString::fromUtf8(text).replace(',', QLocale::system().decimalPoint());
 }
 
 class ControlSoundFormTest : public ExerciseFixture {
@@ -153,6 +154,57 @@ TEST_F(ControlSoundFormTest, AcceptTakesTheChoiceAndCancelKeepsTheTone) {
     EXPECT_EQ(MarkedX(), TControlSoundForm::keyX[8]);
     EXPECT_EQ(dialog->EFreq->text(), QStringLiteral("294"));
     EXPECT_EQ(dialog->workNote, 3);
+}
+
+TEST_F(ControlSoundFormTest, TheLearnersLastToneIsOfferedAndTakenOnlyWhenPressed) {
+    struct Case {
+        const char* what;
+        int note;
+        int deviation;
+        const char* pitch;
+        const char* tones;
+    };
+    const Case cases[] = {
+        {"key 8 with a tone and a half", 8, 3, "294 Гц — ре¹", "1,5 тона"},
+        {"key 0 without deviation", 0, 0, "131 Гц — до", "0 тонов"},
+        {"key 17 with one tone", 17, 2, "698 Гц — фа²", "1 тон"},
+        {"key 5 with two tones", 5, 4, "220 Гц — ля", "2 тона"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LearnerMemory memory;
+        memory.controlSound = RememberedTone{c.note, c.deviation, "21.12.2026"};
+        RememberingLesson lesson(memory);
+        dialog->PrepareShowing(1, 1, 0);
+        dialog->show();
+        EXPECT_TRUE(dialog->remembered.take->isVisible());
+        EXPECT_EQ(dialog->remembered.label->text(),
+                  QStringLiteral("С прошлого занятия: %1, отклонение %2 (21.12.2026)")
+                      .arg(QString::fromUtf8(c.pitch), Tones(c.tones)));
+        EXPECT_EQ(dialog->workNote, 0);  // the defaults stand until the offer is taken
+        dialog->hide();
+    }
+
+    LearnerMemory memory;
+    memory.controlSound = RememberedTone{8, 4, "21.12.2026"};
+    RememberingLesson lesson(memory);
+    dialog->PrepareShowing(1, 1, 0);
+    dialog->show();
+    dialog->remembered.take->click();
+    EXPECT_EQ(dialog->workNote, 8);
+    EXPECT_EQ(MarkedX(), TControlSoundForm::keyX[8]);
+    EXPECT_EQ(dialog->Edit1->text(), Tones("2"));
+    EXPECT_EQ(played, std::vector<std::string>{"SOUNDS\\Boat\\09-s.wav"});
+    EXPECT_EQ(TControlSoundForm::AcceptedTone(), TControlSoundForm::ToneOf(0, 3));
+    EXPECT_FALSE(TControlSoundForm::TeacherAcceptedTone());
+    dialog->BitBtn1->click();
+    EXPECT_EQ(TControlSoundForm::TeacherAcceptedTone(), TControlSoundForm::ToneOf(8, 4));
+
+    // Nothing remembered: no line, no button.
+    RememberingLesson nothing({});
+    dialog->PrepareShowing(1, 1, 0);
+    EXPECT_FALSE(dialog->remembered.label->isVisibleTo(dialog.get()));
+    EXPECT_FALSE(dialog->remembered.take->isVisibleTo(dialog.get()));
 }
 
 }  // namespace

@@ -168,6 +168,51 @@ TEST_F(VoiceLevelFormTest, OnScreenInputTypesTheFrequency) {
     dialog->Edit2Enter();  // a real keyboard: nothing opens
 }
 
+TEST_F(VoiceLevelFormTest, TheLearnersLastRangeIsOfferedAndTakenOnlyWhenPressed) {
+    struct Case {
+        const char* what;
+        LearnerMemory memory;
+        QString line;  // empty: hidden
+        bool take;
+    };
+    LearnerMemory remembered;
+    remembered.voiceRange = RememberedRange{196, 523, "21.12.2026"};
+    LearnerMemory damaged;
+    damaged.problem = "Архив занятий не прочитан: файл архива повреждён.";
+    LearnerMemory soundOnly;
+    soundOnly.controlSound = RememberedTone{8, 3, "21.12.2026"};
+    const Case cases[] = {
+        {"no learner or nothing remembered", {}, {}, false},
+        {"a control sound only", soundOnly, {}, false},
+        {"a range", remembered, "С прошлого занятия: 196–523 Гц (21.12.2026)", true},
+        {"a damaged archive", damaged, "Архив занятий не прочитан: файл архива повреждён.", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RememberingLesson lesson(c.memory);
+        dialog->PrepareShowing(1, 1, 0);
+        dialog->show();
+        EXPECT_EQ(dialog->remembered.label->isVisible(), !c.line.isEmpty());
+        if (!c.line.isEmpty()) EXPECT_EQ(dialog->remembered.label->text(), c.line);
+        EXPECT_EQ(dialog->remembered.take->isVisible(), c.take);
+        // The defaults stand until the teacher takes the offer.
+        EXPECT_EQ(dialog->Edit1->text(), "220");
+        EXPECT_EQ(dialog->Edit2->text(), "600");
+        dialog->hide();
+    }
+
+    RememberingLesson lesson(remembered);
+    dialog->PrepareShowing(1, 1, 0);
+    dialog->show();
+    dialog->remembered.take->click();
+    EXPECT_EQ(dialog->Edit1->text(), "196");
+    EXPECT_EQ(dialog->Edit2->text(), "523");
+    EXPECT_EQ(TVoiceLevelForm::AcceptedRange(), (VoiceRange{220, 600}));  // not yet accepted
+    dialog->BitBtn1->click();
+    EXPECT_EQ(TVoiceLevelForm::AcceptedRange(), (VoiceRange{196, 523}));
+    EXPECT_EQ(TVoiceLevelForm::TeacherAcceptedRange(), (VoiceRange{196, 523}));
+}
+
 TEST_F(VoiceLevelFormTest, WithoutADialogTheDefaultsHold) {
     dialog.reset();
     EXPECT_EQ(TVoiceLevelForm::Instance(), nullptr);

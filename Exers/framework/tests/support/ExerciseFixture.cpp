@@ -102,3 +102,8 @@ void CloseModalDialogsSoon() {
         if (auto* dialog = qobject_cast<QDialog*>(window)) dialog->accept();
     });
 }
+
+RememberingLesson::RememberingLesson(LearnerMemory memory)
+    : memory_(std::move(memory)), previous_(SetLessonServices(this)) {}
+
+RememberingLesson::~RememberingLesson() { SetLessonServices(previous_); }

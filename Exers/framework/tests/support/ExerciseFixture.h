@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/GameForm.h"
+#include "framework/LessonServices.h"
 #include "platform/system/MessageService.h"
 
 // Exposes the protected state and records the virtual calls.
@@ -92,6 +93,25 @@ protected:
     platform::MessageRecorder messages_;
     std::string previousFolder_;
     std::vector<TTestGameForm*> forms_;
+};
+
+// Lesson services whose archive remembers `memory` of the chosen learner;
+// installed while the object lives.
+class RememberingLesson : public LessonServices {
+public:
+    explicit RememberingLesson(LearnerMemory memory);
+    ~RememberingLesson() override;
+    bool StatisticsOn() override { return false; }
+    void SaveRecord(const LessonRecord&) override {}
+    void MarkReportDue() override {}
+    void StartReportProgram() override {}
+    bool StartScan() override { return false; }
+    void StopScan() override {}
+    LearnerMemory Remembered() override { return memory_; }
+
+private:
+    LearnerMemory memory_;
+    LessonServices* previous_;
 };
 
 // Accepts the next modal dialog as soon as it is shown.

@@ -36,8 +36,8 @@ LessonFolder::LessonFolder(bool withDatabase) : previous_(fs::current_path()) {
         db.exec(ReadAll(SchemaFile()));
     }
     const fs::path program = root_ / "sessreport" / "sessreport";
-    std::ofstream(program) << "#!/bin/sh\necho started >> \"" << (root_ / "report_starts").string()
-                           << "\"\n";
+    std::ofstream(program) << "#!/bin/sh\necho started \"$@\" >> \""
+                           << (root_ / "report_starts").string() << "\"\n";
     fs::permissions(program, fs::perms::owner_all);
     fs::current_path(root_);
 }
@@ -49,14 +49,18 @@ LessonFolder::~LessonFolder() {
 }
 
 int LessonFolder::ReportStarts(int expectedAtLeast) const {
+    return static_cast<int>(ReportStartLines(expectedAtLeast).size());
+}
+
+std::vector<std::string> LessonFolder::ReportStartLines(int expectedAtLeast) const {
     // The report program is a process of its own; a loaded machine may start it late.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    int lines = 0;
+    std::vector<std::string> lines;
     while (std::chrono::steady_clock::now() < giveUp) {
         std::ifstream in(root_ / "report_starts");
-        lines = 0;
-        for (std::string line; std::getline(in, line);) ++lines;
-        if (lines >= expectedAtLeast) break;
+        lines.clear();
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        if (static_cast<int>(lines.size()) >= expectedAtLeast) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return lines;

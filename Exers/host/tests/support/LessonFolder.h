@@ -1,7 +1,8 @@
 #pragma once
 // A temporary installation folder for one test: the working folder moves
 // into it, with "sessreport\user_data" made from the installation's schema
-// and a stand-in report program that notes each start in "report_starts".
+// and a stand-in report program that notes each start, with its arguments,
+// in "report_starts".
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ public:
     // How often the stand-in report program has started (waits briefly for
     // a start that is still on its way).
     int ReportStarts(int expectedAtLeast = 0) const;
+    // Each start as "started" and its arguments.
+    std::vector<std::string> ReportStartLines(int expectedAtLeast = 0) const;
     // Rows of min_stats as "exercise_int|exercise_text|timer|full_text|note|is_gtest",
     // NULL shown as "<null>".
     std::vector<std::string> Rows() const;

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -38,9 +39,18 @@ namespace {
 
 constexpr const char* kProgramTitle = "sessreport";
 const QString kFontFamily = QStringLiteral("Liberation Sans");
-constexpr int kFontPixels = 18;
-constexpr int kChartTitlePixels = 22;
-constexpr int kAxisPixels = 16;
+// Text sizes of the window and its chart; a screen narrower than kRoomyWidth
+// gets the compact ones, so that both columns stay readable at 800x600.
+struct TextSizes {
+    int window;
+    int chartTitle;
+    int axis;
+};
+constexpr TextSizes kRoomy{18, 22, 16};
+constexpr TextSizes kCompact{15, 17, 13};
+constexpr int kRoomyWidth = 1024;
+constexpr int kLeftMinimumWidth = 330;
+constexpr int kChartMinimumWidth = 360;
 // The picture saved as PNG, whatever the window's size.
 constexpr QSize kChartPictureSize(1200, 800);
 
@@ -91,12 +101,12 @@ double AxisTop(const ProgressChart& chart) {
     return top > 0 ? top * 1.15 : 1.0;  // room for the point labels above the highest
 }
 
-QChart* NewChart(const QString& exercise, const ProgressChart& progress) {
+QChart* NewChart(const QString& exercise, const ProgressChart& progress, const TextSizes& sizes) {
     auto* chart = new QChart;
     chart->setTitle(exercise + QStringLiteral(": ") + Q(progress.title).toLower());
-    chart->setTitleFont(PixelFont(kChartTitlePixels, true));
+    chart->setTitleFont(PixelFont(sizes.chartTitle, true));
     chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->legend()->setFont(PixelFont(kAxisPixels));
+    chart->legend()->setFont(PixelFont(sizes.axis));
 
     auto* lessonsAxis = new QBarCategoryAxis;
     for (const std::string& label : progress.lessonLabels) lessonsAxis->append(Q(label));
@@ -108,8 +118,8 @@ QChart* NewChart(const QString& exercise, const ProgressChart& progress) {
     valueAxis->applyNiceNumbers();
     for (QAbstractAxis* axis :
          {static_cast<QAbstractAxis*>(lessonsAxis), static_cast<QAbstractAxis*>(valueAxis)}) {
-        axis->setTitleFont(PixelFont(kAxisPixels, true));
-        axis->setLabelsFont(PixelFont(kAxisPixels));
+        axis->setTitleFont(PixelFont(sizes.axis, true));
+        axis->setLabelsFont(PixelFont(sizes.axis));
     }
     chart->addAxis(lessonsAxis, Qt::AlignBottom);
     chart->addAxis(valueAxis, Qt::AlignLeft);
@@ -122,7 +132,7 @@ QChart* NewChart(const QString& exercise, const ProgressChart& progress) {
         series->setPointsVisible(true);
         series->setPointLabelsVisible(true);
         series->setPointLabelsFormat(QStringLiteral("@yPoint"));
-        series->setPointLabelsFont(PixelFont(kAxisPixels));
+        series->setPointLabelsFont(PixelFont(sizes.axis));
         chart->addSeries(series);
         QPen pen = series->pen();  // the theme's colour, given by addSeries
         pen.setWidth(3);
@@ -144,8 +154,8 @@ THistoryForm::THistoryForm(const QString& archivePath, QWidget* parent)
       }) {
     setObjectName(QStringLiteral("HistoryForm"));
     setWindowTitle(QStringLiteral("История занятий"));
-    setFont(PixelFont(kFontPixels));
     FitScreen();
+    setFont(PixelFont(compact_ ? kCompact.window : kRoomy.window));
     CreateControls();
     LoadLearners();
 }
@@ -154,6 +164,7 @@ void THistoryForm::FitScreen() {
     QSize size(1200, 760);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size());
+    compact_ = size.width() < kRoomyWidth;
     resize(size);
 }
 
@@ -171,7 +182,14 @@ void THistoryForm::CreateControls() {
     ComboChart = new QComboBox(this);
     ChartView = new QChartView(this);
     ChartView->setRenderHint(QPainter::Antialiasing);
-    ChartView->setMinimumSize(400, 300);
+    ChartView->setMinimumSize(kChartMinimumWidth, 280);
+    ListLearners->setMinimumWidth(kLeftMinimumWidth);
+    GridLessons->setMinimumWidth(kLeftMinimumWidth);
+    // The choosers may be narrower than their longest title; the list shows it whole.
+    for (QComboBox* combo : {ComboExercise, ComboChart}) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(12);
+    }
     LabelVoiceRange = new QLabel(this);
     LabelVoiceRange->setWordWrap(true);
     CheckAllLearners = new QCheckBox(QStringLiteral("Экспорт всех обучающихся"), this);
@@ -187,11 +205,13 @@ void THistoryForm::CreateControls() {
     left->addWidget(ListLearners, 1);
     left->addWidget(new QLabel(QStringLiteral("Занятия"), this));
     left->addWidget(GridLessons, 1);
-    auto* choosers = new QHBoxLayout;
-    choosers->addWidget(new QLabel(QStringLiteral("Упражнение"), this));
-    choosers->addWidget(ComboExercise, 1);
-    choosers->addWidget(new QLabel(QStringLiteral("Показатель"), this));
-    choosers->addWidget(ComboChart, 1);
+    // One above the other, so a narrow screen leaves the chart its width.
+    auto* choosers = new QGridLayout;
+    choosers->addWidget(new QLabel(QStringLiteral("Упражнение"), this), 0, 0);
+    choosers->addWidget(ComboExercise, 0, 1);
+    choosers->addWidget(new QLabel(QStringLiteral("Показатель"), this), 1, 0);
+    choosers->addWidget(ComboChart, 1, 1);
+    choosers->setColumnStretch(1, 1);
     auto* right = new QVBoxLayout;
     right->addLayout(choosers);
     right->addWidget(ChartView, 1);
@@ -299,12 +319,13 @@ void THistoryForm::ChooseExercise(int index) {
 void THistoryForm::ChooseChart(int index) {
     QChart* previous = ChartView->chart();
     if (index >= 0 && index < static_cast<int>(charts_.size())) {
-        ChartView->setChart(NewChart(ComboExercise->currentText(), charts_[index]));
+        ChartView->setChart(
+            NewChart(ComboExercise->currentText(), charts_[index], compact_ ? kCompact : kRoomy));
     } else {
         auto* empty = new QChart;
         empty->setTitle(lessons_.empty() ? QString()
                                          : QStringLiteral("У этого упражнения нет показателей"));
-        empty->setTitleFont(PixelFont(kChartTitlePixels));
+        empty->setTitleFont(PixelFont(compact_ ? kCompact.chartTitle : kRoomy.chartTitle));
         ChartView->setChart(empty);
     }
     delete previous;  // the view gives up the chart it showed before
@@ -332,7 +353,8 @@ void THistoryForm::SaveChartClick() {
                     QStringLiteral("Рисунок PNG (*.png)"));
     if (path.isEmpty() || ComboChart->currentIndex() < 0) return;
     // A view of its own, so the picture has its size whatever the window's.
-    QChartView picture(NewChart(ComboExercise->currentText(), charts_[ComboChart->currentIndex()]));
+    QChartView picture(
+        NewChart(ComboExercise->currentText(), charts_[ComboChart->currentIndex()], kRoomy));
     picture.setRenderHint(QPainter::Antialiasing);
     picture.resize(kChartPictureSize);
     if (!picture.grab().save(path, "PNG")) TellNotWritten(path);

@@ -67,7 +67,8 @@ public:
     QPushButton* BtnClose;
 
 private:
-    // The window's own size, or the screen's when that is smaller.
+    // The window's own size, or the screen's when that is smaller; a narrow
+    // screen gets the compact texts.
     void FitScreen();
     void CreateControls();
     void LoadLearners();
@@ -81,6 +82,7 @@ private:
     void WriteOrTell(const QString& path, const std::string& bytes);
 
     QString archivePath_;
+    bool compact_ = false;  // smaller texts for a narrow screen
     FileChooser chooseFile_;
     std::vector<LearnerEntry> learners_;
     std::vector<ArchivedLesson> lessons_;  // of the chosen learner

@@ -15,6 +15,7 @@
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -238,6 +239,40 @@ TEST_F(HistoryFormTest, ChoosingALearnerShowsTheLessonsAndTheChartOfAnExercise) 
 std::string OutputFolder(TestFolder& folder) {
     const QString keep = qEnvironmentVariable("ORVENA_HISTORY_KEEP");
     return keep.isEmpty() ? folder.Path() : keep.toStdString();
+}
+
+TEST_F(HistoryFormTest, OnAnEightHundredBySixHundredScreenTheLeftColumnReadsWhole) {
+    ArchivedLesson lesson = Lesson("4", "2026-12-22",
+                                   {Record("Праздничный пирог", ""),
+                                    Record("Словесное ударение", ""), Record("Звуковой след", "")},
+                                   "Константинопольская Александра");
+    lesson.teacher = "Смирнова О. И.";
+    LessonArchive(folder_.File("history.db")).Store(lesson);
+    THistoryForm form(ArchivePath());
+    ASSERT_LE(form.width(), 800) << "the test screen is larger than 800x600";
+    form.show();
+    QApplication::processEvents();
+    for (int row = 0; row < form.ListLearners->count(); ++row) {
+        const QString text = form.ListLearners->item(row)->text();
+        EXPECT_LE(form.ListLearners->fontMetrics().horizontalAdvance(text),
+                  form.ListLearners->viewport()->width())
+            << text.toStdString();
+    }
+    for (int row = 0; row < form.ListLearners->count(); ++row)
+        if (form.ListLearners->item(row)->text().startsWith(QStringLiteral("Констант")))
+            form.ListLearners->setCurrentRow(row);
+    ASSERT_EQ(form.GridLessons->rowCount(), 1);
+    const QFontMetrics metrics = form.GridLessons->fontMetrics();
+    constexpr int kCellPadding = 6;  // the style's text margins
+    for (int column = 0; column < form.GridLessons->columnCount(); ++column) {
+        const int width = form.GridLessons->columnWidth(column) - kCellPadding;
+        // Cells wrap at spaces: every word must fit its column.
+        const QString header = form.GridLessons->horizontalHeaderItem(column)->text();
+        for (const QString& text : {header, form.GridLessons->item(0, column)->text()})
+            for (const QString& word : text.split(QRegularExpression("[ ,]+"), Qt::SkipEmptyParts))
+                EXPECT_LE(metrics.horizontalAdvance(word), width) << word.toStdString();
+    }
+    EXPECT_GE(form.ChartView->width(), 360);  // room for the axes and the title
 }
 
 TEST_F(HistoryFormTest, ChartSummaryAndExportsAreWrittenToTheChosenFiles) {

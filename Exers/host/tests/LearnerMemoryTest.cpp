@@ -98,8 +98,8 @@ TEST_F(LearnerMemoryTest, TheLearnersLastLessonIsOfferedAtTheirNext) {
               "С прошлого занятия: 349 Гц — фа¹, отклонение 2 тона (22.12.2026)");
     // ORVENA_LEARNER_KEEP=<folder> keeps pictures of the two dialogs with their offers.
     if (const QString keep = qEnvironmentVariable("ORVENA_LEARNER_KEEP"); !keep.isEmpty()) {
-        for (QWidget* dialog : {static_cast<QWidget*>(&next.voiceRange),
-                                static_cast<QWidget*>(&next.controlSound)}) {
+        for (QWidget* dialog :
+             {static_cast<QWidget*>(&next.voiceRange), static_cast<QWidget*>(&next.controlSound)}) {
             dialog->show();
             dialog->grab().save(keep + "/" + dialog->objectName() + ".png");
             dialog->hide();

@@ -104,6 +104,8 @@ void CloseModalDialogsSoon() {
 }
 
 RememberingLesson::RememberingLesson(LearnerMemory memory)
-    : memory_(std::move(memory)), previous_(SetLessonServices(this)) {}
+    : memory_(std::move(memory)), previous_(SetLessonServices(nullptr)), replaced_(Lesson()) {
+    SetLessonServices(this);
+}
 
 RememberingLesson::~RememberingLesson() { SetLessonServices(previous_); }

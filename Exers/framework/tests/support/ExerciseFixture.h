@@ -96,22 +96,23 @@ protected:
 };
 
 // Lesson services whose archive remembers `memory` of the chosen learner;
-// installed while the object lives.
+// everything else goes to the services it replaces while the object lives.
 class RememberingLesson : public LessonServices {
 public:
     explicit RememberingLesson(LearnerMemory memory);
     ~RememberingLesson() override;
-    bool StatisticsOn() override { return false; }
-    void SaveRecord(const LessonRecord&) override {}
-    void MarkReportDue() override {}
-    void StartReportProgram() override {}
-    bool StartScan() override { return false; }
-    void StopScan() override {}
+    bool StatisticsOn() override { return replaced_.StatisticsOn(); }
+    void SaveRecord(const LessonRecord& record) override { replaced_.SaveRecord(record); }
+    void MarkReportDue() override { replaced_.MarkReportDue(); }
+    void StartReportProgram() override { replaced_.StartReportProgram(); }
+    bool StartScan() override { return replaced_.StartScan(); }
+    void StopScan() override { replaced_.StopScan(); }
     LearnerMemory Remembered() override { return memory_; }
 
 private:
     LearnerMemory memory_;
-    LessonServices* previous_;
+    LessonServices* previous_;  // as installed; null for none
+    LessonServices& replaced_;
 };
 
 // Accepts the next modal dialog as soon as it is shown.

@@ -52,6 +52,18 @@ protected:
         }
     }
 
+    void CopyMenuPictures(const QString& stage) {
+        for (const char* picture :
+             {"JPG/MainMenu.bmp", "forms/TForm1/IScrollTop.bmp", "forms/TForm1/IScrollDown.bmp",
+              "forms/TForm1/SbDontShowSplash.bmp", "forms/TForm1/SbUseStatistics.bmp",
+              "forms/TForm1/SbShowVirtKb.bmp"}) {
+            std::filesystem::create_directories(
+                std::filesystem::path(folder.File(picture)).parent_path());
+            std::filesystem::copy_file((stage + "/" + picture).toStdString(), folder.File(picture),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+
     // Answers the next modal window with `answer` once it is shown.
     static void AnswerModal(std::function<void(TLearnerForm&)> answer) {
         QTimer::singleShot(0, [answer] {
@@ -141,36 +153,37 @@ TEST_F(LearnerChoiceTest, ANewNameIsTypedWhateverTheArchive) {
     }
 }
 
-// ORVENA_LAUNCHER_KEEP=<folder> with ORVENA_STAGE_DIR set keeps pictures of
-// the menu and the window at 800x600 and 1920x1080, with the real pictures.
-TEST_F(LearnerChoiceTest, PicturesToLookAt) {
+// The longest name the window lets one type fits the menu's learner line on
+// the smallest and a large screen. ORVENA_LAUNCHER_KEEP=<folder> keeps
+// pictures of the menu and the window (with the real pictures when
+// ORVENA_STAGE_DIR names the staged installation).
+TEST_F(LearnerChoiceTest, TheLongestNameFitsTheMenuLine) {
     const QString keep = qEnvironmentVariable("ORVENA_LAUNCHER_KEEP");
     const QString stage = qEnvironmentVariable("ORVENA_STAGE_DIR");
-    if (keep.isEmpty() || stage.isEmpty()) GTEST_SKIP() << "only when asked for";
-    for (const char* picture :
-         {"JPG/MainMenu.bmp", "forms/TForm1/IScrollTop.bmp", "forms/TForm1/IScrollDown.bmp",
-          "forms/TForm1/SbDontShowSplash.bmp", "forms/TForm1/SbUseStatistics.bmp",
-          "forms/TForm1/SbShowVirtKb.bmp"}) {
-        std::filesystem::create_directories(
-            std::filesystem::path(folder.File(picture)).parent_path());
-        std::filesystem::copy_file((stage + "/" + picture).toStdString(), folder.File(picture),
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
+    if (!keep.isEmpty() && !stage.isEmpty()) CopyMenuPictures(stage);
     ArchiveLessons({{"Петров Петя", "2026-12-20T10:00:00.000"},
                     {"Иванова Мария Александровна", "2026-12-18T10:00:00.000"}});
-    QDir().mkpath(keep);
+    const std::string longest = "Константинопольская-Щедрина Александра Вячеславна";
+    ASSERT_LE(QString::fromStdString(longest).size(), TLearnerForm::kLongestName);
     for (const QSize size : {QSize(800, 600), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
         forms::SetScreenSizeOverride(size.width(), size.height());
-        const QString suffix = QString("-%1.png").arg(size.width());
         ShownForm();
         form->ShowMenu();
-        form->ChooseLearner("Иванова Мария Александровна");
+        form->ChooseLearner(longest);
         ProcessEvents();
-        form->grab().save(keep + "/menu" + suffix);
-        TLearnerForm choice(kArchive, form->Learner());
-        choice.show();
-        ProcessEvents();
-        choice.grab().save(keep + "/learner" + suffix);
+        EXPECT_LE(form->LLearner->heightForWidth(form->LLearner->width()),
+                  form->LLearner->height());
+        if (!keep.isEmpty()) {
+            QDir().mkpath(keep);
+            const QString suffix = QString("-%1.png").arg(size.width());
+            form->ChooseLearner("Иванова Мария Александровна");
+            form->grab().save(keep + "/menu" + suffix);
+            TLearnerForm choice(kArchive, form->Learner());
+            choice.show();
+            ProcessEvents();
+            choice.grab().save(keep + "/learner" + suffix);
+        }
         delete form.data();
     }
 }

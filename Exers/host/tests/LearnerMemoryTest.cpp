@@ -3,7 +3,7 @@
 // report's learner, and is offered by the dialogs at that learner's next
 // lesson, and only there.
 #include <SQLiteCpp/SQLiteCpp.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -162,9 +162,10 @@ TEST_F(LearnerMemoryTest, TheReportStartsWithTheChosenLearnerOncePerChoice) {
     vox::StartReportProgram();  // the teacher may have corrected the name since
     SetLearner("");
     vox::StartReportProgram();
-    EXPECT_EQ(folder.ReportStartLines(4),
-              (std::vector<std::string>{"started", "started --learner Петров Петя", "started",
-                                        "started"}));
+    // The programs start on their own; their lines may come in any order.
+    EXPECT_THAT(folder.ReportStartLines(4),
+                testing::UnorderedElementsAre("started", "started --learner Петров Петя", "started",
+                                              "started"));
 }
 
 }  // namespace

@@ -40,6 +40,15 @@ QJsonObject RecordJson(const ArchivedRecord& record) {
     const QJsonDocument values = QJsonDocument::fromJson(QByteArray::fromStdString(record.values));
     json.insert(QStringLiteral("values"),
                 values.isObject() ? QJsonValue(values.object()) : QJsonValue());
+    // What the tuning dialogs had accepted when the record was written.
+    if (const auto& range = record.tuning.voiceRange)
+        json.insert(QStringLiteral("voiceRangeAccepted"),
+                    QJsonObject{{QStringLiteral("low"), range->low},
+                                {QStringLiteral("high"), range->high}});
+    if (const auto& sound = record.tuning.controlSound)
+        json.insert(QStringLiteral("controlSoundAccepted"),
+                    QJsonObject{{QStringLiteral("note"), sound->note},
+                                {QStringLiteral("deviation"), sound->deviation}});
     return json;
 }
 

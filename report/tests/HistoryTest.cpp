@@ -166,14 +166,21 @@ TEST(ArchiveExportTest, CsvHasABomAHeaderAndOneQuotedRowPerRecord) {
 }
 
 TEST(ArchiveExportTest, JsonKeepsTheNumbersAsObjects) {
-    const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(ArchiveJson(
-        {Lesson("1", "2026-12-20", {Record("Мельница", R"({"kind":4})"), Record("Торт", "")})})));
+    ArchivedLesson tuned =
+        Lesson("1", "2026-12-20", {Record("Мельница", R"({"kind":4})"), Record("Торт", "")});
+    tuned.records[1].tuning = {AcceptedVoiceRange{196, 523}, AcceptedControlSound{8, 3}};
+    const QJsonDocument json =
+        QJsonDocument::fromJson(QByteArray::fromStdString(ArchiveJson({tuned})));
     const QJsonObject lesson = json.object()["lessons"].toArray()[0].toObject();
     EXPECT_EQ(lesson["learner"].toString().toStdString(), "Петров");
     const QJsonArray records = lesson["records"].toArray();
     ASSERT_EQ(records.size(), 2);
     EXPECT_EQ(records[0].toObject()["values"].toObject()["kind"].toInt(), 4);
     EXPECT_TRUE(records[1].toObject()["values"].isNull());
+    // Only what the tuning dialogs accepted is written.
+    EXPECT_FALSE(records[0].toObject().contains("voiceRangeAccepted"));
+    EXPECT_EQ(records[1].toObject()["voiceRangeAccepted"].toObject()["high"].toInt(), 523);
+    EXPECT_EQ(records[1].toObject()["controlSoundAccepted"].toObject()["note"].toInt(), 8);
 }
 
 TEST(ProgressSummaryTest, OnePageWithTheLatestLessonsAndATrendPerExercise) {

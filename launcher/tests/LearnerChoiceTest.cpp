@@ -177,6 +177,7 @@ TEST_F(LearnerChoiceTest, TheLongestNameFitsTheMenuLine) {
         if (!keep.isEmpty()) {
             QDir().mkpath(keep);
             const QString suffix = QString("-%1.png").arg(size.width());
+            form->grab().save(keep + "/menu-longest" + suffix);
             form->ChooseLearner("Иванова Мария Александровна");
             form->grab().save(keep + "/menu" + suffix);
             TLearnerForm choice(kArchive, form->Learner());

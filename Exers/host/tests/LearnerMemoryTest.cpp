@@ -96,10 +96,16 @@ TEST_F(LearnerMemoryTest, TheLearnersLastLessonIsOfferedAtTheirNext) {
     EXPECT_EQ(next.Offers().first, "С прошлого занятия: 220–659 Гц (22.12.2026)");
     EXPECT_EQ(next.Offers().second,
               "С прошлого занятия: 349 Гц — фа¹, отклонение 2 тона (22.12.2026)");
-    // ORVENA_LEARNER_KEEP=<folder> keeps pictures of the two dialogs with their offers.
+    // ORVENA_LEARNER_KEEP=<folder> keeps pictures of the two dialogs with their
+    // offers (with their own pictures when ORVENA_STAGE_DIR names the stage).
     if (const QString keep = qEnvironmentVariable("ORVENA_LEARNER_KEEP"); !keep.isEmpty()) {
-        for (QWidget* dialog :
-             {static_cast<QWidget*>(&next.voiceRange), static_cast<QWidget*>(&next.controlSound)}) {
+        if (const QString stage = qEnvironmentVariable("ORVENA_STAGE_DIR"); !stage.isEmpty())
+            std::filesystem::copy((stage + "/forms").toStdString(), "forms",
+                                  std::filesystem::copy_options::recursive);
+        Dialogs pictured;
+        pictured.Offers();
+        for (QWidget* dialog : {static_cast<QWidget*>(&pictured.voiceRange),
+                                static_cast<QWidget*>(&pictured.controlSound)}) {
             dialog->show();
             dialog->grab().save(keep + "/" + dialog->objectName() + ".png");
             dialog->hide();

@@ -98,10 +98,13 @@ AmplifierDriver::PassResult AmplifierDriver::ReadPass() {
         return PassResult::ReadFailed;
     }
     state_.decoder.Accept(read);
+    bool measured = false;
     while (state_.adcRing.pendingSamples() >= Measures::kBatch) {
         state_.measures.ComputeMeasures();
+        measured = true;
     }
     state_.valuesReady.Signal();
+    if (measured) state_.measuresReady.Signal();
     return PassResult::Read;
 }
 

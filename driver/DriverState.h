@@ -37,7 +37,8 @@ struct DriverState {
     Spectrum spectrum;
     Transform transform;  // made by Open, released by Close
     Measures measures;
-    ValuesReady valuesReady;
+    ValuesReady valuesReady;    // every pass that read from the unit (raw samples)
+    ValuesReady measuresReady;  // only those that computed measures too
 };
 
 }  // namespace driver

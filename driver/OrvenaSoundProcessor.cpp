@@ -36,4 +36,5 @@ int32_t ReadSpectre(double* buffer) { return Driver().ReadSpectre(buffer); }
 int32_t ReadFreq() { return Driver().ReadFreq(); }
 int32_t AcquisitionLost() { return Driver().AcquisitionLost(); }
 int32_t WaitForValues(uint32_t timeoutMs) { return Driver().WaitForValues(timeoutMs); }
+int32_t WaitForMeasures(uint32_t timeoutMs) { return Driver().WaitForMeasures(timeoutMs); }
 }

@@ -34,5 +34,9 @@ int32_t AcquisitionLost();
 // Also beyond them: 1 when the acquisition put values in the rings since the
 // last call, waiting at most timeoutMs; lets a reader sleep between batches.
 int32_t WaitForValues(uint32_t timeoutMs);
+// Likewise for new measures only: raw samples come with every read from the
+// unit, measures once per 1280 samples, so a reader of measures alone sleeps
+// through the reads in between.
+int32_t WaitForMeasures(uint32_t timeoutMs);
 }
 #pragma GCC visibility pop

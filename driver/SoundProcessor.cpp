@@ -232,6 +232,10 @@ int32_t SoundProcessor::WaitForValues(uint32_t timeoutMs) {
     return state_.valuesReady.WaitForNew(std::chrono::milliseconds(timeoutMs)) ? 1 : 0;
 }
 
+int32_t SoundProcessor::WaitForMeasures(uint32_t timeoutMs) {
+    return state_.measuresReady.WaitForNew(std::chrono::milliseconds(timeoutMs)) ? 1 : 0;
+}
+
 int32_t SoundProcessor::ReadFreq() {
     if (!state_.opened.load()) {
         return 0;

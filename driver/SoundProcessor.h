@@ -36,6 +36,8 @@ public:
     // The reader's thread: 1 when values came since its last call, waiting
     // at most timeoutMs for them.
     int32_t WaitForValues(uint32_t timeoutMs);
+    // The same for new measures only (loudness, frequency, pitch, spectrum).
+    int32_t WaitForMeasures(uint32_t timeoutMs);
 
     // The one instance behind the exports.
     static SoundProcessor& Instance();

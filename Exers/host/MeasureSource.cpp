@@ -1,5 +1,6 @@
 #include "host/MeasureSource.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -33,10 +34,19 @@ uint32_t DriverMeasureSource::ReadF0Data(double* buffer, uint32_t max) {
 
 void DriverMeasureSource::ReadSpectre(double* buffer) { ::ReadSpectre(buffer); }
 
-void MeasureSource::WaitForValues(int pauseMs) {
+void MeasureSource::WaitForValues(int pauseMs, Route) {
     std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
 }
 
-void DriverMeasureSource::WaitForValues(int) { ::WaitForValues(kWakeBoundMs); }
+void DriverMeasureSource::WaitForValues(int, Route route) {
+    const bool samples = std::any_of(route.begin(), route.end(), [](const RouteStep& step) {
+        return step.measure == Measure::RawSamples;
+    });
+    if (samples) {
+        ::WaitForValues(kSampleWakeBoundMs);
+    } else {
+        ::WaitForMeasures(kMeasureWakeBoundMs);
+    }
+}
 
 }  // namespace vox

@@ -35,7 +35,10 @@ void VoxThread::Execute() {
             continue;
         }
         // A pass that found data goes round again at once: more may be due.
-        if (!Pass()) source_->WaitForValues(kEmptyPassPauseMs);
+        if (!Pass()) {
+            source_->WaitForValues(kEmptyPassPauseMs,
+                                   MeasureRouter::RouteOfType(currentType.load()));
+        }
     }
 }
 

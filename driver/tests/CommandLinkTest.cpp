@@ -211,15 +211,31 @@ TEST_F(DriverLinkTest, ScanAfterRestIsMeasuredFromItsFirstBatch) {
 }
 
 // A reader that waits for the driver's wake-up is woken by a scan's values,
-// and not while none come.
+// and not while none come. One woken for measures finds the new one in the
+// rings (StartScan emptied them).
 TEST_F(DriverLinkTest, WaitForValuesSaysWhetherValuesCame) {
-    WaitForValues(0);  // forget whatever came before
-    EXPECT_EQ(WaitForValues(100), 0) << "no scan";
-    ASSERT_EQ(StartScan(), 1);
-    EXPECT_EQ(WaitForValues(1000), 1) << "scanning";
-    ASSERT_EQ(StopScan(), 1);
-    WaitForValues(0);
-    EXPECT_EQ(WaitForValues(100), 0) << "stopped";
+    struct Wait {
+        const char* name;
+        int32_t (*wait)(uint32_t);
+        bool measures;
+    };
+    for (const Wait& w :
+         {Wait{"values", WaitForValues, false}, Wait{"measures", WaitForMeasures, true}}) {
+        SCOPED_TRACE(w.name);
+        w.wait(0);  // forget whatever came before
+        EXPECT_EQ(w.wait(100), 0) << "no scan";
+        ASSERT_EQ(StartScan(), 1);
+        EXPECT_EQ(w.wait(1000), 1) << "scanning";
+        if (w.measures) {
+            double values[2048];
+            uint32_t count = 0;
+            ASSERT_EQ(ReadAmplitudeData(values, 2048, &count), 1);
+            EXPECT_GE(count, 1u);
+        }
+        ASSERT_EQ(StopScan(), 1);
+        w.wait(0);
+        EXPECT_EQ(w.wait(100), 0) << "stopped";
+    }
 }
 
 TEST_F(DriverLinkTest, CloseWhileRestingReturns) {

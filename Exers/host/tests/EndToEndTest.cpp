@@ -5,7 +5,9 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -78,20 +80,31 @@ std::vector<std::string> ValueRows(const hosttest::LessonFolder& folder) {
     return rows;
 }
 
-class EndToEndTest : public HostFixture {
+// The real chain: the virtual unit plays `unit`, and a stand-in window W
+// takes the slot of the class named `slot`.
+template <class W>
+class ChainTest : public HostFixture {
+protected:
+    void Use(const char* unit, std::string slot) {
+        setenv("ORVENA_UNIT", unit, 1);
+        vox::ExerciseWindows::Instance().SetCreator(
+            [this, slot = std::move(slot)](const std::string& name) -> QWidget* {
+                if (name != slot) return nullptr;
+                window = TGameForm::Create<W>();
+                return window;
+            });
+    }
+    W* window = nullptr;
+};
+
+class EndToEndTest : public ChainTest<TLoudProbeGameForm> {
 protected:
     void SetUp() override {
         HostFixture::SetUp();
         // The unit: quiet, then a loud vowel-like tone, then quiet again.
-        setenv("ORVENA_UNIT", "script:silence 0.8 s; tone 300 Hz -6 dB harmonics 3 1.2 s; silence",
-               1);
-        vox::ExerciseWindows::Instance().SetCreator([this](const std::string& name) -> QWidget* {
-            if (name != "TWindmillGameForm") return nullptr;
-            probe = TGameForm::Create<TLoudProbeGameForm>();
-            return probe;
-        });
+        Use("script:silence 0.8 s; tone 300 Hz -6 dB harmonics 3 1.2 s; silence",
+            "TWindmillGameForm");
     }
-    TLoudProbeGameForm* probe = nullptr;
 };
 
 TEST_F(EndToEndTest, ALessonFromTheUnitToTheReport) {
@@ -99,16 +112,16 @@ TEST_F(EndToEndTest, ALessonFromTheUnitToTheReport) {
     SetStatSettings(true);
     ASSERT_TRUE(OpenUnit());
     InitExers();
-    ASSERT_NE(probe, nullptr);
+    ASSERT_NE(window, nullptr);
     ASSERT_NE(vox::ActiveStore(), nullptr);
 
-    QTimer::singleShot(3000, probe, [this] { probe->SpeedButtonExitClick(); });
+    QTimer::singleShot(3000, window, [this] { window->SpeedButtonExitClick(); });
     EXPECT_EQ(ProcessorCreateTest(kWindmill), 1);  // returns once the window closed
 
     EXPECT_FALSE(vox::measuring.load());
-    EXPECT_LT(probe->Peak(0.0, 0.6), kLoud) << "quiet before the tone";
-    EXPECT_GT(probe->Peak(0.9, 1.9), kLoud) << "loud during the tone";
-    EXPECT_LT(probe->Peak(2.4, 3.0), kLoud) << "quiet again after it";
+    EXPECT_LT(window->Peak(0.0, 0.6), kLoud) << "quiet before the tone";
+    EXPECT_GT(window->Peak(0.9, 1.9), kLoud) << "loud during the tone";
+    EXPECT_LT(window->Peak(2.4, 3.0), kLoud) << "quiet again after it";
 
     EXPECT_EQ(folder.Rows(),
               std::vector<std::string>{"0|Мельница|1|Пороги чувствительности: 10|<null>|0"});
@@ -126,6 +139,46 @@ TEST_F(EndToEndTest, ALessonFromTheUnitToTheReport) {
     EXPECT_TRUE(folder.Rows().empty());
     EXPECT_TRUE(ValueRows(folder).empty());
     EXPECT_EQ(ProcessorTest(), 0);
+}
+
+// Raw samples through the real chain: a waveform window measures a tone and
+// notes the size of every piece of samples it receives.
+class TSamplePiecesGameForm : public TGameForm {
+public:
+    void RunExercise(int32_t, int16_t, const std::string&) override {
+        StartMeasuring();
+        QEventLoop loop;
+        QTimer::singleShot(1500, &loop, &QEventLoop::quit);
+        loop.exec();
+        StopMeasuring();
+    }
+    void AddADCData(const int16_t*, int32_t count) override {
+        if (count > 0) pieces.push_back(count);  // read on the UI thread after StopMeasuring
+    }
+    std::vector<int32_t> pieces;
+};
+
+class RawSampleRouteTest : public ChainTest<TSamplePiecesGameForm> {
+protected:
+    void SetUp() override {
+        HostFixture::SetUp();
+        Use("tone:300", "TWaveGameForm");
+    }
+};
+
+// The waveform follows the unit's every delivery: the polling thread is not
+// left asleep until the next loudness value (1280 samples).
+TEST_F(RawSampleRouteTest, SamplesReachTheWindowWithEveryDeliveryNotOncePerMeasure) {
+    constexpr int32_t kWave = 30;
+    ASSERT_TRUE(OpenUnit());
+    InitExers();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(ProcessorCreateTest(kWave), 1);
+    ASSERT_GE(window->pieces.size(), 20u);
+    std::vector<int32_t> sizes = window->pieces;
+    std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
+    EXPECT_LT(sizes[sizes.size() / 2], 1280) << "median piece of samples";
+    EXPECT_EQ(ProcessorClose(), 1);
 }
 
 }  // namespace

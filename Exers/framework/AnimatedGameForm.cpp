@@ -78,13 +78,11 @@ void TAnimatedGameForm::DrawSprite(const forms::TImage* figure, const forms::TIm
                                    int y) {
     if (figure->Picture().Empty() || mask->Picture().Empty()) return;  // not read
     vox::DrawSprite(ImagePrimaryTop->Canvas(), x, y, mask->Picture(), figure->Picture());
-    ImagePrimaryTop->update();
 }
 
 void TAnimatedGameForm::DrawWhole(const forms::TImage* image, const forms::TRect& dest) {
     if (image->Picture().Empty()) return;  // not read
     vox::DrawWhole(ImagePrimaryTop->Canvas(), dest, image->Picture());
-    ImagePrimaryTop->update();
 }
 
 vox::StretchedPictureSet& TAnimatedGameForm::MakePictureSet(std::string pattern, int first,

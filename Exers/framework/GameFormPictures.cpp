@@ -47,14 +47,12 @@ bool DrawStretched(TGameForm& form, const std::string& path, bool withStrip) {
     forms::TCanvas& canvas = form.ImagePrimaryTop->Canvas();
     canvas.SetCopyMode(forms::TCopyMode::SrcCopy);
     canvas.StretchDraw(forms::Bounds(0, 0, width, height), *bitmap);
-    form.ImagePrimaryTop->update();
     if (withStrip) {
         // The same picture shifted up by the picture area: its part below it.
         forms::TCanvas& strip = form.ImagePrimaryBottom->Canvas();
         strip.SetCopyMode(forms::TCopyMode::SrcCopy);
         strip.StretchDraw(forms::Bounds(0, -form.ImagePrimaryTop->height(), width, height),
                           *bitmap);
-        form.ImagePrimaryBottom->update();
     }
     return true;
 }
@@ -81,8 +79,6 @@ void CopyBackgroundToScreen(TGameForm& form) {
     bottom->Canvas().SetCopyMode(forms::TCopyMode::SrcCopy);
     bottom->Canvas().CopyRect(forms::Bounds(0, 0, bottom->width(), bottom->height()), background,
                               forms::Rect(0, topHeight, back->width(), back->height()));
-    top->update();
-    bottom->update();
 }
 
 }  // namespace vox

@@ -43,5 +43,4 @@ void TBandFaceGameForm::GameTimerTimer() {
     forms::TCanvas& canvas = ImagePrimaryTop->Canvas();
     canvas.SetCopyMode(forms::TCopyMode::SrcCopy);
     canvas.CopyRect(faceRect, face->Canvas(), whole);
-    ImagePrimaryTop->update();
 }

@@ -315,7 +315,6 @@ forms::TRect TBoatGameForm::BoatRect(int x, int offset) const {
 void TBoatGameForm::EraseBoat() {
     const forms::TRect rect = BoatRect(prevX, prevOffset);
     ImagePrimaryTop->Canvas().CopyRect(rect, ImageBackGround->Canvas(), rect);
-    ImagePrimaryTop->update();
 }
 
 void TBoatGameForm::DrawBoat() {

@@ -62,7 +62,6 @@ void TElevatorGameForm::DrawPitchPicture() {
 
 void TElevatorGameForm::ShowWindows(int lit) {
     windowPictures.Draw(ImagePrimaryTop->Canvas(), lit, ScaledX(kWindowsX), ScaledY(kWindowsY));
-    ImagePrimaryTop->update();
 }
 
 int TElevatorGameForm::WindowAt(int x, int y) const {

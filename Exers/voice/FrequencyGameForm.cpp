@@ -90,7 +90,6 @@ void TFrequencyGameForm::Restore(const forms::TRect& rect) {
     forms::TCanvas& canvas = ImagePrimaryTop->Canvas();
     canvas.SetCopyMode(forms::TCopyMode::SrcCopy);
     canvas.CopyRect(rect, ImageBackGround->Canvas(), rect);
-    ImagePrimaryTop->update();
 }
 
 void TFrequencyGameForm::FormKeyDown(int& key, forms::TShiftState shift) {

@@ -77,7 +77,6 @@ void TPitchGameForm::GameTimerTimer() {
     // within one tick.
     thresholdStep.store(threshold / 10);
     DrawPitchPicture();
-    ImagePrimaryTop->update();
 }
 
 double TPitchGameForm::ThresholdLevel() const { return levelThresholds[threshold / 10]; }
@@ -94,7 +93,6 @@ void TPitchGameForm::CopyPicture(const forms::TImage* picture, int x, int y) {
 
 void TPitchGameForm::RestoreBackground(const forms::TRect& rect) {
     ImagePrimaryTop->Canvas().CopyRect(rect, ImageBackGround->Canvas(), rect);
-    ImagePrimaryTop->update();
 }
 
 void TPitchGameForm::RestoreColumn(int x, int top, int width) {

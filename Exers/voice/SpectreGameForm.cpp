@@ -135,7 +135,6 @@ void TSpectreGameForm::DrawCurve() {
     NextColor();
     canvas.MoveTo(points[0].x(), points[0].y());
     for (size_t i = 1; i < points.size(); ++i) canvas.LineTo(points[i].x(), points[i].y());
-    ImagePrimaryTop->update();
 }
 
 void TSpectreGameForm::ClearBox(const forms::TRect& box) {
@@ -145,14 +144,12 @@ void TSpectreGameForm::ClearBox(const forms::TRect& box) {
     canvas.SetBrushClear(false);
     canvas.SetBrushColor(forms::kClBlack);
     canvas.Rectangle(box);
-    ImagePrimaryTop->update();
 }
 
 void TSpectreGameForm::KeepLowerBox() {
     forms::TCanvas& canvas = ImagePrimaryTop->Canvas();
     canvas.SetCopyMode(forms::TCopyMode::SrcCopy);
     canvas.CopyRect(upperBox, canvas, lowerBox);
-    ImagePrimaryTop->update();
 }
 
 void TSpectreGameForm::ResetAttempt() { ClearBox(lowerBox); }

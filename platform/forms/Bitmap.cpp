@@ -118,8 +118,11 @@ TColor TBitmap::Pixel(int x, int y) const {
     return FromRgb(image_.pixel(x, y));
 }
 
-void TBitmap::Changed() const {
-    if (onChange_) onChange_();
+void TBitmap::Changed() const { Changed(image_.rect()); }
+
+void TBitmap::Changed(const QRect& changed) const {
+    if (canvas_) canvas_->ForgetLastCopy();
+    if (onChange_) onChange_(changed);
 }
 
 }  // namespace forms

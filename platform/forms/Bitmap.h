@@ -53,9 +53,14 @@ public:
     QImage& Image() { return image_; }
     TColor Pixel(int x, int y) const;
 
-    // Called after every change made through the canvas (controls repaint).
-    void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
+    // Called after every change made through the canvas (controls repaint)
+    // with the part of the picture that changed; a copy that leaves every
+    // pixel as it was is no change.
+    using ChangeHandler = std::function<void(const QRect& changed)>;
+    void SetOnChange(ChangeHandler onChange) { onChange_ = std::move(onChange); }
+    // The whole picture changed.
     void Changed() const;
+    void Changed(const QRect& changed) const;
 
 private:
     QImage image_;
@@ -63,7 +68,7 @@ private:
     bool fixedTransparentColor_ = false;
     TColor transparentColor_ = 0;
     std::unique_ptr<TCanvas> canvas_;
-    std::function<void()> onChange_;
+    ChangeHandler onChange_;
 };
 
 }  // namespace forms

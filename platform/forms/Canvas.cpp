@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "Bitmap.h"
@@ -37,9 +38,13 @@ void TCanvas::LineTo(int x, int y) {
         QPainter painter(&bitmap_.Image());
         painter.setPen(QPen(ToQColor(penColor_), penWidth_));
         painter.drawLine(penX_, penY_, x, y);
+        painter.end();
+        const int reach = penWidth_ + 1;
+        bitmap_.Changed(QRect(QPoint(penX_, penY_), QPoint(x, y))
+                            .normalized()
+                            .adjusted(-reach, -reach, reach, reach));
     }
     MoveTo(x, y);
-    bitmap_.Changed();
 }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom) {
@@ -52,7 +57,9 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
     painter.end();
-    bitmap_.Changed();
+    const int reach = penWidth_ + 1;
+    bitmap_.Changed(
+        QRect(left, top, right - left, bottom - top).adjusted(-reach, -reach, reach, reach));
 }
 
 void TCanvas::FillRect(const TRect& rect) {
@@ -60,7 +67,7 @@ void TCanvas::FillRect(const TRect& rect) {
     QPainter painter(&bitmap_.Image());
     painter.fillRect(rect.ToQRect(), ToQColor(brushColor_));
     painter.end();
-    bitmap_.Changed();
+    bitmap_.Changed(rect.ToQRect());
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text) {
@@ -73,7 +80,7 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
     painter.drawText(QRect(QPoint(x, y), extent), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                      text);
     painter.end();
-    bitmap_.Changed();
+    bitmap_.Changed(QRect(QPoint(x, y), extent));
 }
 
 QSize TCanvas::TextExtent(const QString& text) const {
@@ -91,7 +98,7 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
 }
 
 void TCanvas::StretchDraw(const TRect& dest, const TBitmap& bitmap) {
-    Blit(dest, bitmap, Bounds(0, 0, bitmap.Width(), bitmap.Height()), bitmap.Transparent());
+    Blit(dest, bitmap, Bounds(0, 0, bitmap.Width(), bitmap.Height()), bitmap.Transparent(), true);
 }
 
 namespace {
@@ -130,10 +137,60 @@ RowFunction PickRow(TCopyMode mode, bool transparent) {
     }
     return &BlitRow<TCopyMode::SrcCopy, false>;
 }
+
+// A plain copy's row: row[x] from in[columns[x]] (every column inside the
+// source), or in[x] when columns is null.
+void GatherRow(QRgb* row, const QRgb* in, const int* columns, int count) {
+    if (columns)
+        for (int x = 0; x < count; ++x) row[x] = in[columns[x]] | 0xFF000000u;
+    else
+        for (int x = 0; x < count; ++x) row[x] = in[x] | 0xFF000000u;
+}
+
+// The columns [first, last] of a row that differ; first > last when none do.
+struct Span {
+    int first = 0;
+    int last = -1;
+};
+
+// The columns where old and now differ.
+Span ChangedColumns(const QRgb* old, const QRgb* now, int count) {
+    constexpr int kChunk = 32;
+    const auto same = [&](int from, int n) {
+        return std::memcmp(old + from, now + from, static_cast<size_t>(n) * sizeof(QRgb)) == 0;
+    };
+    if (same(0, count)) return {};
+    Span span;
+    while (span.first + kChunk <= count && same(span.first, kChunk)) span.first += kChunk;
+    while (old[span.first] == now[span.first]) ++span.first;
+    span.last = count - 1;
+    while (span.last - kChunk >= span.first && same(span.last - kChunk + 1, kChunk))
+        span.last -= kChunk;
+    while (old[span.last] == now[span.last]) --span.last;
+    return span;
+}
+
+// The destination columns (indices into columns, which rise) that show
+// source columns first..last.
+Span DestinationColumns(const std::vector<int>& columns, int first, int last) {
+    const auto from = std::lower_bound(columns.begin(), columns.end(), first);
+    const auto to = std::upper_bound(columns.begin(), columns.end(), last);
+    return {static_cast<int>(from - columns.begin()), static_cast<int>(to - columns.begin()) - 1};
+}
+
+// out := row, writing only the span where they differ, so that a copy of
+// what is already there changes nothing and repaints nothing.
+Span CopyChanged(QRgb* out, const QRgb* row, int count) {
+    const Span span = ChangedColumns(out, row, count);
+    if (span.first > span.last) return span;
+    std::memcpy(out + span.first, row + span.first,
+                static_cast<size_t>(span.last - span.first + 1) * sizeof(QRgb));
+    return span;
+}
 }  // namespace
 
 void TCanvas::Blit(const TRect& dest, const TBitmap& source, const TRect& sourceRect,
-                   bool transparent) {
+                   bool transparent, bool remember) {
     if (bitmap_.Empty() || source.Empty() || dest.IsEmpty() || sourceRect.IsEmpty()) return;
     // A shallow copy keeps the old pixels when source and destination share data.
     const QImage from = source.Image();
@@ -150,28 +207,89 @@ void TCanvas::Blit(const TRect& dest, const TBitmap& source, const TRect& source
         x1 = std::min(x1, dest.Left - sourceRect.Left + from.width());
     }
     if (x0 >= x1 || y0 >= y1) return;
+    const int count = x1 - x0;
     std::vector<int> columns;
+    bool everyColumnInside = true;
     if (scaled) {
-        columns.resize(x1 - x0);
+        columns.resize(count);
         for (int x = x0; x < x1; ++x) {
             const long long offset =
                 static_cast<long long>(x - dest.Left) * sourceRect.Width() / dest.Width();
             columns[x - x0] = sourceRect.Left + static_cast<int>(offset);
+            everyColumnInside &= columns[x - x0] >= 0 && columns[x - x0] < from.width();
         }
     }
-    const RowFunction row = PickRow(copyMode_, transparent);
-    for (int y = y0; y < y1; ++y) {
-        const int sy = sourceRect.Top + static_cast<int>(static_cast<long long>(y - dest.Top) *
-                                                         sourceRect.Height() / dest.Height());
-        if (sy < 0 || sy >= from.height()) continue;
+    const int* columnsOrNull = scaled ? columns.data() : nullptr;
+    const auto sourceRow = [&](int y, int& sy) -> const QRgb* {
+        sy = sourceRect.Top + static_cast<int>(static_cast<long long>(y - dest.Top) *
+                                               sourceRect.Height() / dest.Height());
+        if (sy < 0 || sy >= from.height()) return nullptr;
         const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(sy));
-        auto* out = reinterpret_cast<QRgb*>(to.scanLine(y)) + x0;
-        if (scaled)
-            row(out, in, columns.data(), x1 - x0, from.width(), key);
-        else
-            row(out, in + (x0 - dest.Left + sourceRect.Left), nullptr, x1 - x0, from.width(), key);
+        return scaled ? in : in + (x0 - dest.Left + sourceRect.Left);
+    };
+    if (transparent || copyMode_ != TCopyMode::SrcCopy || !everyColumnInside) {
+        // Sprites and masks: written in place, the rectangle counts as changed.
+        const RowFunction blitRow = PickRow(copyMode_, transparent);
+        for (int y = y0; y < y1; ++y) {
+            int sy = 0;
+            const QRgb* in = sourceRow(y, sy);
+            if (!in) continue;
+            blitRow(reinterpret_cast<QRgb*>(to.scanLine(y)) + x0, in, columnsOrNull, count,
+                    from.width(), key);
+        }
+        bitmap_.Changed(QRect(x0, y0, count, y1 - y0));
+        return;
     }
-    bitmap_.Changed();
+    // A plain copy does not depend on what was there: a row made from the
+    // same source row as the one above is that row again, and only the
+    // pixels that differ are written and reported.
+    const QImage* before = nullptr;
+    if (lastCopy_ && &source != &bitmap_ && lastCopy_->dest == dest &&
+        lastCopy_->sourceRect == sourceRect && lastCopy_->size == to.size() &&
+        lastCopy_->source.size() == from.size())
+        before = &lastCopy_->source;
+    const int sourceLeft = scaled ? columns.front() : x0 - dest.Left + sourceRect.Left;
+    const int sourceCount = scaled ? columns.back() - sourceLeft + 1 : count;
+    std::vector<QRgb> row(count);
+    int madeFrom = -1;
+    Span span;
+    QRect changed;
+    for (int y = y0; y < y1; ++y) {
+        int sy = 0;
+        const QRgb* in = sourceRow(y, sy);
+        if (!in) continue;
+        auto* out = reinterpret_cast<QRgb*>(to.scanLine(y)) + x0;
+        if (before) {
+            // What is there is the old source stretched: redraw only the
+            // columns whose source pixels changed.
+            const bool again = sy == madeFrom;
+            if (!again) {
+                const auto* line = reinterpret_cast<const QRgb*>(from.constScanLine(sy));
+                const auto* old = reinterpret_cast<const QRgb*>(before->constScanLine(sy));
+                span = ChangedColumns(old + sourceLeft, line + sourceLeft, sourceCount);
+                if (span.first <= span.last && scaled)
+                    span = DestinationColumns(columns, sourceLeft + span.first,
+                                              sourceLeft + span.last);
+                madeFrom = sy;
+            }
+            if (span.first > span.last) continue;
+            const int first = span.first, length = span.last - span.first + 1;
+            if (again)
+                std::memcpy(out + first, reinterpret_cast<QRgb*>(to.scanLine(y - 1)) + x0 + first,
+                            static_cast<size_t>(length) * sizeof(QRgb));
+            else
+                GatherRow(out + first, scaled ? in : in + first,
+                          scaled ? columns.data() + first : nullptr, length);
+        } else {
+            if (sy != madeFrom) GatherRow(row.data(), in, columnsOrNull, count);
+            madeFrom = sy;
+            span = CopyChanged(out, row.data(), count);
+            if (span.first > span.last) continue;
+        }
+        changed |= QRect(x0 + span.first, y, span.last - span.first + 1, 1);
+    }
+    if (!changed.isEmpty()) bitmap_.Changed(changed);
+    if (remember && &source != &bitmap_) lastCopy_ = PlainCopy{from, dest, sourceRect, to.size()};
 }
 
 TColor TCanvas::Pixel(int x, int y) const { return bitmap_.Pixel(x, y); }
@@ -179,7 +297,7 @@ TColor TCanvas::Pixel(int x, int y) const { return bitmap_.Pixel(x, y); }
 void TCanvas::SetPixel(int x, int y, TColor color) {
     if (x < 0 || y < 0 || x >= bitmap_.Width() || y >= bitmap_.Height()) return;
     bitmap_.Image().setPixel(x, y, ToRgb(color));
-    bitmap_.Changed();
+    bitmap_.Changed(QRect(x, y, 1, 1));
 }
 
 }  // namespace forms

@@ -2,8 +2,10 @@
 // Drawing surface of a TBitmap: copy modes, stretched copies, pen, brush, font,
 // lines, rectangles and text.
 #include <QFont>
+#include <QImage>
 #include <QSize>
 #include <QString>
+#include <optional>
 
 #include "Color.h"
 #include "Rect.h"
@@ -66,8 +68,24 @@ public:
 
     TBitmap& Bitmap() const { return bitmap_; }
 
+    // The bitmap changed by other means than the last plain copy.
+    void ForgetLastCopy() { lastCopy_.reset(); }
+
 private:
-    void Blit(const TRect& dest, const TBitmap& source, const TRect& sourceRect, bool transparent);
+    // A plain (SRCCOPY, opaque) stretch with nothing changed since: the next
+    // one of the same geometry only redraws the rows and columns whose source
+    // pixels differ from this source's (an animation's frames differ in part).
+    struct PlainCopy {
+        QImage source;
+        TRect dest;
+        TRect sourceRect;
+        QSize size;
+    };
+
+    // remember: keep the source of a plain copy for the next (only for
+    // pictures that are not drawn on, such as pictures read from files).
+    void Blit(const TRect& dest, const TBitmap& source, const TRect& sourceRect, bool transparent,
+              bool remember = false);
 
     TBitmap& bitmap_;
     TColor penColor_ = kClBlack;
@@ -79,6 +97,7 @@ private:
     TCopyMode copyMode_ = TCopyMode::SrcCopy;
     int penX_ = 0;
     int penY_ = 0;
+    std::optional<PlainCopy> lastCopy_;
 };
 
 }  // namespace forms

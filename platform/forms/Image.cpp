@@ -9,7 +9,30 @@ Qt::MouseButton ButtonOf(const QMouseEvent* event) { return event->button(); }
 }  // namespace
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {
-    picture_.SetOnChange([this] { update(); });
+    picture_.SetOnChange([this](const QRect& changed) { PictureChanged(changed); });
+}
+
+void TImage::PictureChanged(const QRect& changed) {
+    UpdateOpaque();
+    if (stretch_)
+        update();
+    else
+        update(changed);
+}
+
+void TImage::UpdateOpaque() {
+    // What the picture covers hides the controls behind it: they need no
+    // repainting when only the picture changes.
+    const bool covers =
+        !picture_.Empty() && !picture_.Transparent() &&
+        (stretch_ || (picture_.Width() >= width() && picture_.Height() >= height()));
+    if (testAttribute(Qt::WA_OpaquePaintEvent) != covers)
+        setAttribute(Qt::WA_OpaquePaintEvent, covers);
+}
+
+void TImage::resizeEvent(QResizeEvent* event) {
+    UpdateOpaque();
+    QWidget::resizeEvent(event);
 }
 
 TCanvas& TImage::Canvas() {
@@ -19,27 +42,32 @@ TCanvas& TImage::Canvas() {
 
 void TImage::SetPicture(const TBitmap& bitmap) {
     picture_ = bitmap;
+    UpdateOpaque();
     update();
 }
 
 void TImage::SetStretch(bool stretch) {
     stretch_ = stretch;
+    UpdateOpaque();
     update();
 }
 
 void TImage::SetTransparent(bool transparent) {
     picture_.SetTransparent(transparent);
+    UpdateOpaque();
     update();
 }
 
-void TImage::paintEvent(QPaintEvent*) {
+void TImage::paintEvent(QPaintEvent* event) {
     if (picture_.Empty()) return;
     QPainter painter(this);
     const QImage image = picture_.PaintImage();
-    if (stretch_)
+    if (stretch_) {
         painter.drawImage(rect(), image);
-    else
-        painter.drawImage(0, 0, image);
+    } else {
+        const QRect area = event->rect() & image.rect();
+        painter.drawImage(area.topLeft(), image, area);
+    }
 }
 
 void TImage::mousePressEvent(QMouseEvent* event) {

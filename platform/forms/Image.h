@@ -34,11 +34,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void PictureChanged(const QRect& changed);
+    void UpdateOpaque();
+
     TBitmap picture_;
     bool stretch_ = false;
 };

@@ -10,7 +10,7 @@ namespace forms {
 
 TSpeedButton::TSpeedButton(QWidget* parent) : QWidget(parent) {
     glyph_.SetTransparent(true);
-    glyph_.SetOnChange([this] { update(); });
+    glyph_.SetOnChange([this](const QRect&) { update(); });
     setFocusPolicy(Qt::NoFocus);
 }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <chrono>
 #include <filesystem>
@@ -94,16 +95,26 @@ void MakeNoise(const std::string& path, QSize size, unsigned seed) {
     ASSERT_TRUE(image.save(QString::fromStdString(path), "BMP"));
 }
 
-// What the window puts on the screen (the offscreen render of it).
+// The window drawn anew, whole.
 QImage Rendered(TTestGameForm* form) {
     QCoreApplication::processEvents();
     return form->grab().toImage();
 }
 
+// What the screen shows once the window repainted what it was told changed.
+QImage OnScreen(TTestGameForm* form) {
+    QCoreApplication::processEvents();
+    return form->screen()->grabWindow(form->winId()).toImage();
+}
+
 TEST_F(PicturesFixture, FramesDrawnAgainFromTheCacheLookAsReadFromTheFile) {
     std::filesystem::create_directories("JPG/Games/Test");
     MakeNoise("JPG/Games/Test/a.bmp", QSize(800, 600), 1);
-    MakeNoise("JPG/Games/Test/b.bmp", QSize(800, 600), 2);
+    // The next frame: a part of the picture area and of the strip changed.
+    QImage next("JPG/Games/Test/a.bmp");
+    QPainter(&next).fillRect(300, 200, 120, 90, Qt::yellow);
+    QPainter(&next).fillRect(500, 560, 30, 20, Qt::cyan);
+    ASSERT_TRUE(next.save("JPG/Games/Test/b.bmp", "BMP"));
     for (QSize screen : {QSize(800, 600), QSize(1366, 768), QSize(1920, 1080)}) {
         TTestGameForm* form = MakeForm(screen.width(), screen.height());
         Show(form, kBtnExit);
@@ -119,6 +130,8 @@ TEST_F(PicturesFixture, FramesDrawnAgainFromTheCacheLookAsReadFromTheFile) {
             for (const auto& [path, picture] : read) {
                 ASSERT_TRUE(vox::DrawStretched(*form, path, true));
                 EXPECT_EQ(Rendered(form), picture) << path << " at " << screen.width();
+                // Only the part that changed is repainted: the screen shows it all the same.
+                EXPECT_EQ(OnScreen(form), picture) << path << " at " << screen.width();
             }
         EXPECT_GT(form->PictureFiles().Bytes(), 0u);
         form->Close();

@@ -26,15 +26,27 @@ void SpriteOverBackground(benchmark::State& state) {
 }
 BENCHMARK(SpriteOverBackground);
 
+// Arguments: screen width and height; 1: two frames in turn (every pixel
+// changes), 0: the same frame again (none does).
 void StretchDesignPictureToScreen(benchmark::State& state) {
-    forms::TBitmap picture(800, 600),
-        screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    forms::TBitmap frames[2] = {forms::TBitmap(800, 600), forms::TBitmap(800, 600)};
+    frames[1].Canvas().SetBrushColor(forms::kClBlack);
+    frames[1].Canvas().FillRect(forms::Bounds(0, 0, 800, 600));
+    forms::TBitmap screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const bool turns = state.range(2) == 1;
+    int frame = 0;
     for (auto _ : state) {
-        screen.Canvas().StretchDraw(forms::Bounds(0, 0, screen.Width(), screen.Height()), picture);
+        screen.Canvas().StretchDraw(forms::Bounds(0, 0, screen.Width(), screen.Height()),
+                                    frames[frame]);
+        if (turns) frame ^= 1;
         benchmark::DoNotOptimize(screen.Image().constBits());
     }
 }
-BENCHMARK(StretchDesignPictureToScreen)->Args({1024, 768})->Args({1920, 1080});
+BENCHMARK(StretchDesignPictureToScreen)
+    ->ArgNames({"width", "height", "changing"})
+    ->Args({1024, 768, 1})
+    ->Args({1920, 1080, 1})
+    ->Args({1920, 1080, 0});
 
 }  // namespace
 

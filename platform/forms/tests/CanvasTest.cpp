@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "platform/forms/Bitmap.h"
 #include "platform/forms/Canvas.h"
@@ -100,6 +101,100 @@ TEST(CanvasCopyModes, UnscaledDrawsAreClippedAtBothEdges) {
         for (int x = 0; x < 4; ++x)
             EXPECT_EQ(target.Pixel(x, 0), c.expected[x]) << "at " << c.at << ", pixel " << x;
     }
+}
+
+// A picture with a different colour in nearly every pixel.
+TBitmap Noise(int width, int height, unsigned seed) {
+    TBitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            bitmap.Canvas().SetPixel(x, y, seed >> 8);
+        }
+    return bitmap;
+}
+
+// The next frame of an animation: the last one with a block of it changed.
+TBitmap WithBlock(const TBitmap& frame, TRect block, TColor color) {
+    TBitmap next(frame.Width(), frame.Height());
+    next.Canvas().Draw(0, 0, frame);
+    next.Canvas().SetBrushColor(color);
+    next.Canvas().FillRect(block);
+    return next;
+}
+
+// Frames stretched one after another (the canvas redraws only what differs
+// from the last) look as if each were stretched onto the picture anew.
+TEST(CanvasStretch, FramesInTurnLookAsIfEachWereStretchedAnew) {
+    struct Case {
+        const char* name;
+        int width, height;
+        TRect dest;
+    };
+    const Case cases[] = {
+        {"enlarged", 97, 71, Bounds(0, 0, 97, 71)},
+        {"shrunk", 23, 17, Bounds(0, 0, 23, 17)},
+        {"same size", 40, 30, Bounds(0, 0, 40, 30)},
+        {"partly outside", 50, 40, Bounds(-7, -5, 60, 50)},
+        {"strip below the picture area", 97, 20, Bounds(0, -51, 97, 71)},
+    };
+    const TBitmap first = Noise(40, 30, 7);
+    const TBitmap second = WithBlock(first, Rect(10, 5, 18, 12), 0x123456);
+    const TBitmap third = WithBlock(second, Rect(0, 20, 40, 21), 0x654321);
+    const TBitmap lastColumn = WithBlock(first, Rect(39, 0, 40, 30), 0xABCDEF);
+    for (const Case& c : cases) {
+        TBitmap target = Filled(c.width, c.height, kClBlack);
+        const auto drawn = [&](const TBitmap& frame, const char* step) {
+            TBitmap anew(c.width, c.height);  // what the target held, without its history
+            anew.Canvas().Draw(0, 0, target);
+            anew.Canvas().StretchDraw(c.dest, frame);
+            target.Canvas().StretchDraw(c.dest, frame);
+            EXPECT_EQ(target.Image(), anew.Image()) << c.name << ", " << step;
+        };
+        drawn(first, "first");
+        drawn(second, "a block changed");
+        drawn(third, "a row changed");
+        drawn(third, "the same again");
+        drawn(first, "back to the first");
+        drawn(lastColumn, "the last column changed");
+        target.Canvas().SetBrushColor(kClRed);
+        target.Canvas().FillRect(Bounds(0, 0, c.width / 2, c.height));
+        drawn(lastColumn, "after other drawing on the target");
+        drawn(second, "after that");
+    }
+}
+
+// What a copy reports as changed, so that the screen repaints that part only.
+TEST(CanvasChanges, ReportThePartThatChanged) {
+    TBitmap target = Filled(100, 80, kClBlack);
+    std::vector<QRect> reported;
+    target.SetOnChange([&](const QRect& changed) { reported.push_back(changed); });
+    const TBitmap first = Noise(50, 40, 3);
+    const TBitmap second = WithBlock(first, Rect(10, 10, 15, 12), kClWhite);
+    TCanvas& canvas = target.Canvas();
+    const auto report = [&](auto draw) {
+        reported.clear();
+        draw();
+        return reported;
+    };
+    EXPECT_EQ(report([&] { canvas.StretchDraw(Bounds(0, 0, 100, 80), first); }),
+              std::vector<QRect>{QRect(0, 0, 100, 80)});
+    EXPECT_TRUE(report([&] { canvas.StretchDraw(Bounds(0, 0, 100, 80), first); }).empty())
+        << "the same picture again changes nothing";
+    EXPECT_EQ(report([&] { canvas.StretchDraw(Bounds(0, 0, 100, 80), second); }),
+              std::vector<QRect>{QRect(20, 20, 10, 4)});
+    // The same pixels copied from elsewhere change nothing either.
+    TBitmap copy(100, 80);
+    copy.Canvas().Draw(0, 0, target);
+    EXPECT_TRUE(report([&] {
+                    canvas.CopyRect(Bounds(0, 0, 100, 80), copy.Canvas(), Bounds(0, 0, 100, 80));
+                }).empty());
+    canvas.SetBrushColor(kClRed);
+    EXPECT_EQ(report([&] { canvas.FillRect(Rect(5, 6, 9, 10)); }),
+              std::vector<QRect>{QRect(5, 6, 4, 4)});
+    TBitmap sprite = Filled(6, 6, kClWhite);
+    sprite.SetTransparent(true);
+    EXPECT_EQ(report([&] { canvas.Draw(95, 2, sprite); }), std::vector<QRect>{QRect(95, 2, 5, 6)});
 }
 
 TEST(CanvasStretch, CopyFromItselfReadsTheOldPixels) {

@@ -278,8 +278,9 @@ void CountThreadUse(benchmark::State& state, Run&& run) {
 }
 
 // The lesson as VoxMenu holds it, with the unit of ORVENA_UNIT: 10 s in the
-// menu (no exercise shown), then 10 s of one exercise (argument: its type
-// number) shown offscreen and measuring.
+// menu (no exercise shown), then 10 s of one exercise (arguments: its type
+// number, and the screen: 800 x 600 or 1920 x 1080) shown offscreen and
+// measuring.
 constexpr double kCpuSeconds = 10.0;
 constexpr int kSpaceAfterMs = 200;
 
@@ -303,6 +304,8 @@ void BM_CpuPerThreadDuringAnExercise(benchmark::State& state) {
     const auto type = static_cast<int32_t>(state.range(0));
     const vox::ExerciseRow* row = vox::ExerciseOfType(type);
     state.SetLabel(std::string(row->className));
+    const bool wide = state.range(1) == 1920;
+    forms::SetScreenSizeOverride(wide ? 1920 : 800, wide ? 1080 : 600);
     for (auto _ : state) {
         ProcessorOpen();
         InitExers();
@@ -326,9 +329,11 @@ void BM_CpuPerThreadDuringAnExercise(benchmark::State& state) {
         });
         ProcessorClose();
     }
+    forms::SetScreenSizeOverride(0, 0);
 }
 BENCHMARK(BM_CpuPerThreadDuringAnExercise)
-    ->DenseRange(0, vox::kExerciseCount - 1)
+    ->ArgNames({"type", "screen"})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, vox::kExerciseCount - 1, 1), {800, 1920}})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 

@@ -121,7 +121,7 @@ TColor TBitmap::Pixel(int x, int y) const {
 void TBitmap::Changed() const { Changed(image_.rect()); }
 
 void TBitmap::Changed(const QRect& changed) const {
-    if (canvas_) canvas_->ForgetLastCopy();
+    if (canvas_) canvas_->OtherChange(changed);
     if (onChange_) onChange_(changed);
 }
 

@@ -178,6 +178,18 @@ Span DestinationColumns(const std::vector<int>& columns, int first, int last) {
     return {static_cast<int>(from - columns.begin()), static_cast<int>(to - columns.begin()) - 1};
 }
 
+Span Union(Span a, Span b) {
+    if (a.first > a.last) return b;
+    if (b.first > b.last) return a;
+    return {std::min(a.first, b.first), std::max(a.last, b.last)};
+}
+
+// The destination columns (counted from x0, up to x1) of row y inside touched.
+Span TouchedColumns(const QRect& touched, int y, int x0, int x1) {
+    if (touched.isEmpty() || y < touched.top() || y > touched.bottom()) return {};
+    return {std::max(touched.left(), x0) - x0, std::min(touched.right(), x1 - 1) - x0};
+}
+
 // out := row, writing only the span where they differ, so that a copy of
 // what is already there changes nothing and repaints nothing.
 Span CopyChanged(QRgb* out, const QRgb* row, int count) {
@@ -243,53 +255,69 @@ void TCanvas::Blit(const TRect& dest, const TBitmap& source, const TRect& source
     // A plain copy does not depend on what was there: a row made from the
     // same source row as the one above is that row again, and only the
     // pixels that differ are written and reported.
-    const QImage* before = nullptr;
+    const PlainCopy* before = nullptr;
     if (lastCopy_ && &source != &bitmap_ && lastCopy_->dest == dest &&
         lastCopy_->sourceRect == sourceRect && lastCopy_->size == to.size() &&
         lastCopy_->source.size() == from.size())
-        before = &lastCopy_->source;
+        before = &*lastCopy_;
     const int sourceLeft = scaled ? columns.front() : x0 - dest.Left + sourceRect.Left;
     const int sourceCount = scaled ? columns.back() - sourceLeft + 1 : count;
-    std::vector<QRgb> row(count);
+    // Pixels of an RGB32 picture are copied as they are.
+    const bool direct = !scaled && from.format() == QImage::Format_RGB32;
+    std::vector<QRgb> row(direct ? 0 : count);
     int madeFrom = -1;
-    Span span;
+    Span sourceSpan;  // of row madeFrom, in destination columns
     QRect changed;
     for (int y = y0; y < y1; ++y) {
         int sy = 0;
         const QRgb* in = sourceRow(y, sy);
         if (!in) continue;
         auto* out = reinterpret_cast<QRgb*>(to.scanLine(y)) + x0;
+        Span span;
         if (before) {
-            // What is there is the old source stretched: redraw only the
-            // columns whose source pixels changed.
+            // What is there is the old source stretched, but where it was drawn
+            // on since: redraw only there and where the source pixels changed.
             const bool again = sy == madeFrom;
             if (!again) {
                 const auto* line = reinterpret_cast<const QRgb*>(from.constScanLine(sy));
-                const auto* old = reinterpret_cast<const QRgb*>(before->constScanLine(sy));
-                span = ChangedColumns(old + sourceLeft, line + sourceLeft, sourceCount);
-                if (span.first <= span.last && scaled)
-                    span = DestinationColumns(columns, sourceLeft + span.first,
-                                              sourceLeft + span.last);
+                const auto* old = reinterpret_cast<const QRgb*>(before->source.constScanLine(sy));
+                sourceSpan = ChangedColumns(old + sourceLeft, line + sourceLeft, sourceCount);
+                if (sourceSpan.first <= sourceSpan.last && scaled)
+                    sourceSpan = DestinationColumns(columns, sourceLeft + sourceSpan.first,
+                                                    sourceLeft + sourceSpan.last);
                 madeFrom = sy;
             }
+            span = Union(sourceSpan, TouchedColumns(before->touched, y, x0, x1));
             if (span.first > span.last) continue;
             const int first = span.first, length = span.last - span.first + 1;
+            // The row above, when made from the same source row, is right by now.
             if (again)
                 std::memcpy(out + first, reinterpret_cast<QRgb*>(to.scanLine(y - 1)) + x0 + first,
                             static_cast<size_t>(length) * sizeof(QRgb));
             else
                 GatherRow(out + first, scaled ? in : in + first,
                           scaled ? columns.data() + first : nullptr, length);
+        } else if (direct) {
+            span = CopyChanged(out, in, count);
         } else {
             if (sy != madeFrom) GatherRow(row.data(), in, columnsOrNull, count);
             madeFrom = sy;
             span = CopyChanged(out, row.data(), count);
-            if (span.first > span.last) continue;
         }
-        changed |= QRect(x0 + span.first, y, span.last - span.first + 1, 1);
+        if (span.first <= span.last)
+            changed |= QRect(x0 + span.first, y, span.last - span.first + 1, 1);
     }
     if (!changed.isEmpty()) bitmap_.Changed(changed);
-    if (remember && &source != &bitmap_) lastCopy_ = PlainCopy{from, dest, sourceRect, to.size()};
+    if (remember && &source != &bitmap_)
+        lastCopy_ = PlainCopy{from, dest, sourceRect, to.size(), {}};
+}
+
+void TCanvas::OtherChange(const QRect& changed) {
+    if (!lastCopy_) return;
+    if (bitmap_.Empty() || changed.contains(bitmap_.Image().rect()))
+        lastCopy_.reset();  // nothing of it left, nor its source held
+    else
+        lastCopy_->touched |= changed;
 }
 
 TColor TCanvas::Pixel(int x, int y) const { return bitmap_.Pixel(x, y); }

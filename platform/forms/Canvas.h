@@ -68,18 +68,20 @@ public:
 
     TBitmap& Bitmap() const { return bitmap_; }
 
-    // The bitmap changed by other means than the last plain copy.
-    void ForgetLastCopy() { lastCopy_.reset(); }
+    // The bitmap changed (in part) by other means than the last plain copy.
+    void OtherChange(const QRect& changed);
 
 private:
-    // A plain (SRCCOPY, opaque) stretch with nothing changed since: the next
-    // one of the same geometry only redraws the rows and columns whose source
-    // pixels differ from this source's (an animation's frames differ in part).
+    // The last plain (SRCCOPY, opaque) stretch: the next one of the same
+    // geometry only redraws what was drawn on since (a sprite) and the rows
+    // and columns whose source pixels differ from this source's (an
+    // animation's frames differ in part).
     struct PlainCopy {
         QImage source;
         TRect dest;
         TRect sourceRect;
         QSize size;
+        QRect touched;  // drawn on since
     };
 
     // remember: keep the source of a plain copy for the next (only for

@@ -161,6 +161,13 @@ TEST(CanvasStretch, FramesInTurnLookAsIfEachWereStretchedAnew) {
         target.Canvas().FillRect(Bounds(0, 0, c.width / 2, c.height));
         drawn(lastColumn, "after other drawing on the target");
         drawn(second, "after that");
+        // A sprite over part of the picture, then the next frame.
+        TBitmap sprite = Filled(9, 7, kClYellow);
+        target.Canvas().Draw(c.width / 3, c.height / 3, sprite);
+        target.Canvas().SetPixel(c.width - 1, c.height - 1, kClWhite);
+        drawn(third, "after a sprite");
+        target.Canvas().Draw(c.width / 2, 1, sprite);
+        drawn(third, "the same frame after a sprite");
     }
 }
 

@@ -264,6 +264,14 @@ void TCanvas::Blit(const TRect& dest, const TBitmap& source, const TRect& source
     const int sourceCount = scaled ? columns.back() - sourceLeft + 1 : count;
     // Pixels of an RGB32 picture are copied as they are.
     const bool direct = !scaled && from.format() == QImage::Format_RGB32;
+    // An unscaled copy of source rows that all exist can skip what still
+    // shows the same unchanged source.
+    const QPoint offset(sourceRect.Left - dest.Left, sourceRect.Top - dest.Top);
+    const bool restorable = direct && !remember && &source != &bitmap_ &&
+                            dest.Height() == sourceRect.Height() && y0 + offset.y() >= 0 &&
+                            y1 + offset.y() <= from.height();
+    const QRect area(x0, y0, count, y1 - y0);
+    const Restore* restore = restorable ? FindRestore(from.cacheKey(), area, offset) : nullptr;
     std::vector<QRgb> row(direct ? 0 : count);
     int madeFrom = -1;
     Span sourceSpan;  // of row madeFrom, in destination columns
@@ -297,6 +305,11 @@ void TCanvas::Blit(const TRect& dest, const TBitmap& source, const TRect& source
             else
                 GatherRow(out + first, scaled ? in : in + first,
                           scaled ? columns.data() + first : nullptr, length);
+        } else if (restore) {
+            const Span drawn = TouchedColumns(restore->touched, y, x0, x1);
+            if (drawn.first > drawn.last) continue;
+            span = CopyChanged(out + drawn.first, in + drawn.first, drawn.last - drawn.first + 1);
+            span = {span.first + drawn.first, span.last + drawn.first};
         } else if (direct) {
             span = CopyChanged(out, in, count);
         } else {
@@ -310,14 +323,33 @@ void TCanvas::Blit(const TRect& dest, const TBitmap& source, const TRect& source
     if (!changed.isEmpty()) bitmap_.Changed(changed);
     if (remember && &source != &bitmap_)
         lastCopy_ = PlainCopy{from, dest, sourceRect, to.size(), {}};
+    if (restorable) RememberRestore(from.cacheKey(), area, offset);
+}
+
+const TCanvas::Restore* TCanvas::FindRestore(qint64 sourceKey, const QRect& area,
+                                             QPoint offset) const {
+    for (const Restore& restore : restores_)
+        if (restore.sourceKey == sourceKey && restore.area == area && restore.offset == offset)
+            return &restore;
+    return nullptr;
+}
+
+void TCanvas::RememberRestore(qint64 sourceKey, const QRect& area, QPoint offset) {
+    std::erase_if(restores_, [&](const Restore& restore) {
+        return restore.area == area && restore.offset == offset;
+    });
+    if (restores_.size() == kRestores) restores_.erase(restores_.begin());
+    restores_.push_back(Restore{sourceKey, area, offset, {}});
 }
 
 void TCanvas::OtherChange(const QRect& changed) {
-    if (!lastCopy_) return;
-    if (bitmap_.Empty() || changed.contains(bitmap_.Image().rect()))
+    if (bitmap_.Empty() || changed.contains(bitmap_.Image().rect())) {
         lastCopy_.reset();  // nothing of it left, nor its source held
-    else
-        lastCopy_->touched |= changed;
+        restores_.clear();
+        return;
+    }
+    if (lastCopy_) lastCopy_->touched |= changed;
+    for (Restore& restore : restores_) restore.touched |= changed;
 }
 
 TColor TCanvas::Pixel(int x, int y) const { return bitmap_.Pixel(x, y); }

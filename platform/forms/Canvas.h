@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "Color.h"
 #include "Rect.h"
@@ -84,6 +85,20 @@ private:
         QRect touched;  // drawn on since
     };
 
+    // A recent unscaled plain copy from a picture that has not changed since
+    // (a column restored from the background at every tick): the area still
+    // shows that picture but where it was drawn on since.
+    struct Restore {
+        qint64 sourceKey;  // QImage::cacheKey, which any write to the pixels changes
+        QRect area;        // destination pixels copied
+        QPoint offset;     // source position minus destination position
+        QRect touched;     // drawn on since
+    };
+    static constexpr std::size_t kRestores = 4;
+
+    const Restore* FindRestore(qint64 sourceKey, const QRect& area, QPoint offset) const;
+    void RememberRestore(qint64 sourceKey, const QRect& area, QPoint offset);
+
     // remember: keep the source of a plain copy for the next (only for
     // pictures that are not drawn on, such as pictures read from files).
     void Blit(const TRect& dest, const TBitmap& source, const TRect& sourceRect, bool transparent,
@@ -100,6 +115,7 @@ private:
     int penX_ = 0;
     int penY_ = 0;
     std::optional<PlainCopy> lastCopy_;
+    std::vector<Restore> restores_;  // oldest first
 };
 
 }  // namespace forms

@@ -171,6 +171,97 @@ TEST(CanvasStretch, FramesInTurnLookAsIfEachWereStretchedAnew) {
     }
 }
 
+// Parts of an unchanged background copied back again and again (erasing what
+// moves) look as if each were copied onto the picture anew, whatever was drawn
+// on the picture or on the background in between.
+TEST(CanvasRestore, CopiesBackFromTheBackgroundLookAsIfEachWereCopiedAnew) {
+    constexpr int kWidth = 60, kHeight = 45;
+    TBitmap background = Noise(kWidth, kHeight, 11);
+    TBitmap sprite = Filled(7, 5, kClYellow);
+    sprite.SetTransparent(true);
+    sprite.Canvas().SetPixel(3, 2, kClWhite);
+    TBitmap other = Noise(8, 6, 5);
+    struct Step {
+        const char* name;
+        void (*draw)(TBitmap& target, TBitmap& background, const TBitmap& sprite, TBitmap& other);
+    };
+    const Step steps[] = {
+        {"nothing drawn", [](TBitmap&, TBitmap&, const TBitmap&, TBitmap&) {}},
+        {"a rectangle filled",
+         [](TBitmap& t, TBitmap&, const TBitmap&, TBitmap&) {
+             t.Canvas().SetBrushColor(kClRed);
+             t.Canvas().FillRect(Rect(10, 8, 16, 30));
+         }},
+        {"one pixel", [](TBitmap& t, TBitmap&, const TBitmap&,
+                         TBitmap&) { t.Canvas().SetPixel(12, 40, kClWhite); }},
+        {"a sprite",
+         [](TBitmap& t, TBitmap&, const TBitmap& s, TBitmap&) { t.Canvas().Draw(9, 20, s); }},
+        {"a line and text",
+         [](TBitmap& t, TBitmap&, const TBitmap&, TBitmap&) {
+             t.Canvas().SetPenColor(kClBlue);
+             t.Canvas().MoveTo(0, 44);
+             t.Canvas().LineTo(59, 2);
+             t.Canvas().TextOut(30, 30, QStringLiteral("Ш"));
+         }},
+        {"another picture copied over",
+         [](TBitmap& t, TBitmap&, const TBitmap&, TBitmap& o) {
+             t.Canvas().CopyRect(Bounds(40, 10, 8, 6), o.Canvas(), Bounds(0, 0, 8, 6));
+         }},
+        {"a mask and figure",
+         [](TBitmap& t, TBitmap&, const TBitmap&, TBitmap& o) {
+             t.Canvas().SetCopyMode(TCopyMode::SrcAnd);
+             t.Canvas().Draw(11, 33, o);
+             t.Canvas().SetCopyMode(TCopyMode::SrcPaint);
+             t.Canvas().Draw(11, 33, o);
+             t.Canvas().SetCopyMode(TCopyMode::SrcCopy);
+         }},
+        {"the background drawn on",
+         [](TBitmap&, TBitmap& b, const TBitmap&, TBitmap&) {
+             b.Canvas().SetBrushColor(kClLime);
+             b.Canvas().FillRect(Rect(12, 10, 50, 12));
+             b.Canvas().SetPixel(13, 43, kClWhite);
+         }},
+        {"the background stretched anew",
+         [](TBitmap&, TBitmap& b, const TBitmap&, TBitmap& o) {
+             b.Canvas().StretchDraw(Bounds(0, 0, 30, 20), o);
+         }},
+        {"the background replaced",
+         [](TBitmap&, TBitmap& b, const TBitmap&, TBitmap&) { b = Noise(kWidth, kHeight, 12); }},
+    };
+    struct Case {
+        const char* name;
+        std::vector<TRect> areas;  // copied back in turn before every step
+    };
+    const Case cases[] = {
+        {"a column", {Rect(8, 6, 20, kHeight)}},
+        {"a column and a lane", {Rect(8, 6, 20, kHeight), Rect(10, 28, kWidth, 34)}},
+        {"the whole picture", {Bounds(0, 0, kWidth, kHeight)}},
+        {"partly outside", {Rect(-5, 30, 15, kHeight + 9)}},
+        {"more areas than are kept",
+         {Rect(0, 0, 12, 12), Rect(12, 0, 24, 12), Rect(24, 0, 36, 12), Rect(36, 0, 48, 12),
+          Rect(8, 6, 20, kHeight), Rect(0, 25, kWidth, 45)}},
+    };
+    for (const Case& c : cases) {
+        TBitmap target = Filled(kWidth, kHeight, kClBlack);
+        TBitmap back = background;
+        const auto copyBack = [&](const char* step, int round) {
+            for (const TRect& area : c.areas) {
+                TBitmap anew(kWidth, kHeight);  // what the target held, without its history
+                anew.Canvas().Draw(0, 0, target);
+                anew.Canvas().CopyRect(area, back.Canvas(), area);
+                target.Canvas().CopyRect(area, back.Canvas(), area);
+                ASSERT_EQ(target.Image(), anew.Image())
+                    << c.name << ", after " << step << ", round " << round;
+            }
+        };
+        for (int round = 0; round < 2; ++round)
+            for (const Step& step : steps) {
+                step.draw(target, back, sprite, other);
+                copyBack(step.name, round);
+            }
+    }
+}
+
 // What a copy reports as changed, so that the screen repaints that part only.
 TEST(CanvasChanges, ReportThePartThatChanged) {
     TBitmap target = Filled(100, 80, kClBlack);

@@ -170,6 +170,7 @@ void VirtualDevice::SleepUntilDue(Clock::time_point& liveTick) {
     while (!firmware_.Scanning() && !stop_ && !cablePulled.load()) {
         scanStarted_.wait_for(lock, kIdleCheck);
     }
+    if (!firmware_.Scanning()) return;  // stopping or unplugged: nothing will be due
     const Clock::time_point due = pacer_.DueAt(kBlockSamples);
     lock.unlock();
     std::this_thread::sleep_until(due);

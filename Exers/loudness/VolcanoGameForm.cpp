@@ -59,21 +59,22 @@ void TVolcanoGameForm::GameTimerTimer() {
     }
     repeatCount = band == lastBand ? repeatCount + 1 : 0;
     const int frame = FrameOf(band, repeatCount);
-    // The frame drawn next covers the picture area; the strip goes back.
-    if (lastFrame == kEruption) ShowWholeWindow(kQuietVolcano);
+    // Every frame, the eruption included, covers the picture area and the
+    // strip, so nothing of the eruption needs taking back first.
     DrawVolcanoFrame(frame);
     lastFrame = frame;
     lastBand = band;
 }
 
 void TVolcanoGameForm::DrawVolcanoFrame(int frame) {
-    if (frame == 0) {
+    // The eruption too is stretched onto the picture area and the strip
+    // directly; through the background it cost two more whole-window copies.
+    if (frame == 0)
         DrawFrame(kQuietVolcano);
-    } else if (frame < kEruption) {
+    else if (frame < kEruption)
         DrawFrame(kFramePictures[frame - 1]);
-    } else {
-        ShowWholeWindow("JPG\\Games\\Volcano\\Volcano_43.bmp");
-    }
+    else
+        DrawFrame("JPG\\Games\\Volcano\\Volcano_43.bmp");
 }
 
 void TVolcanoGameForm::FormKeyDown(int& key, forms::TShiftState shift) {

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "Bitmap.h"
 #include "Controls.h"
 
@@ -104,9 +108,44 @@ void TCanvas::StretchDraw(const TRect& dest, const TBitmap& bitmap) {
 namespace {
 // One row: out[x] for x in [0, count) from in[column(x)]; columns is null for
 // an unscaled copy (in is then already at the first source pixel).
+#if defined(__SSE2__)
+// The start of an unscaled row, four pixels at a time (masks and sprites are
+// drawn at every tick and are large on a large screen); returns how far it got.
+template <TCopyMode kMode, bool kTransparent>
+int BlitFours(QRgb* out, const QRgb* in, int count, QRgb key) {
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i colour = _mm_set1_epi32(0x00FFFFFF);
+    const __m128i keys = _mm_set1_epi32(static_cast<int>(key));
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        auto* to = reinterpret_cast<__m128i*>(out + x);
+        const __m128i dest = _mm_loadu_si128(to);
+        __m128i result;
+        if constexpr (kTransparent) {
+            const __m128i keep = _mm_cmpeq_epi32(_mm_and_si128(source, colour), keys);
+            result = _mm_or_si128(_mm_and_si128(keep, dest),
+                                  _mm_andnot_si128(keep, _mm_or_si128(source, opaque)));
+        } else if constexpr (kMode == TCopyMode::SrcPaint) {
+            result = _mm_or_si128(_mm_or_si128(dest, source), opaque);
+        } else if constexpr (kMode == TCopyMode::SrcAnd) {
+            result = _mm_or_si128(_mm_and_si128(dest, source), opaque);
+        } else {
+            result = _mm_or_si128(source, opaque);
+        }
+        _mm_storeu_si128(to, result);
+    }
+    return x;
+}
+#endif
+
 template <TCopyMode kMode, bool kTransparent>
 void BlitRow(QRgb* out, const QRgb* in, const int* columns, int count, int sourceWidth, QRgb key) {
-    for (int x = 0; x < count; ++x) {
+    int x = 0;
+#if defined(__SSE2__)
+    if (!columns) x = BlitFours<kMode, kTransparent>(out, in, count, key);
+#endif
+    for (; x < count; ++x) {
         QRgb pixel;
         if (columns) {
             const int sx = columns[x];
@@ -138,13 +177,52 @@ RowFunction PickRow(TCopyMode mode, bool transparent) {
     return &BlitRow<TCopyMode::SrcCopy, false>;
 }
 
-// A plain copy's row: row[x] from in[columns[x]] (every column inside the
-// source), or in[x] when columns is null.
-void GatherRow(QRgb* row, const QRgb* in, const int* columns, int count) {
-    if (columns)
-        for (int x = 0; x < count; ++x) row[x] = in[columns[x]] | 0xFF000000u;
-    else
+// Where the run of each source column (from columns.front() on) starts among
+// the destination columns, when the copy enlarges by at most four: each
+// source column then shows one to four times in a row. Empty otherwise.
+std::vector<int> RunStarts(const std::vector<int>& columns) {
+    constexpr size_t kLongestRun = 4;
+    std::vector<int> starts;
+    if (columns.empty()) return starts;
+    starts.push_back(0);
+    for (size_t x = 1; x < columns.size(); ++x) {
+        const int step = columns[x] - columns[x - 1];
+        if (step == 0) continue;
+        if (step != 1 || x - static_cast<size_t>(starts.back()) > kLongestRun) return {};
+        starts.push_back(static_cast<int>(x));
+    }
+    if (columns.size() - static_cast<size_t>(starts.back()) > kLongestRun) return {};
+    return starts;
+}
+
+// A plain copy's row: row[0, count) shows destination columns first.. of
+// the copy, from in[columns[x]] (every column inside the source), or in[x]
+// when columns is null. An enlarging copy reads each source pixel once and
+// writes its run four pixels at a time; a read per destination pixel made a
+// design picture stretched to a large screen cost half again as much.
+void GatherRow(QRgb* row, const QRgb* in, const int* columns, const std::vector<int>& runStarts,
+               int first, int count) {
+    if (!columns) {
         for (int x = 0; x < count; ++x) row[x] = in[x] | 0xFF000000u;
+        return;
+    }
+    const int end = first + count;
+    int x = first;
+#if defined(__SSE2__)
+    if (!runStarts.empty()) {
+        const int base = columns[0];
+        const int runs = static_cast<int>(runStarts.size());
+        int s = columns[x] + 1 - base;  // the first run that starts after x
+        for (const int to = std::min(s < runs ? runStarts[s] : end, end); x < to; ++x)
+            row[x - first] = in[columns[x]] | 0xFF000000u;
+        // Each store also fills the next run's first pixels, which it writes again.
+        for (; s < runs && runStarts[s] + 4 <= end; ++s)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + runStarts[s] - first),
+                             _mm_set1_epi32(static_cast<int>(in[base + s] | 0xFF000000u)));
+        x = s < runs ? std::max(x, runStarts[s]) : end;
+    }
+#endif
+    for (; x < end; ++x) row[x - first] = in[columns[x]] | 0xFF000000u;
 }
 
 // The columns [first, last] of a row that differ; first > last when none do.
@@ -273,6 +351,7 @@ void TCanvas::Blit(const TRect& dest, const TBitmap& source, const TRect& source
     const QRect area(x0, y0, count, y1 - y0);
     const Restore* restore = restorable ? FindRestore(from.cacheKey(), area, offset) : nullptr;
     std::vector<QRgb> row(direct ? 0 : count);
+    const std::vector<int> runStarts = scaled ? RunStarts(columns) : std::vector<int>();
     int madeFrom = -1;
     Span sourceSpan;  // of row madeFrom, in destination columns
     QRect changed;
@@ -303,8 +382,8 @@ void TCanvas::Blit(const TRect& dest, const TBitmap& source, const TRect& source
                 std::memcpy(out + first, reinterpret_cast<QRgb*>(to.scanLine(y - 1)) + x0 + first,
                             static_cast<size_t>(length) * sizeof(QRgb));
             else
-                GatherRow(out + first, scaled ? in : in + first,
-                          scaled ? columns.data() + first : nullptr, length);
+                GatherRow(out + first, scaled ? in : in + first, columnsOrNull, runStarts, first,
+                          length);
         } else if (restore) {
             const Span drawn = TouchedColumns(restore->touched, y, x0, x1);
             if (drawn.first > drawn.last) continue;
@@ -313,7 +392,7 @@ void TCanvas::Blit(const TRect& dest, const TBitmap& source, const TRect& source
         } else if (direct) {
             span = CopyChanged(out, in, count);
         } else {
-            if (sy != madeFrom) GatherRow(row.data(), in, columnsOrNull, count);
+            if (sy != madeFrom) GatherRow(row.data(), in, columnsOrNull, runStarts, 0, count);
             madeFrom = sy;
             span = CopyChanged(out, row.data(), count);
         }

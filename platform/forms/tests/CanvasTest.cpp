@@ -171,6 +171,95 @@ TEST(CanvasStretch, FramesInTurnLookAsIfEachWereStretchedAnew) {
     }
 }
 
+// Unscaled masks, figures and sprites of any width, drawn at any offset,
+// combine each pixel with what is under it, the row's last pixels included.
+TEST(CanvasCopyModes, EveryPixelOfADrawCombinesWithWhatIsUnderIt) {
+    struct Case {
+        const char* name;
+        TCopyMode mode;
+        bool transparent;
+    };
+    const Case cases[] = {
+        {"copy", TCopyMode::SrcCopy, false},
+        {"mask (or)", TCopyMode::SrcPaint, false},
+        {"figure (and)", TCopyMode::SrcAnd, false},
+        {"sprite", TCopyMode::SrcCopy, true},
+    };
+    const TBitmap under = Noise(20, 6, 3);
+    for (const Case& c : cases)
+        for (const int width : {1, 3, 4, 5, 8, 11, 17})
+            for (const int at : {-2, 0, 1, 6}) {
+                TBitmap picture = Noise(width, 3, static_cast<unsigned>(width));
+                if (c.transparent) {
+                    // Every third pixel shows the bottom-left colour, which is left out.
+                    const TColor key = picture.Pixel(0, 2);
+                    for (int x = 0; x < width; x += 3) picture.Canvas().SetPixel(x, 1, key);
+                    picture.SetTransparent(true);
+                }
+                TBitmap target(under.Width(), under.Height());
+                target.Canvas().Draw(0, 0, under);
+                target.Canvas().SetCopyMode(c.mode);
+                target.Canvas().Draw(at, 2, picture);
+                for (int y = 0; y < target.Height(); ++y)
+                    for (int x = 0; x < target.Width(); ++x) {
+                        const TColor was = under.Pixel(x, y);
+                        TColor expected = was;
+                        const int px = x - at, py = y - 2;
+                        if (px >= 0 && px < width && py >= 0 && py < 3) {
+                            const TColor drawn = picture.Pixel(px, py);
+                            if (c.transparent)
+                                expected = drawn == picture.Pixel(0, 2) ? was : drawn;
+                            else if (c.mode == TCopyMode::SrcPaint)
+                                expected = was | drawn;
+                            else if (c.mode == TCopyMode::SrcAnd)
+                                expected = was & drawn;
+                            else
+                                expected = drawn;
+                        }
+                        ASSERT_EQ(target.Pixel(x, y), expected)
+                            << c.name << ", width " << width << " at " << at << ": " << x << ","
+                            << y;
+                    }
+            }
+}
+
+// Each pixel of a stretch shows the source pixel it falls on, at the scales a
+// design picture meets on real screens (runs of one to five pixels), for a
+// first stretch and for the next frame redrawn only where it changed.
+TEST(CanvasStretch, EveryPixelShowsTheSourcePixelItFallsOn) {
+    struct Case {
+        const char* name;
+        int width, height;
+        TRect dest;
+    };
+    const Case cases[] = {
+        {"1024 from 800", 51, 38, Bounds(0, 0, 51, 38)},
+        {"1920 from 800", 96, 50, Bounds(0, 0, 96, 50)},
+        {"2560 from 800", 128, 96, Bounds(0, 0, 128, 96)},
+        {"four times", 160, 120, Bounds(0, 0, 160, 120)},
+        {"3840 from 800 (runs of five)", 192, 144, Bounds(0, 0, 192, 144)},
+        {"shrunk", 23, 17, Bounds(0, 0, 23, 17)},
+        {"enlarged, cut at both sides", 90, 60, Bounds(-13, -4, 110, 70)},
+        {"strip below the picture area", 96, 12, Bounds(0, -38, 96, 50)},
+    };
+    const TBitmap first = Noise(40, 30, 11);
+    const TBitmap next = WithBlock(first, Rect(17, 3, 23, 29), 0x0F1E2D);  // columns 17..22
+    for (const Case& c : cases) {
+        TBitmap target = Filled(c.width, c.height, kClBlack);
+        for (const TBitmap* frame : {&first, &next}) {
+            target.Canvas().StretchDraw(c.dest, *frame);
+            for (int y = 0; y < c.height; ++y)
+                for (int x = 0; x < c.width; ++x) {
+                    const int sx = (x - c.dest.Left) * frame->Width() / c.dest.Width();
+                    const int sy = (y - c.dest.Top) * frame->Height() / c.dest.Height();
+                    ASSERT_EQ(target.Pixel(x, y), frame->Pixel(sx, sy))
+                        << c.name << (frame == &first ? ", first" : ", next") << " at " << x << ","
+                        << y;
+                }
+        }
+    }
+}
+
 // Parts of an unchanged background copied back again and again (erasing what
 // moves) look as if each were copied onto the picture anew, whatever was drawn
 // on the picture or on the background in between.

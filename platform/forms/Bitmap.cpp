@@ -120,8 +120,8 @@ TColor TBitmap::Pixel(int x, int y) const {
 
 void TBitmap::Changed() const { Changed(image_.rect()); }
 
-void TBitmap::Changed(const QRect& changed) const {
-    if (canvas_) canvas_->OtherChange(changed);
+void TBitmap::Changed(const QRegion& changed) const {
+    if (canvas_) canvas_->OtherChange(changed.boundingRect());
     if (onChange_) onChange_(changed);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A device-independent 32-bit picture with a canvas.
 #include <QImage>
+#include <QRegion>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -54,13 +55,13 @@ public:
     TColor Pixel(int x, int y) const;
 
     // Called after every change made through the canvas (controls repaint)
-    // with the part of the picture that changed; a copy that leaves every
+    // with the parts of the picture that changed; a copy that leaves every
     // pixel as it was is no change.
-    using ChangeHandler = std::function<void(const QRect& changed)>;
+    using ChangeHandler = std::function<void(const QRegion& changed)>;
     void SetOnChange(ChangeHandler onChange) { onChange_ = std::move(onChange); }
     // The whole picture changed.
     void Changed() const;
-    void Changed(const QRect& changed) const;
+    void Changed(const QRegion& changed) const;
 
 private:
     QImage image_;

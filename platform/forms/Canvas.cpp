@@ -230,22 +230,47 @@ struct Span {
     int first = 0;
     int last = -1;
 };
+using Spans = std::vector<Span>;
 
-// The columns where old and now differ.
-Span ChangedColumns(const QRgb* old, const QRgb* now, int count) {
-    constexpr int kChunk = 32;
-    const auto same = [&](int from, int n) {
-        return std::memcmp(old + from, now + from, static_cast<size_t>(n) * sizeof(QRgb)) == 0;
+// Whether count pixels from old and now are the same.
+bool SamePixels(const QRgb* old, const QRgb* now, int count) {
+    return std::memcmp(old, now, static_cast<size_t>(count) * sizeof(QRgb)) == 0;
+}
+
+// The parts of a row where old and now differ, rising; parts in neighbouring
+// chunks, less than a chunk apart, or filling most of the row between them
+// are one part. A frame often changes a few spots of a row only.
+void ChangedSpans(const QRgb* old, const QRgb* now, int count, Spans& spans) {
+    constexpr int kChunk = 64;
+    spans.clear();
+    if (SamePixels(old, now, count)) return;
+    // Found chunk by chunk; only where a part starts and ends pixel by pixel.
+    const auto trimEnd = [&] {
+        while (old[spans.back().last] == now[spans.back().last]) --spans.back().last;
     };
-    if (same(0, count)) return {};
-    Span span;
-    while (span.first + kChunk <= count && same(span.first, kChunk)) span.first += kChunk;
-    while (old[span.first] == now[span.first]) ++span.first;
-    span.last = count - 1;
-    while (span.last - kChunk >= span.first && same(span.last - kChunk + 1, kChunk))
-        span.last -= kChunk;
-    while (old[span.last] == now[span.last]) --span.last;
-    return span;
+    for (int from = 0; from < count; from += kChunk) {
+        const int n = std::min(kChunk, count - from);
+        if (SamePixels(old + from, now + from, n)) continue;
+        if (!spans.empty() && spans.back().last == from - 1) {  // the chunk before changed
+            spans.back().last = from + n - 1;
+            continue;
+        }
+        int first = from;
+        while (old[first] == now[first]) ++first;
+        if (!spans.empty()) {
+            trimEnd();
+            if (first - spans.back().last <= kChunk) {
+                spans.back().last = from + n - 1;
+                continue;
+            }
+        }
+        spans.push_back({first, from + n - 1});
+    }
+    trimEnd();
+    int covered = 0;
+    for (const Span& span : spans) covered += span.last - span.first + 1;
+    if (spans.size() > 1 && covered * 4 >= (spans.back().last - spans.front().first + 1) * 3)
+        spans = {{spans.front().first, spans.back().last}};
 }
 
 // The destination columns (indices into columns, which rise) that show
@@ -256,10 +281,16 @@ Span DestinationColumns(const std::vector<int>& columns, int first, int last) {
     return {static_cast<int>(from - columns.begin()), static_cast<int>(to - columns.begin()) - 1};
 }
 
-Span Union(Span a, Span b) {
-    if (a.first > a.last) return b;
-    if (b.first > b.last) return a;
-    return {std::min(a.first, b.first), std::max(a.last, b.last)};
+// spans with one more span, still rising and apart.
+void AddSpan(Spans& spans, Span span) {
+    if (span.first > span.last) return;
+    auto at = std::lower_bound(spans.begin(), spans.end(), span,
+                               [](const Span& a, const Span& b) { return a.last + 1 < b.first; });
+    while (at != spans.end() && at->first <= span.last + 1) {
+        span = {std::min(span.first, at->first), std::max(span.last, at->last)};
+        at = spans.erase(at);
+    }
+    spans.insert(at, span);
 }
 
 // The destination columns (counted from x0, up to x1) of row y inside touched.
@@ -268,15 +299,48 @@ Span TouchedColumns(const QRect& touched, int y, int x0, int x1) {
     return {std::max(touched.left(), x0) - x0, std::min(touched.right(), x1 - 1) - x0};
 }
 
-// out := row, writing only the span where they differ, so that a copy of
-// what is already there changes nothing and repaints nothing.
-Span CopyChanged(QRgb* out, const QRgb* row, int count) {
-    const Span span = ChangedColumns(out, row, count);
-    if (span.first > span.last) return span;
-    std::memcpy(out + span.first, row + span.first,
-                static_cast<size_t>(span.last - span.first + 1) * sizeof(QRgb));
-    return span;
+// out := row, writing only the parts where they differ (added to changed,
+// shifted by at), so that a copy of what is already there changes nothing.
+void CopyChanged(QRgb* out, const QRgb* row, int count, int at, Spans& scratch, Spans& changed) {
+    ChangedSpans(out, row, count, scratch);
+    for (const Span& span : scratch) {
+        std::memcpy(out + span.first, row + span.first,
+                    static_cast<size_t>(span.last - span.first + 1) * sizeof(QRgb));
+        changed.push_back({span.first + at, span.last + at});
+    }
 }
+
+// What a copy changed, gathered by bands of rows, so that the screen
+// repaints the parts that changed and not the box around them all.
+class ChangedParts {
+public:
+    // Row y changed in columns first..last.
+    void Add(int y, Span span) {
+        const int band = y / kBandRows;
+        if (bands_.empty() || bands_.back().index != band) bands_.push_back({band, y, y, {}});
+        Band& last = bands_.back();
+        last.bottom = y;
+        AddSpan(last.parts, {span.first - kJoin, span.last + kJoin});
+    }
+    QRegion Region() const {
+        QRegion region;
+        for (const Band& band : bands_)
+            for (const Span& part : band.parts)
+                region += QRect(part.first + kJoin, band.top,
+                                part.last - part.first + 1 - 2 * kJoin, band.bottom - band.top + 1);
+        return region;
+    }
+    bool Empty() const { return bands_.empty(); }
+
+private:
+    static constexpr int kBandRows = 32;
+    static constexpr int kJoin = 32;  // parts closer than twice this repaint as one
+    struct Band {
+        int index, top, bottom;
+        Spans parts;  // widened by kJoin on each side
+    };
+    std::vector<Band> bands_;  // rising
+};
 }  // namespace
 
 void TCanvas::Blit(const TRect& dest, const TBitmap& source, const TRect& sourceRect,
@@ -353,14 +417,15 @@ void TCanvas::Blit(const TRect& dest, const TBitmap& source, const TRect& source
     std::vector<QRgb> row(direct ? 0 : count);
     const std::vector<int> runStarts = scaled ? RunStarts(columns) : std::vector<int>();
     int madeFrom = -1;
-    Span sourceSpan;  // of row madeFrom, in destination columns
-    QRect changed;
+    Spans sourceSpans;  // where row madeFrom's source changed, in destination columns
+    Spans rowSpans, scratch;
+    ChangedParts changed;
     for (int y = y0; y < y1; ++y) {
         int sy = 0;
         const QRgb* in = sourceRow(y, sy);
         if (!in) continue;
         auto* out = reinterpret_cast<QRgb*>(to.scanLine(y)) + x0;
-        Span span;
+        rowSpans.clear();
         if (before) {
             // What is there is the old source stretched, but where it was drawn
             // on since: redraw only there and where the source pixels changed.
@@ -368,38 +433,42 @@ void TCanvas::Blit(const TRect& dest, const TBitmap& source, const TRect& source
             if (!again) {
                 const auto* line = reinterpret_cast<const QRgb*>(from.constScanLine(sy));
                 const auto* old = reinterpret_cast<const QRgb*>(before->source.constScanLine(sy));
-                sourceSpan = ChangedColumns(old + sourceLeft, line + sourceLeft, sourceCount);
-                if (sourceSpan.first <= sourceSpan.last && scaled)
-                    sourceSpan = DestinationColumns(columns, sourceLeft + sourceSpan.first,
-                                                    sourceLeft + sourceSpan.last);
+                ChangedSpans(old + sourceLeft, line + sourceLeft, sourceCount, sourceSpans);
+                if (scaled)
+                    for (Span& span : sourceSpans)
+                        span = DestinationColumns(columns, sourceLeft + span.first,
+                                                  sourceLeft + span.last);
+                std::erase_if(sourceSpans, [](const Span& span) { return span.first > span.last; });
                 madeFrom = sy;
             }
-            span = Union(sourceSpan, TouchedColumns(before->touched, y, x0, x1));
-            if (span.first > span.last) continue;
-            const int first = span.first, length = span.last - span.first + 1;
-            // The row above, when made from the same source row, is right by now.
-            if (again)
-                std::memcpy(out + first, reinterpret_cast<QRgb*>(to.scanLine(y - 1)) + x0 + first,
-                            static_cast<size_t>(length) * sizeof(QRgb));
-            else
-                GatherRow(out + first, scaled ? in : in + first, columnsOrNull, runStarts, first,
-                          length);
+            rowSpans = sourceSpans;
+            AddSpan(rowSpans, TouchedColumns(before->touched, y, x0, x1));
+            for (const Span& span : rowSpans) {
+                const int first = span.first, length = span.last - span.first + 1;
+                // The row above, when made from the same source row, is right by now.
+                if (again)
+                    std::memcpy(out + first,
+                                reinterpret_cast<QRgb*>(to.scanLine(y - 1)) + x0 + first,
+                                static_cast<size_t>(length) * sizeof(QRgb));
+                else
+                    GatherRow(out + first, scaled ? in : in + first, columnsOrNull, runStarts,
+                              first, length);
+            }
         } else if (restore) {
             const Span drawn = TouchedColumns(restore->touched, y, x0, x1);
             if (drawn.first > drawn.last) continue;
-            span = CopyChanged(out + drawn.first, in + drawn.first, drawn.last - drawn.first + 1);
-            span = {span.first + drawn.first, span.last + drawn.first};
+            CopyChanged(out + drawn.first, in + drawn.first, drawn.last - drawn.first + 1,
+                        drawn.first, scratch, rowSpans);
         } else if (direct) {
-            span = CopyChanged(out, in, count);
+            CopyChanged(out, in, count, 0, scratch, rowSpans);
         } else {
             if (sy != madeFrom) GatherRow(row.data(), in, columnsOrNull, runStarts, 0, count);
             madeFrom = sy;
-            span = CopyChanged(out, row.data(), count);
+            CopyChanged(out, row.data(), count, 0, scratch, rowSpans);
         }
-        if (span.first <= span.last)
-            changed |= QRect(x0 + span.first, y, span.last - span.first + 1, 1);
+        for (const Span& span : rowSpans) changed.Add(y, {x0 + span.first, x0 + span.last});
     }
-    if (!changed.isEmpty()) bitmap_.Changed(changed);
+    if (!changed.Empty()) bitmap_.Changed(changed.Region());
     if (remember && &source != &bitmap_)
         lastCopy_ = PlainCopy{from, dest, sourceRect, to.size(), {}};
     if (restorable) RememberRestore(from.cacheKey(), area, offset);

@@ -6,18 +6,30 @@
 namespace forms {
 namespace {
 Qt::MouseButton ButtonOf(const QMouseEvent* event) { return event->button(); }
+
+// What to repaint for a change: its parts, or the box around them when they
+// fill half of it or more; Qt copies a plain box faster than a box clipped
+// to parts.
+QRegion RepaintArea(const QRegion& changed) {
+    if (changed.rectCount() <= 1) return changed;
+    const QRect box = changed.boundingRect();
+    qint64 covered = 0;
+    for (const QRect& part : changed) covered += qint64(part.width()) * part.height();
+    if (covered * 2 >= qint64(box.width()) * box.height()) return box;
+    return changed;
+}
 }  // namespace
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {
-    picture_.SetOnChange([this](const QRect& changed) { PictureChanged(changed); });
+    picture_.SetOnChange([this](const QRegion& changed) { PictureChanged(changed); });
 }
 
-void TImage::PictureChanged(const QRect& changed) {
+void TImage::PictureChanged(const QRegion& changed) {
     UpdateOpaque();
     if (stretch_)
         update();
     else
-        update(changed);
+        update(RepaintArea(changed));
 }
 
 void TImage::UpdateOpaque() {
@@ -65,8 +77,12 @@ void TImage::paintEvent(QPaintEvent* event) {
     if (stretch_) {
         painter.drawImage(rect(), image);
     } else {
-        const QRect area = event->rect() & image.rect();
-        painter.drawImage(area.topLeft(), image, area);
+        // Part by part: the box around a frame's changes can be most of the
+        // window when only a few lights in it changed.
+        for (const QRect& part : event->region()) {
+            const QRect area = part & image.rect();
+            if (!area.isEmpty()) painter.drawImage(area.topLeft(), image, area);
+        }
     }
 }
 

@@ -40,7 +40,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void PictureChanged(const QRect& changed);
+    void PictureChanged(const QRegion& changed);
     void UpdateOpaque();
 
     TBitmap picture_;

@@ -10,7 +10,7 @@ namespace forms {
 
 TSpeedButton::TSpeedButton(QWidget* parent) : QWidget(parent) {
     glyph_.SetTransparent(true);
-    glyph_.SetOnChange([this](const QRect&) { update(); });
+    glyph_.SetOnChange([this](const QRegion&) { update(); });
     setFocusPolicy(Qt::NoFocus);
 }
 

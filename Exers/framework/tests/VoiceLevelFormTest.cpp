@@ -193,7 +193,9 @@ TEST_F(VoiceLevelFormTest, TheLearnersLastRangeIsOfferedAndTakenOnlyWhenPressed)
         dialog->PrepareShowing(1, 1, 0);
         dialog->show();
         EXPECT_EQ(dialog->remembered.label->isVisible(), !c.line.isEmpty());
-        if (!c.line.isEmpty()) EXPECT_EQ(dialog->remembered.label->text(), c.line);
+        if (!c.line.isEmpty()) {
+            EXPECT_EQ(dialog->remembered.label->text(), c.line);
+        }
         EXPECT_EQ(dialog->remembered.take->isVisible(), c.take);
         // The defaults stand until the teacher takes the offer.
         EXPECT_EQ(dialog->Edit1->text(), "220");

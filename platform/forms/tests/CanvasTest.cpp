@@ -351,37 +351,50 @@ TEST(CanvasRestore, CopiesBackFromTheBackgroundLookAsIfEachWereCopiedAnew) {
     }
 }
 
-// What a copy reports as changed, so that the screen repaints that part only.
-TEST(CanvasChanges, ReportThePartThatChanged) {
-    TBitmap target = Filled(100, 80, kClBlack);
-    std::vector<QRect> reported;
-    target.SetOnChange([&](const QRect& changed) { reported.push_back(changed); });
-    const TBitmap first = Noise(50, 40, 3);
+// What a copy reports as changed, so that the screen repaints those parts only.
+TEST(CanvasChanges, ReportThePartsThatChanged) {
+    TBitmap target = Filled(200, 80, kClBlack);
+    std::vector<QRegion> reported;
+    target.SetOnChange([&](const QRegion& changed) { reported.push_back(changed); });
+    const TBitmap first = Noise(200, 40, 3);  // stretched to twice its height
     const TBitmap second = WithBlock(first, Rect(10, 10, 15, 12), kClWhite);
+    // Two spots of the same rows, far apart: a few lights of a castle.
+    const TBitmap spots =
+        WithBlock(WithBlock(second, Rect(2, 2, 4, 4), kClRed), Rect(150, 2, 153, 4), kClRed);
     TCanvas& canvas = target.Canvas();
     const auto report = [&](auto draw) {
         reported.clear();
         draw();
         return reported;
     };
-    EXPECT_EQ(report([&] { canvas.StretchDraw(Bounds(0, 0, 100, 80), first); }),
-              std::vector<QRect>{QRect(0, 0, 100, 80)});
-    EXPECT_TRUE(report([&] { canvas.StretchDraw(Bounds(0, 0, 100, 80), first); }).empty())
+    using Regions = std::vector<QRegion>;
+    EXPECT_EQ(report([&] { canvas.StretchDraw(Bounds(0, 0, 200, 80), first); }),
+              Regions{QRegion(0, 0, 200, 80)});
+    EXPECT_TRUE(report([&] { canvas.StretchDraw(Bounds(0, 0, 200, 80), first); }).empty())
         << "the same picture again changes nothing";
-    EXPECT_EQ(report([&] { canvas.StretchDraw(Bounds(0, 0, 100, 80), second); }),
-              std::vector<QRect>{QRect(20, 20, 10, 4)});
+    EXPECT_EQ(report([&] { canvas.StretchDraw(Bounds(0, 0, 200, 80), second); }),
+              Regions{QRegion(10, 20, 5, 4)});
+    EXPECT_EQ(report([&] { canvas.StretchDraw(Bounds(0, 0, 200, 80), spots); }),
+              Regions{QRegion(2, 4, 2, 4) + QRegion(150, 4, 3, 4)})
+        << "the two spots, not the box around them";
     // The same pixels copied from elsewhere change nothing either.
-    TBitmap copy(100, 80);
+    TBitmap copy(200, 80);
     copy.Canvas().Draw(0, 0, target);
     EXPECT_TRUE(report([&] {
-                    canvas.CopyRect(Bounds(0, 0, 100, 80), copy.Canvas(), Bounds(0, 0, 100, 80));
+                    canvas.CopyRect(Bounds(0, 0, 200, 80), copy.Canvas(), Bounds(0, 0, 200, 80));
                 }).empty());
+    // Copied back over the spots: only they change.
+    TBitmap before = Filled(200, 80, kClBlack);
+    before.Canvas().StretchDraw(Bounds(0, 0, 200, 80), second);
+    EXPECT_EQ(report([&] {
+                  canvas.CopyRect(Bounds(0, 0, 200, 80), before.Canvas(), Bounds(0, 0, 200, 80));
+              }),
+              Regions{QRegion(2, 4, 2, 4) + QRegion(150, 4, 3, 4)});
     canvas.SetBrushColor(kClRed);
-    EXPECT_EQ(report([&] { canvas.FillRect(Rect(5, 6, 9, 10)); }),
-              std::vector<QRect>{QRect(5, 6, 4, 4)});
+    EXPECT_EQ(report([&] { canvas.FillRect(Rect(5, 6, 9, 10)); }), Regions{QRegion(5, 6, 4, 4)});
     TBitmap sprite = Filled(6, 6, kClWhite);
     sprite.SetTransparent(true);
-    EXPECT_EQ(report([&] { canvas.Draw(95, 2, sprite); }), std::vector<QRect>{QRect(95, 2, 5, 6)});
+    EXPECT_EQ(report([&] { canvas.Draw(196, 2, sprite); }), Regions{QRegion(196, 2, 4, 6)});
 }
 
 TEST(CanvasStretch, CopyFromItselfReadsTheOldPixels) {

@@ -123,15 +123,17 @@ TBitmap WithBlock(const TBitmap& frame, TRect block, TColor color) {
     return next;
 }
 
+// A target of a size and where a picture is stretched onto it.
+struct StretchCase {
+    const char* name;
+    int width, height;
+    TRect dest;
+};
+
 // Frames stretched one after another (the canvas redraws only what differs
 // from the last) look as if each were stretched onto the picture anew.
 TEST(CanvasStretch, FramesInTurnLookAsIfEachWereStretchedAnew) {
-    struct Case {
-        const char* name;
-        int width, height;
-        TRect dest;
-    };
-    const Case cases[] = {
+    const StretchCase cases[] = {
         {"enlarged", 97, 71, Bounds(0, 0, 97, 71)},
         {"shrunk", 23, 17, Bounds(0, 0, 23, 17)},
         {"same size", 40, 30, Bounds(0, 0, 40, 30)},
@@ -142,7 +144,7 @@ TEST(CanvasStretch, FramesInTurnLookAsIfEachWereStretchedAnew) {
     const TBitmap second = WithBlock(first, Rect(10, 5, 18, 12), 0x123456);
     const TBitmap third = WithBlock(second, Rect(0, 20, 40, 21), 0x654321);
     const TBitmap lastColumn = WithBlock(first, Rect(39, 0, 40, 30), 0xABCDEF);
-    for (const Case& c : cases) {
+    for (const StretchCase& c : cases) {
         TBitmap target = Filled(c.width, c.height, kClBlack);
         const auto drawn = [&](const TBitmap& frame, const char* step) {
             TBitmap anew(c.width, c.height);  // what the target held, without its history
@@ -227,12 +229,7 @@ TEST(CanvasCopyModes, EveryPixelOfADrawCombinesWithWhatIsUnderIt) {
 // design picture meets on real screens (runs of one to five pixels), for a
 // first stretch and for the next frame redrawn only where it changed.
 TEST(CanvasStretch, EveryPixelShowsTheSourcePixelItFallsOn) {
-    struct Case {
-        const char* name;
-        int width, height;
-        TRect dest;
-    };
-    const Case cases[] = {
+    const StretchCase cases[] = {
         {"1024 from 800", 51, 38, Bounds(0, 0, 51, 38)},
         {"1920 from 800", 96, 50, Bounds(0, 0, 96, 50)},
         {"2560 from 800", 128, 96, Bounds(0, 0, 128, 96)},
@@ -244,7 +241,7 @@ TEST(CanvasStretch, EveryPixelShowsTheSourcePixelItFallsOn) {
     };
     const TBitmap first = Noise(40, 30, 11);
     const TBitmap next = WithBlock(first, Rect(17, 3, 23, 29), 0x0F1E2D);  // columns 17..22
-    for (const Case& c : cases) {
+    for (const StretchCase& c : cases) {
         TBitmap target = Filled(c.width, c.height, kClBlack);
         for (const TBitmap* frame : {&first, &next}) {
             target.Canvas().StretchDraw(c.dest, *frame);

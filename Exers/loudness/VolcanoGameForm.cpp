@@ -13,14 +13,14 @@ constexpr double kVolcanoLimits[kThresholdCount][kTopBand] = {
     {-59.5, -50, -45, -40}, {-50, -40, -35, -30}, {-40, -35, -30, -25},
     {-30, -25, -22, -20},   {-20, -10, -5, 0},    {-10, -7, -5, 0},
 };
-constexpr const char* kQuietVolcano = "JPG\\Games\\Volcano\\Volcano_Background.bmp";
-// Pictures of frames 1..9.
-constexpr const char* kFramePictures[] = {
-    "JPG\\Games\\Volcano\\Volcano_11.bmp", "JPG\\Games\\Volcano\\Volcano_12.bmp",
-    "JPG\\Games\\Volcano\\Volcano_13.bmp", "JPG\\Games\\Volcano\\Volcano_21.bmp",
-    "JPG\\Games\\Volcano\\Volcano_22.bmp", "JPG\\Games\\Volcano\\Volcano_31.bmp",
-    "JPG\\Games\\Volcano\\Volcano_32.bmp", "JPG\\Games\\Volcano\\Volcano_41.bmp",
-    "JPG\\Games\\Volcano\\Volcano_42.bmp",
+// Pictures of frames 0 (the quiet volcano) to 10 (the eruption).
+constexpr const char* kFramePictures[kEruption + 1] = {
+    "JPG\\Games\\Volcano\\Volcano_Background.bmp", "JPG\\Games\\Volcano\\Volcano_11.bmp",
+    "JPG\\Games\\Volcano\\Volcano_12.bmp",         "JPG\\Games\\Volcano\\Volcano_13.bmp",
+    "JPG\\Games\\Volcano\\Volcano_21.bmp",         "JPG\\Games\\Volcano\\Volcano_22.bmp",
+    "JPG\\Games\\Volcano\\Volcano_31.bmp",         "JPG\\Games\\Volcano\\Volcano_32.bmp",
+    "JPG\\Games\\Volcano\\Volcano_41.bmp",         "JPG\\Games\\Volcano\\Volcano_42.bmp",
+    "JPG\\Games\\Volcano\\Volcano_43.bmp",
 };
 
 }  // namespace
@@ -61,32 +61,17 @@ void TVolcanoGameForm::GameTimerTimer() {
     const int frame = FrameOf(band, repeatCount);
     // Every frame, the eruption included, covers the picture area and the
     // strip, so nothing of the eruption needs taking back first.
-    DrawVolcanoFrame(frame);
+    DrawFrame(kFramePictures[frame]);
     lastFrame = frame;
     lastBand = band;
-}
-
-void TVolcanoGameForm::DrawVolcanoFrame(int frame) {
-    // The eruption too is stretched onto the picture area and the strip
-    // directly; through the background it cost two more whole-window copies.
-    if (frame == 0)
-        DrawFrame(kQuietVolcano);
-    else if (frame < kEruption)
-        DrawFrame(kFramePictures[frame - 1]);
-    else
-        DrawFrame("JPG\\Games\\Volcano\\Volcano_43.bmp");
 }
 
 void TVolcanoGameForm::FormKeyDown(int& key, forms::TShiftState shift) {
     if (key == forms::kVkSpace) {
         ResetLevel();
-        ShowWholeWindow("JPG\\Games\\Volcano\\Volcano_background.bmp");
+        if (LoadFrame("JPG\\Games\\Volcano\\Volcano_background.bmp")) CopyBackgroundToScreen();
     }
     TBreathGameForm::FormKeyDown(key, shift);
-}
-
-void TVolcanoGameForm::ShowWholeWindow(const char* path) {
-    if (LoadFrame(path)) CopyBackgroundToScreen();
 }
 
 ORVENA_REGISTER_GAME_FORM(TVolcanoGameForm);

@@ -20,8 +20,4 @@ protected:
 
 private:
     static int FrameOf(int band, int repeat);
-    void DrawVolcanoFrame(int frame);
-    // A picture of the whole window, the button bar's strip included, loaded
-    // as the background and shown.
-    void ShowWholeWindow(const char* path);
 };

@@ -281,12 +281,13 @@ Span DestinationColumns(const std::vector<int>& columns, int first, int last) {
     return {static_cast<int>(from - columns.begin()), static_cast<int>(to - columns.begin()) - 1};
 }
 
-// spans with one more span, still rising and apart.
-void AddSpan(Spans& spans, Span span) {
+// spans with one more span, still rising and more than join pixels apart.
+void AddSpan(Spans& spans, Span span, int join = 0) {
     if (span.first > span.last) return;
-    auto at = std::lower_bound(spans.begin(), spans.end(), span,
-                               [](const Span& a, const Span& b) { return a.last + 1 < b.first; });
-    while (at != spans.end() && at->first <= span.last + 1) {
+    auto at = std::lower_bound(spans.begin(), spans.end(), span, [&](const Span& a, const Span& b) {
+        return a.last + 1 + join < b.first;
+    });
+    while (at != spans.end() && at->first <= span.last + 1 + join) {
         span = {std::min(span.first, at->first), std::max(span.last, at->last)};
         at = spans.erase(at);
     }
@@ -320,24 +321,24 @@ public:
         if (bands_.empty() || bands_.back().index != band) bands_.push_back({band, y, y, {}});
         Band& last = bands_.back();
         last.bottom = y;
-        AddSpan(last.parts, {span.first - kJoin, span.last + kJoin});
+        AddSpan(last.parts, span, kApart);
     }
     QRegion Region() const {
         QRegion region;
         for (const Band& band : bands_)
             for (const Span& part : band.parts)
-                region += QRect(part.first + kJoin, band.top,
-                                part.last - part.first + 1 - 2 * kJoin, band.bottom - band.top + 1);
+                region += QRect(part.first, band.top, part.last - part.first + 1,
+                                band.bottom - band.top + 1);
         return region;
     }
     bool Empty() const { return bands_.empty(); }
 
 private:
     static constexpr int kBandRows = 32;
-    static constexpr int kJoin = 32;  // parts closer than twice this repaint as one
+    static constexpr int kApart = 64;  // parts closer than this repaint as one
     struct Band {
         int index, top, bottom;
-        Spans parts;  // widened by kJoin on each side
+        Spans parts;
     };
     std::vector<Band> bands_;  // rising
 };

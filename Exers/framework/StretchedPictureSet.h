@@ -2,7 +2,12 @@
 // Numbered pictures of a window (swing frames, lit windows), kept at their
 // files' size and stretched to the screen only when drawn: made
 // screen-sized, the 47 swing frames alone held 250 MB at 1920x1080. The
-// result on the screen is the same pixel for pixel. UI thread only.
+// frames of a set differ in a few spots, so each after the first keeps only
+// the part of each row where it differs from the first (the swing's 59 MB
+// become 9 MB). The result on the screen is the same pixel for pixel.
+// UI thread only.
+#include <QRgb>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -28,20 +33,42 @@ public:
     // Gives the pictures up until the next Load.
     void Release();
 
-    int Count() const { return static_cast<int>(pictures.size()); }
-    bool Loaded(int n) const { return n >= 0 && n < Count() && !pictures[n].Empty(); }
+    int Count() const { return count; }
+    bool Loaded(int n) const { return n >= 0 && n < loaded; }
     // Picture n stretched over width x height at (x, y), SRCCOPY; nothing
     // for a picture that is not loaded.
-    void Draw(forms::TCanvas& canvas, int n, int x, int y) const;
+    void Draw(forms::TCanvas& canvas, int n, int x, int y);
 
 private:
+    // Columns [first, first + count) of row y differ from the first picture;
+    // their pixels start at pixels[at].
+    struct RowChange {
+        int y;
+        int first;
+        int count;
+        size_t at;
+    };
+    struct Picture {
+        forms::TBitmap whole;  // the first, and one of another size than the first
+        std::vector<RowChange> rows;
+        std::vector<QRgb> pixels;
+    };
+
+    void Keep(const forms::TBitmap& read);
+    // patched := the first picture with picture n's changes.
+    void Patch(int n);
+
     std::string pattern;
     int first;
+    int count;
     int designWidth;
     int designHeight;
     int width = 0;
     int height = 0;
-    std::vector<forms::TBitmap> pictures;
+    std::vector<Picture> pictures;
+    int loaded = 0;
+    forms::TBitmap patched;
+    int patchedAs = 0;
 };
 
 }  // namespace vox

@@ -23,6 +23,28 @@ protected:
                 image.setPixel(x, y, qRgb(n * 40, x * 9, y * 13));
         ASSERT_TRUE(image.save(QString("JPG/Games/Set/Frame_%1.bmp").arg(n), "BMP"));
     }
+    // Frame n of a set whose frames share a picture and differ in a spot
+    // each: a square of its own colour at a place of its own.
+    static void MakeSpottedFrame(int n, QSize size) {
+        std::filesystem::create_directories("JPG/Games/Set");
+        QImage image(size, QImage::Format_RGB888);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) image.setPixel(x, y, qRgb(x * 9, y * 13, 90));
+        for (int y = 2 * n; y < 2 * n + 4; ++y)
+            for (int x = 3 * n; x < 3 * n + 5; ++x) image.setPixel(x, y, qRgb(250, n * 40, 0));
+        ASSERT_TRUE(image.save(QString("JPG/Games/Set/Frame_%1.bmp").arg(n), "BMP"));
+    }
+    // What picture n of the set put on the canvas, made screen-sized first.
+    static forms::TBitmap Expected(int n, QSize drawn, QPoint at) {
+        forms::TBitmap file;
+        EXPECT_TRUE(
+            file.LoadFromFile(vox::NumberedPicture("JPG\\Games\\Set\\Frame_%1.bmp", n + 1)));
+        forms::TBitmap screenSized(drawn.width(), drawn.height());
+        screenSized.Canvas().StretchDraw(forms::Bounds(0, 0, drawn.width(), drawn.height()), file);
+        forms::TBitmap expected = Canvas();
+        expected.Canvas().Draw(at.x(), at.y(), screenSized);
+        return expected;
+    }
     static forms::TBitmap Canvas() {
         forms::TBitmap canvas(200, 150);
         canvas.Canvas().SetBrushColor(forms::kClBlack);
@@ -37,17 +59,27 @@ TEST_F(StretchedPictureSetTest, DrawsWhatThePicturesMadeScreenSizedDrew) {
     vox::StretchedPictureSet set("JPG\\Games\\Set\\Frame_%1.bmp", 1, 2, 23, 17);
     set.Load(2.4, 1.8);
     for (int n = 0; n < 2; ++n) {
-        forms::TBitmap file;
-        ASSERT_TRUE(
-            file.LoadFromFile(vox::NumberedPicture("JPG\\Games\\Set\\Frame_%1.bmp", n + 1)));
-        forms::TBitmap screenSized(55, 30);
-        screenSized.Canvas().StretchDraw(forms::Bounds(0, 0, 55, 30), file);
-        forms::TBitmap expected = Canvas();
-        expected.Canvas().Draw(13, 7, screenSized);
-
         forms::TBitmap drawn = Canvas();
         set.Draw(drawn.Canvas(), n, 13, 7);
-        EXPECT_TRUE(drawn.Image() == expected.Image()) << n;
+        EXPECT_TRUE(drawn.Image() == Expected(n, QSize(55, 30), QPoint(13, 7)).Image()) << n;
+    }
+}
+
+// Frames kept as their differences from the first: one canvas, drawn on
+// tick after tick as a swing is, shows each frame as its file, whichever came
+// before (the first, one of the others, the same again, one of another size).
+TEST_F(StretchedPictureSetTest, FramesThatDifferInSpotsShowAsTheirFilesInAnyOrder) {
+    for (int n = 1; n <= 4; ++n) MakeSpottedFrame(n, QSize(23, 17));
+    MakeSpottedFrame(5, QSize(21, 17));
+    vox::StretchedPictureSet set("JPG\\Games\\Set\\Frame_%1.bmp", 1, 5, 23, 17);
+    for (const QSize scaled : {QSize(23, 17), QSize(55, 30)}) {
+        set.Load(scaled.width() / 23.0, scaled.height() / 17.0);
+        forms::TBitmap drawn = Canvas();
+        for (const int n : {0, 2, 1, 1, 3, 0, 3, 4, 2, 4, 0}) {
+            set.Draw(drawn.Canvas(), n, 13, 7);
+            EXPECT_TRUE(drawn.Image() == Expected(n, scaled, QPoint(13, 7)).Image())
+                << "frame " << n << " at " << scaled.width() << "x" << scaled.height();
+        }
     }
 }
 

@@ -32,8 +32,7 @@ void StretchedPictureSet::Load(double scaleX, double scaleY) {
         if (!read.LoadFromFileOrReport(NumberedPicture(pattern.c_str(), first + n))) break;
         Keep(read);
     }
-    loaded = static_cast<int>(pictures.size());
-    if (loaded > 0) patched = pictures.front().whole;
+    if (!pictures.empty()) patched = pictures.front().whole;
 }
 
 void StretchedPictureSet::Keep(const forms::TBitmap& read) {
@@ -63,7 +62,6 @@ void StretchedPictureSet::Release() {
     pictures.clear();
     patched = forms::TBitmap();
     patchedAs = 0;
-    loaded = 0;
 }
 
 void StretchedPictureSet::Patch(int n) {

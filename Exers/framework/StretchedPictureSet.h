@@ -34,7 +34,7 @@ public:
     void Release();
 
     int Count() const { return count; }
-    bool Loaded(int n) const { return n >= 0 && n < loaded; }
+    bool Loaded(int n) const { return n >= 0 && n < static_cast<int>(pictures.size()); }
     // Picture n stretched over width x height at (x, y), SRCCOPY; nothing
     // for a picture that is not loaded.
     void Draw(forms::TCanvas& canvas, int n, int x, int y);
@@ -65,8 +65,7 @@ private:
     int designHeight;
     int width = 0;
     int height = 0;
-    std::vector<Picture> pictures;
-    int loaded = 0;
+    std::vector<Picture> pictures;  // those read, up to the first that could not be
     forms::TBitmap patched;
     int patchedAs = 0;
 };

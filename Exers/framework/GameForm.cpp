@@ -23,6 +23,7 @@
 #include "platform/forms/Screen.h"
 #include "platform/forms/SpeedButton.h"
 #include "platform/system/Clock.h"
+#include "platform/system/Memory.h"
 #include "platform/system/MessageService.h"
 #include "platform/system/Paths.h"
 #include "platform/system/Process.h"
@@ -211,11 +212,13 @@ void TGameForm::HandleClose(forms::TCloseAction& action) {
     // Every showing redraws them from its background; a hidden window keeps none.
     vox::ReleaseSurfaces(*this);
     // Nor its native window with the screen-sized backing store: the next
-    // show makes them again. Once the close has run to its end and hidden it.
+    // show makes them again. Once the close has run to its end and hidden it;
+    // then what the showing gave up goes back to the system.
     QMetaObject::invokeMethod(
         this,
         [this] {
             if (isHidden() && testAttribute(Qt::WA_WState_Created)) destroy();
+            platform::ReturnFreedMemory();
         },
         Qt::QueuedConnection);
 }

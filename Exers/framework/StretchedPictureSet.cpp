@@ -44,6 +44,7 @@ void StretchedPictureSet::Keep(const forms::TBitmap& read) {
     const QImage& base = pictures.front().whole.Image();
     const QImage& image = read.Image();
     const int rowWidth = image.width();
+    size_t total = 0;
     for (int y = 0; y < image.height(); ++y) {
         const QRgb* was = Row(base, y);
         const QRgb* now = Row(image, y);
@@ -51,11 +52,16 @@ void StretchedPictureSet::Keep(const forms::TBitmap& read) {
         while (from < rowWidth && was[from] == now[from]) ++from;
         if (from == rowWidth) continue;
         while (was[to] == now[to]) --to;
-        picture.rows.push_back({y, from, to - from + 1, picture.pixels.size()});
-        picture.pixels.insert(picture.pixels.end(), now + from, now + to + 1);
+        picture.rows.push_back({y, from, to - from + 1, total});
+        total += static_cast<size_t>(to - from + 1);
     }
-    picture.pixels.shrink_to_fit();
     picture.rows.shrink_to_fit();
+    // One allocation of its final size: grown bit by bit, the set left the
+    // freed steps scattered over the heap, kept from the system after it.
+    picture.pixels.resize(total);
+    for (const RowChange& row : picture.rows)
+        std::memcpy(picture.pixels.data() + row.at, Row(image, row.y) + row.first,
+                    row.count * sizeof(QRgb));
 }
 
 void StretchedPictureSet::Release() {

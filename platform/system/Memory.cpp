@@ -1,0 +1,9 @@
+#include "Memory.h"
+
+#include <malloc.h>
+
+namespace platform {
+
+void ReturnFreedMemory() { malloc_trim(0); }
+
+}  // namespace platform

@@ -56,8 +56,7 @@ void StretchedPictureSet::Keep(const forms::TBitmap& read) {
         total += static_cast<size_t>(to - from + 1);
     }
     picture.rows.shrink_to_fit();
-    // One allocation of its final size: grown bit by bit, the set left the
-    // freed steps scattered over the heap, kept from the system after it.
+    // Counted first, so that the pixels take one block of their final size.
     picture.pixels.resize(total);
     for (const RowChange& row : picture.rows)
         std::memcpy(picture.pixels.data() + row.at, Row(image, row.y) + row.first,

@@ -71,16 +71,16 @@ void StretchedPictureSet::Release() {
 
 void StretchedPictureSet::Patch(int n) {
     if (n == patchedAs) return;
-    const QImage& base = pictures.front().whole.Image();
     // Writing detaches from a copy the canvas keeps of the picture drawn last.
     QImage& image = patched.Image();
-    for (const RowChange& row : pictures[patchedAs].rows)
-        std::memcpy(reinterpret_cast<QRgb*>(image.scanLine(row.y)) + row.first,
-                    Row(base, row.y) + row.first, row.count * sizeof(QRgb));
+    const auto write = [&image](const RowChange& row, const QRgb* from) {
+        std::memcpy(reinterpret_cast<QRgb*>(image.scanLine(row.y)) + row.first, from,
+                    row.count * sizeof(QRgb));
+    };
+    const QImage& base = pictures.front().whole.Image();
+    for (const RowChange& row : pictures[patchedAs].rows) write(row, Row(base, row.y) + row.first);
     const Picture& picture = pictures[n];
-    for (const RowChange& row : picture.rows)
-        std::memcpy(reinterpret_cast<QRgb*>(image.scanLine(row.y)) + row.first,
-                    picture.pixels.data() + row.at, row.count * sizeof(QRgb));
+    for (const RowChange& row : picture.rows) write(row, picture.pixels.data() + row.at);
     patchedAs = n;
 }
 

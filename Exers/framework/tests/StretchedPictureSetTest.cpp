@@ -14,25 +14,26 @@ namespace {
 
 class StretchedPictureSetTest : public ExerciseFixture {
 protected:
-    // Frame n: every pixel a colour of its own, so any misplaced one shows.
-    static void MakeFrame(int n, QSize size) {
+    // Frame n of the set, colour(x, y) at every pixel.
+    template <class Colour>
+    static void SaveFrame(int n, QSize size, Colour colour) {
         std::filesystem::create_directories("JPG/Games/Set");
         QImage image(size, QImage::Format_RGB888);
         for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x)
-                image.setPixel(x, y, qRgb(n * 40, x * 9, y * 13));
+            for (int x = 0; x < size.width(); ++x) image.setPixel(x, y, colour(x, y));
         ASSERT_TRUE(image.save(QString("JPG/Games/Set/Frame_%1.bmp").arg(n), "BMP"));
+    }
+    // Frame n: every pixel a colour of its own, so any misplaced one shows.
+    static void MakeFrame(int n, QSize size) {
+        SaveFrame(n, size, [n](int x, int y) { return qRgb(n * 40, x * 9, y * 13); });
     }
     // Frame n of a set whose frames share a picture and differ in a spot
     // each: a square of its own colour at a place of its own.
     static void MakeSpottedFrame(int n, QSize size) {
-        std::filesystem::create_directories("JPG/Games/Set");
-        QImage image(size, QImage::Format_RGB888);
-        for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x) image.setPixel(x, y, qRgb(x * 9, y * 13, 90));
-        for (int y = 2 * n; y < 2 * n + 4; ++y)
-            for (int x = 3 * n; x < 3 * n + 5; ++x) image.setPixel(x, y, qRgb(250, n * 40, 0));
-        ASSERT_TRUE(image.save(QString("JPG/Games/Set/Frame_%1.bmp").arg(n), "BMP"));
+        SaveFrame(n, size, [n](int x, int y) {
+            const bool spot = y >= 2 * n && y < 2 * n + 4 && x >= 3 * n && x < 3 * n + 5;
+            return spot ? qRgb(250, n * 40, 0) : qRgb(x * 9, y * 13, 90);
+        });
     }
     // What picture n of the set put on the canvas, made screen-sized first.
     static forms::TBitmap Expected(int n, QSize drawn, QPoint at) {

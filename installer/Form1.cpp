@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <cstdio>
 
 #include "SetupSystem.h"
 #include "StoreOutput.h"
@@ -213,7 +214,11 @@ void TForm1::InstallPackage() {
     const std::string output = RunStore({"-i", "-a", package.toStdString()});
     LogStoreOutput(output);
     if (InstallSucceeded(output)) {
+        installed_ = true;
         SetResult(QString::fromUtf8("Драйвер успешно установлен"), true);
+        // The window closes a second later; a terminal keeps the result.
+        std::fputs("Драйвер успешно установлен\n", stdout);
+        std::fflush(stdout);
     } else {
         SetResult(QString::fromUtf8("Драйвер не установлен"), false);
     }

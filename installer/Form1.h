@@ -30,6 +30,9 @@ public:
 
     // Tests stand in for the administrator check.
     void SetAdminCheck(std::function<bool()> check);
+    // The program's exit status: 0 only once the unit's package is installed,
+    // so a caller (pkexec, a script) can tell a refusal or a failure.
+    int ExitStatus() const { return installed_ ? 0 : 1; }
 
     QFrame* Panel1;
     QFrame* Bevel1;
@@ -69,6 +72,7 @@ private:
 
     QString programDir_;
     std::function<bool()> isUserAdmin_;
+    bool installed_ = false;
 };
 
 }  // namespace installer

@@ -36,5 +36,6 @@ int main(int argc, char** argv) {
         QIcon(QString::fromStdString(platform::AbsolutePath(platform::kWindowIcon))));
     installer::TForm1 form(QString::fromStdString(installation.programFolder));
     form.show();
-    return app.exec();
+    const int status = app.exec();
+    return status != 0 ? status : form.ExitStatus();
 }

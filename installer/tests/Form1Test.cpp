@@ -191,6 +191,7 @@ TEST_F(Form1Test, FailuresTurnTheStatusRedAndKeepTheWindowOpen) {
         EXPECT_FALSE(form.Button_Close->isHidden());
         EXPECT_FALSE(EventsUntil([this] { return closedCount_ > 0; }, 1500)) << c.folder;
         EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.ExitStatus(), 1) << c.folder;
     }
     EXPECT_TRUE(StoreProviders().empty());
 }
@@ -198,6 +199,7 @@ TEST_F(Form1Test, FailuresTurnTheStatusRedAndKeepTheWindowOpen) {
 TEST_F(Form1Test, SuccessClosesTheWindowAboutASecondLater) {
     Run();
     EXPECT_EQ(closedCount_, 0);
+    EXPECT_EQ(form_->ExitStatus(), 0);
     QElapsedTimer clock;
     clock.start();
     EXPECT_TRUE(EventsUntil([this] { return closedCount_ > 0; }, 5000));
@@ -211,6 +213,7 @@ TEST_F(Form1Test, WithoutRootTheUserIsToldAndTheWindowCloses) {
     EXPECT_EQ(messages_.Messages()[0].text,
               "Пожалуйста, запустите программу с правами администратора");
     EXPECT_EQ(closedCount_, 1);
+    EXPECT_EQ(form_->ExitStatus(), 1);
     EXPECT_EQ(Status(), "Проверка версии ОС...");
     EXPECT_EQ(StoreProviders(), std::vector<std::string>{kSiLabs});
 }
@@ -225,6 +228,7 @@ TEST_F(Form1Test, AListingThatEndsTooSoonStopsWithAMessageInTheLog) {
                                        "строк: 1). Установка прервана."});
     EXPECT_EQ(Status(), "Получение списка драйверов...");
     EXPECT_EQ(form.height(), TForm1::kCompactHeight);
+    EXPECT_EQ(form.ExitStatus(), 1);
     EXPECT_TRUE(form.Button_Close->isHidden());
     EXPECT_FALSE(EventsUntil([this] { return closedCount_ > 0; }, 1500));
     form.Image2Click();

@@ -66,3 +66,5 @@ install(CODE "
 add_test(NAME InstallLayout
          COMMAND "${CMAKE_SOURCE_DIR}/cmake/tests/install-test.sh" "${CMAKE_BINARY_DIR}" "${ORVENA_SQLITE3}")
 set_tests_properties(InstallLayout PROPERTIES TIMEOUT 120)
+add_test(NAME PackagePurge
+         COMMAND "${CMAKE_SOURCE_DIR}/cmake/tests/postrm-test.sh" "${CMAKE_SOURCE_DIR}/cmake/debian/postrm")

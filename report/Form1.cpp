@@ -30,7 +30,9 @@
 #include "LessonArchiving.h"
 #include "ReportCellDelegate.h"
 #include "ReportDatabase.h"
+#include "ReportHelp.h"
 #include "ReportRtf.h"
+#include "SaveFolders.h"
 #include "platform/system/Clock.h"
 #include "platform/system/MessageService.h"
 
@@ -69,8 +71,8 @@ QString ShortDate(const QDate& date) {
 }
 
 QString ChooseWithDialog(QWidget* parent, const QString& proposedName) {
-    return QFileDialog::getSaveFileName(parent, QString(), proposedName,
-                                        QStringLiteral("Файл отчёта (*.rtf)"));
+    return ChooseSaveFile(parent, QStringLiteral("report"), proposedName,
+                          QStringLiteral("Файл отчёта (*.rtf)"));
 }
 
 // The dialog's filter names RTF files; a name typed without the ending
@@ -449,7 +451,10 @@ void TForm1::BitBtn_NewClick() {
 }
 
 void TForm1::BitBtn_SaveAndExitClick() {
-    const QString proposed = Edit_obuch->text() + ' ' + Label_datatime->text();
+    // Without a learner the name is the date alone, not a name that starts with a space.
+    const QString learner = Edit_obuch->text().trimmed();
+    const QString proposed =
+        learner.isEmpty() ? Label_datatime->text() : learner + ' ' + Label_datatime->text();
     const QString chosen = chooseFile_(proposed);
     if (chosen.isEmpty()) {
         return;
@@ -562,6 +567,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         HideTouchKeyboard();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (!ShowHelpOnF1(*event)) QWidget::keyPressEvent(event);
 }
 
 }  // namespace report

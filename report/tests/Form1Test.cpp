@@ -363,6 +363,21 @@ protected:
     }
 };
 
+TEST_F(SaveReportTest, WithoutALearnerTheProposedNameIsTheDateAlone) {
+    TForm1& form = PreparedForm();
+    for (const char* learner : {"", "   "}) {
+        form.Edit_obuch->setText(QString::fromUtf8(learner));
+        QString proposed;
+        form.SetFileChooser([&](const QString& name) {
+            proposed = name;
+            return QString();  // cancelled: nothing is written
+        });
+        form.BitBtn_SaveAndExitClick();
+        EXPECT_EQ(proposed.toStdString(), form.Label_datatime->text().toStdString())
+            << '"' << learner << '"';
+    }
+}
+
 TEST_F(SaveReportTest, ReportIsWrittenFromTheDatabaseWithTheDateOfSavingAndTheWindowCloses) {
     TForm1& form = PreparedForm();
     EXPECT_EQ(form.Label_datatime->text().toStdString(), "20.12.2026");

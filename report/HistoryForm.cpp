@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
@@ -30,7 +31,9 @@
 
 #include "ArchiveExport.h"
 #include "ProgressSummary.h"
+#include "ReportHelp.h"
 #include "ReportRtf.h"
+#include "SaveFolders.h"
 #include "platform/system/Clock.h"
 #include "platform/system/MessageService.h"
 
@@ -76,8 +79,10 @@ QString LessonDate(const ArchivedLesson& lesson) {
         .toString(QStringLiteral("dd.MM.yyyy"));
 }
 
+// Each kind of file (chart, summary, export) keeps its own last folder.
 QString ChooseWithDialog(QWidget* parent, const QString& proposed, const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, QString(), proposed, filter);
+    const QString kind = QStringLiteral("history-") + QFileInfo(proposed).suffix().toLower();
+    return ChooseSaveFile(parent, kind, proposed, filter);
 }
 
 QFont PixelFont(int pixels, bool bold = false) {
@@ -409,6 +414,10 @@ void THistoryForm::ExportCsvClick() {
 
 void THistoryForm::ExportJsonClick() {
     Export(QStringLiteral(".json"), QStringLiteral("Данные JSON (*.json)"), ArchiveJson);
+}
+
+void THistoryForm::keyPressEvent(QKeyEvent* event) {
+    if (!ShowHelpOnF1(*event)) QDialog::keyPressEvent(event);
 }
 
 }  // namespace report

@@ -66,6 +66,9 @@ public:
     QPushButton* BtnJson;
     QPushButton* BtnClose;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     // The window's own size, or the screen's when that is smaller; a narrow
     // screen gets the compact texts.

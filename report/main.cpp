@@ -12,6 +12,7 @@
 
 #include "Form1.h"
 #include "SqlCommand.h"
+#include "platform/forms/HelpForm.h"
 #include "platform/system/Installation.h"
 #include "platform/system/MessageService.h"
 #include "platform/system/Paths.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     QTranslator translator;
     LoadRussianQtTexts(app, translator);
     platform::SetMessagePresenter(ShowBox);
+    forms::InstallHelpWindow();
 
     report::TForm1 form(QString::fromStdString(programDir));
     if (const auto learner = report::LearnerArgument(args))

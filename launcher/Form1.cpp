@@ -168,9 +168,9 @@ void TForm1::CreateControls() {
     LShowVirtKbd = MakeLabel(PanelMain, 94, 526, "Показывать клавиатуру", switchFont);
     // Below the switches, where the splash shows its version line.
     SbSignalCheck = new forms::TSpeedButton(PanelMain);
-    SbSignalCheck->setGeometry(56, 562, kSwitchSize, kSwitchSize);
+    SbSignalCheck->setGeometry(56, 558, kSwitchSize, kSwitchSize);
     SbSignalCheck->hide();
-    LSignalCheck = MakeLabel(PanelMain, 94, 568, "Проверка сигнала", switchFont);
+    LSignalCheck = MakeLabel(PanelMain, 94, 564, "Проверка сигнала", switchFont);
     LSignalCheck->hide();
     forms::SetHandCursor(SbSignalCheck);
     forms::SetHandCursor(LSignalCheck);

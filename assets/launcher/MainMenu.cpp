@@ -73,15 +73,15 @@ void DrawMenu(QPainter& p, const QSize& size) {
     DrawScrollHint(p, QPointF(510, 420), false);
 
     // Exit, "РАС", the three switches and "Проверка сигнала" on the left
-    // board, which runs on below the screen's edge.
-    DrawBoard(p, QRectF(34, 338, 300, 272));
+    // board, whose frame closes just above the screen's edge.
+    DrawBoard(p, QRectF(34, 330, 300, 268));
     DrawPaperStrip(p, QRectF(100, 388, 106, 38), 12);
     p.save();
     kit::MapIconGrid(p, QRectF(62, 390, 32, 34));
     kit::icons::Door(p);
     p.restore();
     launcher::DrawSwitchStrips(p);
-    DrawPaperStrip(p, QRectF(90, 564, 232, 32));
+    DrawPaperStrip(p, QRectF(90, 560, 232, 30));
 }
 
 // The arrows stand on the menu, so each carries the piece of the menu behind it.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/driverstore/DriverStore.h"
+#include "platform/system/tests/SmallFileSystem.h"
 #include "platform/system/tests/TempFolder.h"
 
 namespace driverstore {
@@ -179,6 +180,23 @@ TEST_F(DriverStoreTest, ARuleFileOfOursIsListedWhateverItsCommentsHold) {
     EXPECT_EQ(packages[0].package.devices, (std::vector<UsbId>{{"10c4", "ea61"}}));
     std::string error, warning;
     EXPECT_TRUE(store.Remove("70-oem1.rules", error, warning)) << error;
+}
+
+TEST_F(DriverStoreTest, AReadOnlyStoreIsToldInRussian) {
+    const std::filesystem::path rules = folder_.Path() / "etc/udev/rules.d";
+    std::filesystem::create_directories(rules);
+    DriverStore store = Store();
+    const std::string answer = SmallFileSystem::Run(rules.string(), 16, [&](SmallFileSystem& disk) {
+        if (!disk.MakeReadOnly()) return std::string("no read-only remount");
+        std::string error, warning;
+        if (!store.Add(UnitPackage(), "SiUSBXp.inf", error, warning).empty())
+            return std::string("added to a read-only store");
+        return error == "Не удалось записать правило в папку " + rules.string() +
+                            ": диск доступен только для чтения"
+                   ? std::string()
+                   : error;
+    });
+    EXPECT_EQ(answer, "");
 }
 
 TEST_F(DriverStoreTest, TheEnvironmentPutsTheStoreInAFolder) {

@@ -28,6 +28,14 @@ std::string CsvRow(const std::vector<std::string>& fields) {
     return row + "\r\n";
 }
 
+// "2026-12-20T10:00:00.000" as "2026-12-20 10:00"; a shorter stored text
+// gives what it has.
+std::string ExportedDate(const std::string& dateTime) {
+    std::string date = dateTime.substr(0, 10);
+    if (dateTime.size() > 11) date += " " + dateTime.substr(11, 5);
+    return date;
+}
+
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 QJsonObject RecordJson(const ArchivedRecord& record) {
@@ -60,8 +68,7 @@ std::string ArchiveCsv(const std::vector<ArchivedLesson>& lessons) {
                    "Время (мин.)", "Контрольный срез", "Результаты", "Примечания", "Тип упражнения",
                    "Показатели"});
     for (const ArchivedLesson& lesson : lessons) {
-        const std::string date =
-            lesson.dateTime.substr(0, 10) + " " + lesson.dateTime.substr(11, 5);
+        const std::string date = ExportedDate(lesson.dateTime);
         for (const ArchivedRecord& record : lesson.records) {
             csv +=
                 CsvRow({date, lesson.learner, lesson.group, lesson.teacher, record.exercise,

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -23,6 +25,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 #include "Form2.h"
 #include "GridLayout.h"
@@ -137,6 +140,13 @@ TForm1::TForm1(const QString& programDir, QWidget* parent)
 
     Form2 = new TForm2(keyboard_, this);
     connect(Form2, &TForm2::noteSaved, this, &TForm1::SaveNote);
+    connect(Form2->Memo1, &QPlainTextEdit::textChanged, this, &TForm1::SaveDraft);
+    leftDraft_ =
+        ReadReportDraft(InProgramFolder(QString::fromLatin1(kDraftFileName)).toStdString());
+    askDraft_ = [](const QString& question) {
+        return QMessageBox::question(nullptr, QString::fromLatin1(kProgramTitle), question) ==
+               QMessageBox::Yes;
+    };
 
     noteRow = 1;
     LoadHeaderFields();
@@ -248,6 +258,52 @@ void TForm1::ShowFullScreen() {
 
 void TForm1::SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
+void TForm1::SetDraftQuestion(DraftQuestion ask) { askDraft_ = std::move(ask); }
+
+void TForm1::RestoreDraft() {
+    const std::optional<ReportDraft> draft = std::exchange(leftDraft_, std::nullopt);
+    if (!draft) return;
+    if (!askDraft_(QStringLiteral("Программа отчёта в прошлый раз завершилась аварийно. "
+                                  "Восстановить введённые тогда поля отчёта и несохранённое "
+                                  "примечание?"))) {
+        QFile::remove(InProgramFolder(QString::fromLatin1(kDraftFileName)));
+        return;
+    }
+    Edit_obuch->setText(QString::fromStdString(draft->learner));
+    Edit_groop->setText(QString::fromStdString(draft->group));
+    Edit_teacher->setText(QString::fromStdString(draft->teacher));
+    SaveHeaderFields();
+    if (draft->noteId) {
+        draftNote_ = draft;
+        OpenDraftNote();
+    }
+}
+
+void TForm1::SaveDraft() {
+    ReportDraft draft{Edit_obuch->text().toStdString(),
+                      Edit_groop->text().toStdString(),
+                      Edit_teacher->text().toStdString(),
+                      std::nullopt,
+                      {}};
+    const int row = noteRow - 1;
+    if (Form2->isVisible() && noteRowShown_ && row >= 0 && row < static_cast<int>(rowIds.size())) {
+        draft.noteId = rowIds[row];
+        draft.note = Form2->Note().toStdString();
+    }
+    WriteReportDraft(InProgramFolder(QString::fromLatin1(kDraftFileName)).toStdString(), draft);
+}
+
+void TForm1::OpenDraftNote() {
+    if (!draftNote_) return;
+    for (int row = 0; row < sg->rowCount() && row < static_cast<int>(rowIds.size()); ++row) {
+        if (rowIds[row] != *draftNote_->noteId) continue;
+        sgClick(row, kButtonColumn);
+        Form2->SetNote(QString::fromStdString(draftNote_->note));
+        draftNote_.reset();
+        return;
+    }
+}
+
 QString TForm1::InProgramFolder(const QString& name) const {
     return QDir(programDir_).filePath(name);
 }
@@ -311,6 +367,7 @@ void TForm1::LoadGrid() {
     sg->setUpdatesEnabled(true);
     pb->hide();
     loading_ = false;
+    OpenDraftNote();
 }
 
 void TForm1::ClearRows() {
@@ -396,10 +453,10 @@ void TForm1::SaveHeaderFields() {
     QFile file(InProgramFolder(QString::fromLatin1(kHeaderFileName)));
     const QString text =
         Edit_obuch->text() + '\n' + Edit_groop->text() + '\n' + Edit_teacher->text() + '\n';
-    const QByteArray bytes = text.toUtf8();
-    const bool written =
-        file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    const bool written = WriteWholeFile(QFile::encodeName(file.fileName()).toStdString(),
+                                        text.toUtf8().toStdString());
     // Saved on every key: one message is enough.
+    SaveDraft();
     if (!written && !headerWriteFailed_) {
         headerWriteFailed_ = true;
         ShowMessage(QStringLiteral("Не удалось сохранить поля отчёта в файл ") +
@@ -436,6 +493,7 @@ void TForm1::SaveNote() {
         ShowMessage(kDatabaseError);
     }
     AutoRowHeights();
+    SaveDraft();
 }
 
 void TForm1::BitBtn_NewClick() {
@@ -547,6 +605,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
     closing_ = true;
     HideTouchKeyboard();
     Form2->hide();
+    // A normal end: nothing typed is left to offer back.
+    QFile::remove(InProgramFolder(QString::fromLatin1(kDraftFileName)));
     QWidget::closeEvent(event);
     emit closed();
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ReportDraft.h"
 #include "TouchKeyboard.h"
 
 class QLabel;
@@ -34,6 +35,8 @@ class TForm1 : public QWidget {
 public:
     // Answers the chosen report file, or an empty text when cancelled.
     using FileChooser = std::function<QString(const QString& proposedName)>;
+    // Answers whether to restore what an abnormal end left unsaved.
+    using DraftQuestion = std::function<bool(const QString& question)>;
 
     explicit TForm1(const QString& programDir, QWidget* parent = nullptr);
     ~TForm1() override;
@@ -41,6 +44,11 @@ public:
     // Full screen on the screen the window opens on.
     void ShowFullScreen();
     void SetFileChooser(FileChooser chooser);
+    void SetDraftQuestion(DraftQuestion ask);
+    // When the last run ended abnormally with typed work unsaved, asks and
+    // puts it back: the header fields at once, the note in its editor once
+    // the grid shows its record.
+    void RestoreDraft();
 
     void LoadGrid();
     void AutoRowHeights();
@@ -109,11 +117,16 @@ private:
     // Copies the lesson into the archive; a failure is told after what was saved.
     void ArchiveLesson(const QString& reportPath, const QString& savedWhat);
     QString InProgramFolder(const QString& name) const;
+    void SaveDraft();
+    void OpenDraftNote();
 
     TouchKeyboard keyboard_;
     QString programDir_;
     FileChooser chooseFile_;
-    bool noteRowShown_ = false;  // the editor's row still shows its record
+    DraftQuestion askDraft_;
+    std::optional<ReportDraft> leftDraft_;  // found at start, before anything is typed
+    std::optional<ReportDraft> draftNote_;  // restored, waiting for its grid row
+    bool noteRowShown_ = false;             // the editor's row still shows its record
     bool loading_ = false;
     bool closing_ = false;
     bool firstShowDone_ = false;

@@ -3,6 +3,7 @@
 #include <SQLiteCpp/Exception.h>
 
 #include <QBarCategoryAxis>
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -28,6 +29,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
+#include <exception>
 
 #include "ArchiveExport.h"
 #include "ProgressSummary.h"
@@ -72,6 +74,20 @@ void TellUnreadable(const QString& archivePath, const SQLite::Exception& failure
                 QDir::toNativeSeparators(archivePath) + QStringLiteral(": ") +
                 Q(ArchiveFailureText(failure, LessonArchive::kBusyTimeoutMs)) +
                 QStringLiteral("."));
+}
+
+// Runs one of the window's actions: whatever it throws is told, so that one
+// bad row never ends the program and what the teacher typed stays.
+template <typename Action>
+void Guarded(Action&& action) {
+    try {
+        action();
+    } catch (const std::exception& failure) {
+        ShowMessage(QStringLiteral("Действие не выполнено из-за ошибки в данных: ") +
+                    QString::fromLocal8Bit(failure.what()).left(200));
+    } catch (...) {
+        ShowMessage(QStringLiteral("Действие не выполнено из-за ошибки в данных."));
+    }
 }
 
 QString LessonDate(const ArchivedLesson& lesson) {
@@ -162,7 +178,7 @@ THistoryForm::THistoryForm(const QString& archivePath, QWidget* parent)
     FitScreen();
     setFont(PixelFont(compact_ ? kCompact.window : kRoomy.window));
     CreateControls();
-    LoadLearners();
+    Guarded([this] { LoadLearners(); });
 }
 
 void THistoryForm::FitScreen() {
@@ -241,14 +257,22 @@ void THistoryForm::CreateControls() {
     layout->addLayout(columns, 1);
     layout->addLayout(buttons);
 
-    connect(ListLearners, &QListWidget::currentRowChanged, this, &THistoryForm::ChooseLearner);
-    connect(ComboExercise, &QComboBox::currentIndexChanged, this, &THistoryForm::ChooseExercise);
-    connect(ComboChart, &QComboBox::currentIndexChanged, this, &THistoryForm::ChooseChart);
-    connect(BtnSaveChart, &QPushButton::clicked, this, &THistoryForm::SaveChartClick);
-    connect(BtnPrintChart, &QPushButton::clicked, this, &THistoryForm::PrintChartClick);
-    connect(BtnSummary, &QPushButton::clicked, this, &THistoryForm::SaveSummaryClick);
-    connect(BtnCsv, &QPushButton::clicked, this, &THistoryForm::ExportCsvClick);
-    connect(BtnJson, &QPushButton::clicked, this, &THistoryForm::ExportJsonClick);
+    const auto click = [this](void (THistoryForm::*action)()) {
+        return [this, action] { Guarded([&] { (this->*action)(); }); };
+    };
+    const auto choose = [this](void (THistoryForm::*action)(int)) {
+        return [this, action](int index) { Guarded([&] { (this->*action)(index); }); };
+    };
+    connect(ListLearners, &QListWidget::currentRowChanged, this,
+            choose(&THistoryForm::ChooseLearner));
+    connect(ComboExercise, &QComboBox::currentIndexChanged, this,
+            choose(&THistoryForm::ChooseExercise));
+    connect(ComboChart, &QComboBox::currentIndexChanged, this, choose(&THistoryForm::ChooseChart));
+    connect(BtnSaveChart, &QPushButton::clicked, this, click(&THistoryForm::SaveChartClick));
+    connect(BtnPrintChart, &QPushButton::clicked, this, click(&THistoryForm::PrintChartClick));
+    connect(BtnSummary, &QPushButton::clicked, this, click(&THistoryForm::SaveSummaryClick));
+    connect(BtnCsv, &QPushButton::clicked, this, click(&THistoryForm::ExportCsvClick));
+    connect(BtnJson, &QPushButton::clicked, this, click(&THistoryForm::ExportJsonClick));
     connect(BtnClose, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -362,7 +386,13 @@ void THistoryForm::SaveChartClick() {
         NewChart(ComboExercise->currentText(), charts_[ComboChart->currentIndex()], kRoomy));
     picture.setRenderHint(QPainter::Antialiasing);
     picture.resize(kChartPictureSize);
-    if (!picture.grab().save(path, "PNG")) TellNotWritten(path);
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!picture.grab().save(&buffer, "PNG")) {
+        TellNotWritten(path);
+        return;
+    }
+    WriteOrTell(path, png.toStdString());
 }
 
 void THistoryForm::PaintChart(QPagedPaintDevice& device) {

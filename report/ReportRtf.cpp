@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <optional>
 
 #include "platform/system/CodePage.h"
+#include "platform/system/FileWrite.h"
 
 namespace report {
 namespace {
@@ -211,10 +211,7 @@ bool WriteReportFile(const std::string& path, std::string_view text) {
 }
 
 bool WriteWholeFile(const std::string& path, std::string_view bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    return static_cast<bool>(file);
+    return platform::WriteFileWhole(path, bytes);
 }
 
 }  // namespace report

@@ -35,7 +35,7 @@ std::string ReportEnd();
 bool WriteReportFile(const std::string& path, std::string_view text);
 
 // Creates or replaces the file with exactly these bytes; false when it could
-// not be written whole.
+// not be written whole, and then the earlier file is as it was.
 bool WriteWholeFile(const std::string& path, std::string_view bytes);
 
 }  // namespace report

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "ReportDatabase.h"
+#include "platform/system/FileWrite.h"
 
 namespace report {
 namespace {
@@ -41,8 +42,7 @@ int RunSqlCommand(const std::string& programDir, const std::optional<std::string
 }
 
 void WriteSqlLog(const std::string& programDir, const std::string& text) {
-    std::ofstream log(InFolder(programDir, kSqlLogName), std::ios::binary | std::ios::trunc);
-    log << text;
+    platform::WriteFileWhole(InFolder(programDir, kSqlLogName), text);
 }
 
 }  // namespace report

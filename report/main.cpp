@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
     report::TForm1 form(QString::fromStdString(programDir));
     if (const auto learner = report::LearnerArgument(args))
         form.StartWithLearner(QString::fromStdString(*learner));
+    form.RestoreDraft();
     QObject::connect(&form, &report::TForm1::closed, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     form.ShowFullScreen();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -73,6 +74,16 @@ TEST_F(StoreCommandTest, InstallEndsInOneOnlyWhenThePackageIsInTheStore) {
         EXPECT_NE(output_.find(c.says), std::string::npos) << output_;
     }
     EXPECT_EQ(store_.Packages().size(), 1u);
+}
+
+TEST_F(StoreCommandTest, APackageFileNameCannotAddARule) {
+    const std::string name = "evil.inf\nSUBSYSTEM==\"block\", MODE=\"0666\", GROUP=\"users\"\n#";
+    folder_.Write(name, PackageFile());
+    EXPECT_EQ(Run({"-i", "-a", Path(name)}), 1);
+    EXPECT_FALSE(InstallSucceeded(output_)) << output_;
+    EXPECT_NE(output_.find("управляющий символ"), std::string::npos) << output_;
+    EXPECT_TRUE(store_.Packages().empty());
+    EXPECT_FALSE(std::filesystem::exists(store_.RulesFolder() + "/70-oem1.rules"));
 }
 
 TEST_F(StoreCommandTest, RemoveTakesAListedNameOnly) {

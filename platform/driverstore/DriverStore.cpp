@@ -1,16 +1,15 @@
 #include "DriverStore.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+
+#include "platform/system/FileWrite.h"
 
 namespace driverstore {
 namespace {
@@ -28,24 +27,14 @@ std::string ReadFile(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string SystemError() { return std::strerror(errno); }
+// Only root may change a rule, whatever the umask.
+constexpr unsigned kRuleFileMode = 0644;
 
 // The N of 70-oemN.rules, or 0.
 int OemNumber(const std::string& fileName) {
     static const std::regex pattern(R"(70-oem([0-9]{1,6})\.rules)");
     std::smatch match;
     return std::regex_match(fileName, match, pattern) ? std::stoi(match[1].str()) : 0;
-}
-
-// Writes the whole text into a new file; false (and no file) on any failure.
-bool WriteNewFile(const std::string& path, const std::string& text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    written = ::fsync(fd) == 0 && written;
-    written = ::close(fd) == 0 && written;
-    if (!written) ::unlink(path.c_str());
-    return written;
 }
 
 }  // namespace
@@ -77,6 +66,11 @@ std::vector<StorePackage> DriverStore::Packages() const {
 
 std::string DriverStore::Add(const InfPackage& package, const std::string& sourceName,
                              std::string& error, std::string& warning) {
+    StorePackage stored{{}, sourceName, package};
+    if (const std::string field = FieldWithControlCharacter(stored); !field.empty()) {
+        error = "Недопустимый управляющий символ в поле " + field + ": пакет не добавлен";
+        return {};
+    }
     std::error_code fsError;
     fs::create_directories(rulesFolder_, fsError);
     int next = 1;
@@ -84,21 +78,24 @@ std::string DriverStore::Add(const InfPackage& package, const std::string& sourc
         next = std::max(next, OemNumber(entry.path().filename().string()) + 1);
     }
     if (fsError) {
-        error = "Нет доступа к папке правил " + rulesFolder_ + ": " + fsError.message();
+        error = "Нет доступа к папке правил " + rulesFolder_ + ": " +
+                platform::SystemErrorText(fsError.value());
         return {};
     }
-    StorePackage stored{{}, sourceName, package};
     // A name another install took meanwhile is skipped, never overwritten.
+    int failure = 0;
     for (int attempt = 0; attempt < 100; ++attempt, ++next) {
         stored.publishedName = kNamePrefix + std::to_string(next) + kNameSuffix;
-        if (WriteNewFile(PathOf(stored.publishedName), FormatRuleFile(stored))) {
+        if (platform::WriteFileWhole(PathOf(stored.publishedName), FormatRuleFile(stored), &failure,
+                                     platform::FileWriteMode::NewOnly, kRuleFileMode)) {
             if (!reloader_->Reload(warning))
                 warning += "; правило начнёт действовать после переподключения блока";
             return stored.publishedName;
         }
-        if (errno != EEXIST) break;
+        if (failure != EEXIST) break;
     }
-    error = "Не удалось записать правило в папку " + rulesFolder_ + ": " + SystemError();
+    error = "Не удалось записать правило в папку " + rulesFolder_ + ": " +
+            platform::SystemErrorText(failure);
     return {};
 }
 
@@ -113,7 +110,8 @@ bool DriverStore::Remove(const std::string& publishedName, std::string& error,
         return false;
     }
     if (::unlink(PathOf(publishedName).c_str()) != 0) {
-        error = "Не удалось удалить " + PathOf(publishedName) + ": " + SystemError();
+        error =
+            "Не удалось удалить " + PathOf(publishedName) + ": " + platform::SystemErrorText(errno);
         return false;
     }
     if (!reloader_->Reload(warning))

@@ -1,5 +1,7 @@
 #include "RulePackage.h"
 
+#include <algorithm>
+#include <set>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -39,7 +41,23 @@ std::string DeviceList(const InfPackage& package) {
     return list;
 }
 
+bool HasControlCharacter(std::string_view value) {
+    return std::any_of(value.begin(), value.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
 }  // namespace
+
+std::string FieldWithControlCharacter(const StorePackage& stored) {
+    if (HasControlCharacter(stored.source)) return "Source";
+    for (const HeaderField& field : kFields) {
+        if (HasControlCharacter(stored.package.*field.member)) return std::string(field.name);
+    }
+    for (const UsbId& id : stored.package.devices) {
+        if (HasControlCharacter(id.vendor + id.product)) return "Devices";
+    }
+    return {};
+}
 
 std::string FormatRuleFile(const StorePackage& stored) {
     std::string text = std::string(kMarker) + "\n";
@@ -58,10 +76,14 @@ std::optional<StorePackage> ParseRuleFile(std::string_view text, const std::stri
     if (!std::getline(in, line) || line != kMarker) return std::nullopt;
     StorePackage stored;
     stored.publishedName = fileName;
-    while (std::getline(in, line) && line.rfind("# ", 0) == 0) {
+    // Every comment line is read, the first of each name counts: a file an
+    // older install wrote with a stray line in its header still lists.
+    std::set<std::string, std::less<>> seen;
+    while (std::getline(in, line)) {
         const size_t colon = line.find(": ");
-        if (colon == std::string::npos) continue;
+        if (line.rfind("# ", 0) != 0 || colon == std::string::npos) continue;
         const std::string_view name = std::string_view(line).substr(2, colon - 2);
+        if (!seen.emplace(name).second) continue;
         const std::string value = line.substr(colon + 2);
         if (name == "Source") stored.source = value;
         if (name == "Devices") {

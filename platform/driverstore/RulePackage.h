@@ -19,6 +19,10 @@ struct StorePackage {
 // The rules file: the header, then one rule per device.
 std::string FormatRuleFile(const StorePackage& stored);
 
+// The name of the first value that holds a control character, empty when none
+// does: a newline would end its comment line and start a rule of its own.
+std::string FieldWithControlCharacter(const StorePackage& stored);
+
 // The package a rules file holds; nullopt for a file that is no package.
 std::optional<StorePackage> ParseRuleFile(std::string_view text, const std::string& fileName);
 

@@ -1,16 +1,10 @@
 #include "IniFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cerrno>
-#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <vector>
 
+#include "FileWrite.h"
 #include "Paths.h"
 #include "TextCase.h"
 
@@ -109,46 +103,14 @@ std::optional<size_t> FindKey(const IniLines& ini, SectionRange range, const std
     return std::nullopt;
 }
 
-bool WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Written beside the old file and renamed over it, so a failed write leaves
-// the old settings intact.
+// A failed write leaves the old settings intact.
 bool Save(const std::string& path, const IniLines& ini) {
     std::string text;
     for (const std::string& line : ini.lines) {
         text += line;
         text += ini.lineEnd;
     }
-    static std::atomic<unsigned> serial{0};
-    const std::string temp =
-        path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(serial++);
-    // A new file gets the usual mode under the umask; a rewritten one keeps its own.
-    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        return false;
-    }
-    struct stat old {};
-    const bool moded = stat(path.c_str(), &old) != 0 || fchmod(fd, old.st_mode & 07777) == 0;
-    const bool written = moded && WriteAll(fd, text) && fsync(fd) == 0;
-    const bool closed = close(fd) == 0;
-    if (!written || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
-        unlink(temp.c_str());
-        return false;
-    }
-    return true;
+    return WriteFileWhole(path, text);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/system/FileWrite.h"
+
 namespace usblink {
 namespace {
 
@@ -129,24 +131,12 @@ std::vector<std::string> ReadLines(const std::string& path) {
 // Replaces the file at once, so a failure leaves the old one whole.
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines,
                 std::string* error) {
-    const std::string temporary = path + ".new";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        for (const std::string& line : lines) out << line << '\n';
-        out.flush();
-        if (!out) {
-            *error = "Не удалось записать файл " + path;
-            return false;
-        }
-    }
-    std::error_code failure;
-    std::filesystem::rename(temporary, path, failure);
-    if (failure) {
-        std::filesystem::remove(temporary, failure);
-        *error = "Не удалось записать файл " + path;
-        return false;
-    }
-    return true;
+    std::string text;
+    for (const std::string& line : lines) text += line + '\n';
+    int failure = 0;
+    if (platform::WriteFileWhole(path, text, &failure)) return true;
+    *error = "Не удалось записать файл " + path + ": " + platform::SystemErrorText(failure);
+    return false;
 }
 
 std::optional<UnitSelection> MicrophoneLine(std::string_view line) {

@@ -1,13 +1,17 @@
 #include "WavSource.h"
 
+#include <fcntl.h>
 #include <sndfile.h>
 #include <soxr.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 
 #include "UnitStream.h"
+#include "platform/system/FileWrite.h"
 
 namespace usblink {
 namespace {
@@ -37,8 +41,16 @@ std::string WhyNotOpened(const std::string& path) {
         case SF_ERR_UNSUPPORTED_ENCODING:
             return "такая запись звука не поддерживается";
         default:
-            return "файл не читается (нет прав на чтение?)";
+            break;
     }
+    // The library's other codes are about what the header says; a file that
+    // opens for reading has a header it could not make sense of.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return "неверный заголовок файла (число каналов, частота или размер)";
+    }
+    return errno == EACCES ? "нет прав на чтение" : platform::SystemErrorText(errno);
 }
 
 }  // namespace

@@ -322,6 +322,53 @@ TEST_F(Form1Test, TypingInAHeaderFieldRewritesTheFile) {
     EXPECT_EQ(restarted.Edit_teacher->text().toStdString(), "Смирнова");
 }
 
+TEST_F(Form1Test, WorkTypedBeforeAnAbnormalEndIsOfferedBackWithAQuestion) {
+    folder_.Insert({"Мельница", "1", "a", std::nullopt, false});
+    const int id = folder_.Insert({"Сад", "1", "b", "старое", false});
+    const auto typeBeforeACrash = [&] {
+        TForm1& form = NewForm();
+        form.ApplicationProperties1Activate();
+        form.Edit_groop->setText(QStringLiteral("3Б"));
+        form.SaveHeaderFields();
+        form.sgClick(1, 4);
+        form.Form2->Memo1->setPlainText(QStringLiteral("недописанное\nпримечание"));
+        form_.reset();  // ends without closing, as a killed program does
+    };
+    std::vector<std::string> questions;
+    const auto restart = [&](bool restore) {
+        TForm1& form = NewForm();
+        form.SetDraftQuestion([&, restore](const QString& question) {
+            questions.push_back(question.toStdString());
+            return restore;
+        });
+        form.Edit_groop->setText(QString());
+        form.RestoreDraft();
+        form.ApplicationProperties1Activate();
+        return &form;
+    };
+
+    typeBeforeACrash();
+    TForm1* form = restart(true);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_NE(questions[0].find("Восстановить"), std::string::npos);
+    EXPECT_EQ(form->Edit_groop->text().toStdString(), "3Б");
+    EXPECT_TRUE(form->Form2->isVisible());
+    EXPECT_EQ(form->noteRow, 2);
+    EXPECT_EQ(form->Form2->Memo1->toPlainText().toStdString(), "недописанное\nпримечание");
+    EXPECT_EQ(folder_.NoteOf(id), "старое");  // offered, not saved behind the teacher's back
+    form->close();
+    restart(true);
+    EXPECT_EQ(questions.size(), 1u) << "a normal end leaves nothing to offer";
+
+    typeBeforeACrash();
+    form = restart(false);
+    EXPECT_EQ(questions.size(), 2u);
+    EXPECT_FALSE(form->Form2->isVisible());
+    form_.reset();
+    restart(true);
+    EXPECT_EQ(questions.size(), 2u) << "a refused draft is not offered again";
+}
+
 TEST_F(Form1Test, TheLaunchersLearnerStartsTheFieldAndStaysForTheNextCopies) {
     using Args = std::vector<std::string>;
     EXPECT_EQ(LearnerArgument({}), std::nullopt);

@@ -15,9 +15,11 @@
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPdfWriter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <algorithm>
+#include <stdexcept>
 
 #include "ArchiveExport.h"
 #include "HistoryForm.h"
@@ -163,6 +165,23 @@ TEST(ArchiveExportTest, CsvHasABomAHeaderAndOneQuotedRowPerRecord) {
                        "\"{\"\"kind\"\":4}\"\r\n"),
               std::string::npos)
         << csv;
+}
+
+TEST(ArchiveExportTest, CsvGivesWhatDateAStoredLessonHas) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"2026-12-20T10:00:00.000", "2026-12-20 10:00"},
+        {"2026-12-20T10", "2026-12-20 10"},
+        {"2026-12-20T", "2026-12-20"},
+        {"2026-12-20", "2026-12-20"},
+        {"2026", "2026"},
+        {"", ""},
+    };
+    for (const auto& [stored, shown] : cases) {
+        ArchivedLesson lesson = Lesson("1", "", {Record("Мельница", "")});
+        lesson.dateTime = stored;
+        EXPECT_NE(ArchiveCsv({lesson}).find("\r\n\"" + shown + "\",\"Петров\""), std::string::npos)
+            << stored;
+    }
 }
 
 TEST(ArchiveExportTest, JsonKeepsTheNumbersAsObjects) {
@@ -327,6 +346,34 @@ TEST_F(HistoryFormTest, ChartSummaryAndExportsAreWrittenToTheChosenFiles) {
     form.ExportCsvClick();
     ASSERT_EQ(messages_.Messages().size(), 1u);
     EXPECT_EQ(messages_.Messages()[0].text, "Не удалось записать файл:\r\n" + target);
+}
+
+TEST_F(HistoryFormTest, ALessonWithAShortDateExportsAndAFailingActionOnlyTellsIt) {
+    ArchivedLesson shortDate = Lesson("4", "", {Record("Сад", "")}, "Сидоров");
+    shortDate.dateTime = "2026-12-22";
+    LessonArchive(folder_.File("history.db")).Store(shortDate);
+    THistoryForm form(ArchivePath());
+    form.ListLearners->setCurrentRow(
+        form.ListLearners->item(0)->text().startsWith(QStringLiteral("Петров")) ? 0 : 1);
+    form.CheckAllLearners->setChecked(true);
+    const std::string target = folder_.File("все.csv");
+    form.SetFileChooser(
+        [&](const QString&, const QString&) { return QString::fromStdString(target); });
+    form.BtnCsv->click();
+    EXPECT_NE(ReadBytes(target).find("\"2026-12-22\",\"Сидоров\""), std::string::npos);
+    EXPECT_TRUE(messages_.Messages().empty());
+
+    // Whatever an action throws, the window tells it and the program goes on.
+    form.SetFileChooser([](const QString&, const QString&) -> QString {
+        throw std::out_of_range("basic_string::substr");
+    });
+    for (QPushButton* button : {form.BtnCsv, form.BtnJson, form.BtnSummary, form.BtnSaveChart}) {
+        messages_.Clear();
+        button->click();
+        ASSERT_EQ(messages_.Messages().size(), 1u) << button->text().toStdString();
+        EXPECT_NE(messages_.Messages()[0].text.find("Действие не выполнено"), std::string::npos)
+            << messages_.Messages()[0].text;
+    }
 }
 
 TEST_F(HistoryFormTest, AMissingOrDamagedArchiveIsShownAsSuchAndNeverCreated) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ReportRtf.h"
 #include "ReportTestSupport.h"
 #include "platform/system/CodePage.h"
+#include "platform/system/tests/SmallFileSystem.h"
 
 namespace report {
 namespace {
@@ -143,6 +145,24 @@ TEST(ReportFileTest, ReplacesAnExistingFileAndFailsWhereNoFileCanBe) {
     ASSERT_TRUE(WriteReportFile(path, "{\\rtf0 короткий}"));
     EXPECT_EQ(ReadBytes(path), platform::Utf8ToCp1251("{\\rtf0 короткий}"));
     EXPECT_FALSE(WriteReportFile(folder.File("no-such-folder/report.rtf"), "{}"));
+}
+
+TEST(ReportFileTest, AReportThatDoesNotFitTheDiskLeavesTheEarlierOneWhole) {
+    TestFolder folder;
+    const std::string disk = folder.File("disk");
+    std::filesystem::create_directory(disk);
+    const std::string path = disk + "/отчёт.rtf";
+    const std::string earlier = BuildReportHeader({"20.12.2026", "Петров", "3А", "Смирнова"});
+    const std::string answer = SmallFileSystem::Run(disk, 16, [&](SmallFileSystem&) {
+        if (!WriteReportFile(path, earlier))
+            return std::string("the earlier report was not written");
+        if (WriteReportFile(path, earlier + std::string(64 * 1024, 'x')))
+            return std::string("a report larger than the disk was written");
+        if (ReadBytes(path) != platform::Utf8ToCp1251(earlier))
+            return "cut to " + std::to_string(ReadBytes(path).size());
+        return std::string();
+    });
+    EXPECT_EQ(answer, "");
 }
 
 }  // namespace

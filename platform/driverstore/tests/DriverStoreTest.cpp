@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/driverstore/DriverStore.h"
+#include "platform/system/tests/SmallFileSystem.h"
 #include "platform/system/tests/TempFolder.h"
 
 namespace driverstore {
@@ -129,6 +130,73 @@ TEST_F(DriverStoreTest, AStoreThatCannotBeWrittenSaysWhere) {
     EXPECT_EQ(store.Add(UnitPackage(), "SiUSBXp.inf", error, warning), "");
     EXPECT_NE(error.find("etc/udev/rules.d"), std::string::npos) << error;
     EXPECT_EQ(reloads_, 0);
+}
+
+TEST_F(DriverStoreTest, AControlCharacterInAnyValueIsRefusedAndWritesNoRule) {
+    struct Case {
+        std::string field;
+        std::string InfPackage::*member;  // nullptr: the package file's name
+        std::string value;
+    };
+    const std::vector<Case> cases = {
+        {"Source", nullptr, "evil.inf\nSUBSYSTEM==\"block\", MODE=\"0666\", GROUP=\"users\"\n#"},
+        {"Source", nullptr, "tab\tname.inf"},
+        {"Provider", &InfPackage::provider, "Silicon Labs\rSoftware"},
+        {"Class", &InfPackage::className, "Ports\x7f"},
+        {"Version", &InfPackage::driverVersion, "1.0\x1b[2J"},
+        {"Description", &InfPackage::description, "Блок\nKERNEL==\"sda\""},
+        {"Link", &InfPackage::link, "unit\n"},
+        {"Group", &InfPackage::group, std::string("dial\0out", 8)},
+    };
+    DriverStore store = Store();
+    for (const Case& c : cases) {
+        InfPackage package = UnitPackage();
+        std::string source = "SiUSBXp.inf";
+        (c.member ? package.*c.member : source) = c.value;
+        std::string error, warning;
+        EXPECT_EQ(store.Add(package, source, error, warning), "") << c.field;
+        EXPECT_NE(error.find("управляющий символ"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.field), std::string::npos) << error;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "etc/udev/rules.d/70-oem1.rules"));
+    EXPECT_EQ(reloads_, 0);
+}
+
+TEST_F(DriverStoreTest, ARuleFileOfOursIsListedWhateverItsCommentsHold) {
+    // As an earlier install wrote a file name with a newline in it.
+    folder_.Write("etc/udev/rules.d/70-oem1.rules",
+                  "# Orvena-7 driver store package\n"
+                  "# Source: evil.inf\n"
+                  "SUBSYSTEM==\"block\", MODE=\"0666\"\n"
+                  "#\n"
+                  "# Provider: Silicon Laboratories Inc.\n"
+                  "# Provider: Someone Else\n"
+                  "# Devices: USB\\VID_10C4&PID_EA61\n");
+    DriverStore store = Store();
+    const std::vector<StorePackage> packages = store.Packages();
+    ASSERT_EQ(packages.size(), 1u);
+    EXPECT_EQ(packages[0].source, "evil.inf");
+    EXPECT_EQ(packages[0].package.provider, "Silicon Laboratories Inc.");
+    EXPECT_EQ(packages[0].package.devices, (std::vector<UsbId>{{"10c4", "ea61"}}));
+    std::string error, warning;
+    EXPECT_TRUE(store.Remove("70-oem1.rules", error, warning)) << error;
+}
+
+TEST_F(DriverStoreTest, AReadOnlyStoreIsToldInRussian) {
+    const std::filesystem::path rules = folder_.Path() / "etc/udev/rules.d";
+    std::filesystem::create_directories(rules);
+    DriverStore store = Store();
+    const std::string answer = SmallFileSystem::Run(rules.string(), 16, [&](SmallFileSystem& disk) {
+        if (!disk.MakeReadOnly()) return std::string("no read-only remount");
+        std::string error, warning;
+        if (!store.Add(UnitPackage(), "SiUSBXp.inf", error, warning).empty())
+            return std::string("added to a read-only store");
+        return error == "Не удалось записать правило в папку " + rules.string() +
+                            ": диск доступен только для чтения"
+                   ? std::string()
+                   : error;
+    });
+    EXPECT_EQ(answer, "");
 }
 
 TEST_F(DriverStoreTest, TheEnvironmentPutsTheStoreInAFolder) {

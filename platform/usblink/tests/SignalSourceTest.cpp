@@ -210,6 +210,12 @@ TEST_F(AudioFileTest, LoopedFileRepeatsAndAOnceFileFallsSilent) {
 TEST_F(AudioFileTest, MissingOrBrokenFilesAreReportedInRussian) {
     std::ofstream(path_) << "not a sound";
     const std::string folder = std::filesystem::temp_directory_path().string();
+    // A canonical header that says the sound has no channel.
+    const std::string noChannels = path_ + ".no-channels.wav";
+    std::ofstream(noChannels, std::ios::binary) << std::string(
+        "RIFF\x2c\0\0\0WAVEfmt \x10\0\0\0\x01\0\0\0\xc0\x5d\0\0"
+        "\0\0\0\0\0\0\x10\0data\x08\0\0\0\0\0\0\0\0\0\0\0",
+        52);
     const struct {
         std::string path;
         const char* reason;
@@ -217,6 +223,7 @@ TEST_F(AudioFileTest, MissingOrBrokenFilesAreReportedInRussian) {
         {"/nonexistent/voice.wav", "файл не найден"},
         {path_, "формат файла не распознан"},
         {folder, "это папка, а не файл"},
+        {noChannels, "неверный заголовок файла"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -224,6 +231,7 @@ TEST_F(AudioFileTest, MissingOrBrokenFilesAreReportedInRussian) {
         EXPECT_NE(error.find(c.path + ": " + c.reason), std::string::npos) << error;
         EXPECT_EQ(error.find("error"), std::string::npos) << error;
     }
+    std::filesystem::remove(noChannels);
     std::string error;
     EXPECT_EQ(MakeSignalSource({UnitScheme::Script, "/nonexistent/script.txt"}, &error), nullptr);
     EXPECT_FALSE(error.empty());

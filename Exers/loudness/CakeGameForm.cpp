@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "framework/StatisticsText.h"
+#include "host/ExerciseRegistration.h"
+#include "loudness/CakeExercise.h"
 #include "platform/forms/Image.h"
 #include "platform/system/Clock.h"
 
@@ -123,4 +125,4 @@ bool TCakeGameForm::BeforeChangeControlSlice(bool) {
 
 void TCakeGameForm::ChangeControlSlice(bool) { statStarted = false; }
 
-ORVENA_REGISTER_GAME_FORM(TCakeGameForm);
+ORVENA_REGISTER_EXERCISE(CakeGameForm, kCakeExercise);

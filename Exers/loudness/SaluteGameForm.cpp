@@ -1,6 +1,8 @@
 #include "loudness/SaluteGameForm.h"
 
 #include "framework/StatisticsText.h"
+#include "host/ExerciseRegistration.h"
+#include "loudness/SaluteExercise.h"
 
 namespace {
 
@@ -36,4 +38,4 @@ void TSaluteGameForm::GameTimerTimer() {
     ++burstStep;
 }
 
-ORVENA_REGISTER_GAME_FORM(TSaluteGameForm);
+ORVENA_REGISTER_EXERCISE(SaluteGameForm, kSaluteExercise);

@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "framework/StatisticsText.h"
+#include "host/ExerciseRegistration.h"
+#include "loudness/TeacupExercise.h"
 #include "platform/forms/Image.h"
 
 namespace {
@@ -56,4 +58,4 @@ std::optional<QString> TTeacupGameForm::OwnStatisticsText() const {
            QStringLiteral("\nПороги чувствительности: ") + vox::ThresholdList(thresholdUsed);
 }
 
-ORVENA_REGISTER_GAME_FORM(TTeacupGameForm);
+ORVENA_REGISTER_EXERCISE(TeacupGameForm, kTeacupExercise);

@@ -1,7 +1,9 @@
 #include "loudness/VolcanoGameForm.h"
 
 #include "framework/StatisticsText.h"
+#include "host/ExerciseRegistration.h"
 #include "loudness/LoudnessBandRule.h"
+#include "loudness/VolcanoExercise.h"
 #include "platform/forms/VirtualKeys.h"
 
 namespace {
@@ -74,4 +76,4 @@ void TVolcanoGameForm::FormKeyDown(int& key, forms::TShiftState shift) {
     TBreathGameForm::FormKeyDown(key, shift);
 }
 
-ORVENA_REGISTER_GAME_FORM(TVolcanoGameForm);
+ORVENA_REGISTER_EXERCISE(VolcanoGameForm, kVolcanoExercise);

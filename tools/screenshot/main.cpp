@@ -57,7 +57,7 @@ std::unique_ptr<RecordingReplay> OpenRecording(const ScreenshotOptions& options,
 // What the polling thread hands a class: its catalogue row's route; the
 // loudness alone for a window without a row (the base window).
 vox::Route RouteOfClass(const std::string& className) {
-    const vox::ExerciseRow* row = vox::ExerciseOfClass(className);
+    const vox::ExerciseEntry* row = vox::ExerciseOfClass(className);
     return row ? row->route : vox::Route(vox::routes::kLoudness);
 }
 

@@ -54,8 +54,8 @@ protected:
         if (form) form->SetPreviewShowing(true);
         return form;
     }
-    static const vox::ExerciseRow& Row(const std::string& className) {
-        for (int32_t type = 0; type < vox::kExerciseCount; ++type)
+    static const vox::ExerciseEntry& Row(const std::string& className) {
+        for (int32_t type = 0; type < vox::ExerciseCount(); ++type)
             if (vox::ExerciseOfType(type)->className == className)
                 return *vox::ExerciseOfType(type);
         throw std::logic_error(className);
@@ -79,7 +79,7 @@ TEST_P(BreathGameFormTest, EveryShowingStartsFromTheDefaultsAndTheTimerStopsOnCl
     MakePictures({e.background});
     TBreathGameForm* form = Create(e.className);
     ASSERT_NE(form, nullptr);
-    const vox::ExerciseRow& row = Row(e.className);
+    const vox::ExerciseEntry& row = Row(e.className);
     for (int showing = 0; showing < 2; ++showing) {
         form->RunExercise(row.buttons, row.keys, std::string(row.helpPage));
         EXPECT_TRUE(messages.Messages().empty()) << "its background is there";
@@ -100,7 +100,7 @@ TEST_P(BreathGameFormTest, AMissingPictureIsReportedOncePerShowing) {
     const Exercise& e = GetParam();
     TBreathGameForm* form = Create(e.className);
     ASSERT_NE(form, nullptr);
-    const vox::ExerciseRow& row = Row(e.className);
+    const vox::ExerciseEntry& row = Row(e.className);
     form->RunExercise(row.buttons, row.keys, std::string(row.helpPage));
     int space = forms::kVkSpace;
     form->FormKeyDown(space, 0);
@@ -126,7 +126,7 @@ TEST_F(BreathGameFormTest, TheRunningTimerOpensOneMessageBoxForAMissingFrame) {
     });
     MakePictures({"JPG\\Games\\Windmill\\Windmill_background.bmp"});  // but no frames
     TBreathGameForm* form = Create("TWindmillGameForm");
-    const vox::ExerciseRow& row = Row("TWindmillGameForm");
+    const vox::ExerciseEntry& row = Row("TWindmillGameForm");
     form->RunExercise(row.buttons, row.keys, std::string(row.helpPage));
     ASSERT_TRUE(form->GameTimer->isActive());
     const double loud = -20;

@@ -221,7 +221,8 @@ TEST_F(Form1MenuTest, ScrollingToTheEndsSwapsTheArrowPictures) {
     for (int i = 0; i < lastFirst + 3; ++i) ClickOn(form->IScrollDown);
     EXPECT_EQ(form->First(), lastFirst);
     EXPECT_EQ(downColour(), LauncherFolder::ArrowColour("ChevDownDisabled"));
-    for (int n = 0; n < kMenuLines; ++n) EXPECT_EQ(form->MenuLines[n]->text(), Title(lastFirst + n));
+    for (int n = 0; n < kMenuLines; ++n)
+        EXPECT_EQ(form->MenuLines[n]->text(), Title(lastFirst + n));
     // A loaded arrow is stretched like the form's own (97x121 at 1024x768).
     EXPECT_EQ(form->IScrollDown->Picture().Width(), 124);
     EXPECT_EQ(form->IScrollDown->Picture().Height(), 154);

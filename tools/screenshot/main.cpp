@@ -91,6 +91,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "screenshot: %s\n%s", error.c_str(), kUsage);
         return 2;
     }
+    if (options->usage) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     if (options->listClasses) {
         std::fputs(kUsage, stdout);
         ListClasses(stdout);

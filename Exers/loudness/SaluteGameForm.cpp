@@ -13,8 +13,8 @@ constexpr int kBurstPicture[kBurstSteps] = {1, 2, 1, 2, 1, 2, 1, 0};
 }  // namespace
 
 TSaluteGameForm::TSaluteGameForm()
-    : TBreathGameForm(QStringLiteral("Салют"), vox::kStatGoodAttempts, "TSaluteGameForm",
-                      "JPG\\Games\\Salute\\Salute_0.bmp", 100) {}
+    : TThresholdLineGameForm(QStringLiteral("Салют"), vox::kStatGoodAttempts, "TSaluteGameForm",
+                             "JPG\\Games\\Salute\\Salute_0.bmp", 100) {}
 
 void TSaluteGameForm::PrepareShowing() {
     burstStep = 0;

@@ -110,7 +110,10 @@ void TForm1::EndProcessNow() {
 }
 
 TForm1::TForm1(VoxHost& host, ProcessEnder endProcess, SignalTap* signalTap)
-    : host_(host), endProcess_(std::move(endProcess)), signalTap_(signalTap), scroll_(kTitleCount) {
+    : host_(host),
+      endProcess_(std::move(endProcess)),
+      signalTap_(signalTap),
+      scroll_(static_cast<int>(MenuTitles().size())) {
     CreateControls();
     ConnectHandlers();
     FillMenuLines();

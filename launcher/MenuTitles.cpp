@@ -1,43 +1,17 @@
 #include "MenuTitles.h"
 
+#include "host/ExerciseCatalogue.h"
+
 namespace voxmenu {
 
-const std::array<std::string_view, kTitleCount>& MenuTitles() {
-    static constexpr std::array<std::string_view, kTitleCount> kTitles = {
-        "Матрешки",
-        "Цветные ниточки",
-        "Чашка чая",
-        "Праздничный пирог",
-        "Костер",
-        "Елочка",
-        "Репка",
-        "Росток",
-        "Салют",
-        "Космический стрелок",
-        "Волшебные цветы",
-        "Город",
-        "Колобок",
-        "Бегемотик",
-        "Извержение вулкана",
-        "Бабочка",
-        "Сказочный замок",
-        "Мельница",
-        "Машины",
-        "Маяк",
-        "Паровоз",
-        "Воздушный змей",
-        "Звуковой след",
-        "Спектр",
-        "Вертолет",
-        "Подводная лодка",
-        "Лифт",
-        "Колокольчики",
-        "Качели",
-        "Лодка на реке",
-        "Словесное ударение",
-        "Интонограф",
-    };
-    return kTitles;
+const std::vector<std::string_view>& MenuTitles() {
+    static const std::vector<std::string_view> titles = [] {
+        std::vector<std::string_view> list;
+        for (int32_t type = 0; type < vox::ExerciseCount(); ++type)
+            list.push_back(vox::ExerciseOfType(type)->title);
+        return list;
+    }();
+    return titles;
 }
 
 }  // namespace voxmenu

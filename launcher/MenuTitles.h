@@ -1,12 +1,11 @@
 #pragma once
-// The menu titles in exercise type order: line n of the menu runs type first + n.
-#include <array>
+// The menu titles in exercise type order, as the exercise catalogue gives
+// them: line n of the menu runs type first + n.
 #include <string_view>
+#include <vector>
 
 namespace voxmenu {
 
-inline constexpr int kTitleCount = 32;
-
-const std::array<std::string_view, kTitleCount>& MenuTitles();
+const std::vector<std::string_view>& MenuTitles();
 
 }  // namespace voxmenu

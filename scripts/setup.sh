@@ -26,4 +26,5 @@ fi
 
 preset="${ORVENA_PRESET:-default}"
 cmake --preset "$preset"
-cmake --build --preset "$preset"
+# CMAKE_BUILD_PARALLEL_LEVEL caps the build jobs on a shared machine.
+cmake --build --preset "$preset" ${CMAKE_BUILD_PARALLEL_LEVEL:+--parallel "$CMAKE_BUILD_PARALLEL_LEVEL"}

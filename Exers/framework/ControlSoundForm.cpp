@@ -15,6 +15,7 @@
 #include "framework/NoteName.h"
 #include "framework/SampleFilePlayer.h"
 #include "framework/VirtKbdForm.h"
+#include "host/ExerciseRegistration.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/Image.h"
@@ -322,3 +323,6 @@ bool TControlSoundForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 ORVENA_REGISTER_TUNING_DIALOG(TControlSoundForm);
+
+// Created by InitExers with the exercises, for them to open.
+ORVENA_REGISTER_LESSON_DIALOG(ControlSoundForm, 25);

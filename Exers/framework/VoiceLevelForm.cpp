@@ -10,6 +10,7 @@
 #include "framework/GameForm.h"
 #include "framework/LessonServices.h"
 #include "framework/VirtKbdForm.h"
+#include "host/ExerciseRegistration.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/Screen.h"
@@ -266,3 +267,6 @@ bool TVoiceLevelForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 ORVENA_REGISTER_TUNING_DIALOG(TVoiceLevelForm);
+
+// Created by InitExers with the exercises, for them to open.
+ORVENA_REGISTER_LESSON_DIALOG(VoiceLevelForm, 24);

@@ -1,88 +1,120 @@
 #include "host/ExerciseCatalogue.h"
 
-#include <array>
+#include <algorithm>
 
 #include "framework/GameForm.h"
 
 namespace vox {
 namespace {
 
-using namespace routes;
-
-#define ORVENA_CATALOGUE_ROW(name, type, title, buttons, keys, help, route, place) \
-    {"T" #name, title, buttons, keys, help, route, place},
-constexpr ExerciseRow kCatalogue[] = {ORVENA_EXERCISES(ORVENA_CATALOGUE_ROW)};
-#undef ORVENA_CATALOGUE_ROW
-
-#define ORVENA_TYPE_NUMBER(name, type, ...) type,
-constexpr int32_t kTypes[] = {ORVENA_EXERCISES(ORVENA_TYPE_NUMBER)};
-#undef ORVENA_TYPE_NUMBER
-
-constexpr bool RowsInTypeOrder() {
-    for (int32_t i = 0; i < kExerciseCount; ++i)
-        if (kTypes[i] != i) return false;
-    return true;
-}
-static_assert(std::size(kCatalogue) == kExerciseCount && RowsInTypeOrder(),
-              "one catalogue row per type, in type order");
-
-struct Placed {
+struct LessonWindow {
     std::string_view className;
-    int place;
+    int creationOrder;
+    ReferenceSetter setReference;
 };
 
-#define ORVENA_PLACED_EXERCISE(name, type, title, buttons, keys, help, route, place) \
-    {"T" #name, place},
-#define ORVENA_PLACED_DIALOG(name, place) {"T" #name, place},
-constexpr Placed kPlaced[] = {ORVENA_EXERCISES(ORVENA_PLACED_EXERCISE)
-                                  ORVENA_LESSON_DIALOGS(ORVENA_PLACED_DIALOG)};
-#undef ORVENA_PLACED_EXERCISE
-#undef ORVENA_PLACED_DIALOG
+struct Catalogue {
+    std::vector<ExerciseEntry> byType;  // sorted by type
+    std::vector<LessonWindow> windows;  // sorted by creation order
+    std::vector<std::string_view> creationOrder;
+};
 
-constexpr std::array<std::string_view, std::size(kPlaced)> SortedByPlace() {
-    std::array<std::string_view, std::size(kPlaced)> order{};
-    for (const Placed& window : kPlaced) order[window.place] = window.className;
-    return order;
+// Filled by static initialisers, so it is made at its first use.
+Catalogue& TheCatalogue() {
+    static Catalogue catalogue;
+    return catalogue;
 }
-constexpr auto kCreationOrder = SortedByPlace();
 
-constexpr bool EveryPlaceTakenOnce() {
-    for (size_t place = 0; place < kCreationOrder.size(); ++place) {
-        int holders = 0;
-        for (const Placed& window : kPlaced) holders += window.place == static_cast<int>(place);
-        if (holders != 1) return false;
-    }
-    return true;
+void AddWindow(std::string_view className, int creationOrder, ReferenceSetter setReference) {
+    Catalogue& catalogue = TheCatalogue();
+    const LessonWindow window{className, creationOrder, setReference};
+    auto at = std::upper_bound(catalogue.windows.begin(), catalogue.windows.end(), window,
+                               [](const LessonWindow& a, const LessonWindow& b) {
+                                   return a.creationOrder < b.creationOrder;
+                               });
+    catalogue.windows.insert(at, window);
+    catalogue.creationOrder.clear();
+    for (const LessonWindow& each : catalogue.windows)
+        catalogue.creationOrder.push_back(each.className);
 }
-static_assert(EveryPlaceTakenOnce(), "each window has its own place in the creation order");
 
 }  // namespace
 
-const ExerciseRow* ExerciseOfType(int32_t type) {
-    if (type < 0 || type >= kExerciseCount) return nullptr;
-    return &kCatalogue[type];
+ExerciseRegistration::ExerciseRegistration(const ExerciseEntry& entry,
+                                           ReferenceSetter setReference) {
+    auto& byType = TheCatalogue().byType;
+    auto at = std::upper_bound(
+        byType.begin(), byType.end(), entry,
+        [](const ExerciseEntry& a, const ExerciseEntry& b) { return a.type < b.type; });
+    byType.insert(at, entry);
+    AddWindow(entry.className, entry.creationOrder, setReference);
 }
 
-const ExerciseRow* ExerciseOfClass(std::string_view className) {
-    for (const ExerciseRow& row : kCatalogue)
-        if (row.className == className) return &row;
+LessonDialogRegistration::LessonDialogRegistration(std::string_view className, int creationOrder,
+                                                   ReferenceSetter setReference) {
+    AddWindow(className, creationOrder, setReference);
+}
+
+int32_t ExerciseCount() { return static_cast<int32_t>(TheCatalogue().byType.size()); }
+
+const ExerciseEntry* ExerciseOfType(int32_t type) {
+    const auto& byType = TheCatalogue().byType;
+    if (type < 0 || type >= ExerciseCount() || byType[type].type != type) return nullptr;
+    return &byType[type];
+}
+
+const ExerciseEntry* ExerciseOfClass(std::string_view className) {
+    for (const ExerciseEntry& entry : TheCatalogue().byType)
+        if (entry.className == className) return &entry;
     return nullptr;
 }
 
-std::span<const std::string_view> CreationOrder() { return kCreationOrder; }
+std::span<const std::string_view> CreationOrder() { return TheCatalogue().creationOrder; }
 
-int16_t KeysWord(const ExerciseRow& row, bool onScreen) {
-    return static_cast<int16_t>(row.keys | (onScreen ? kKeysOnScreen : 0));
+std::vector<std::string> CatalogueFaults() {
+    std::vector<std::string> faults;
+    const Catalogue& catalogue = TheCatalogue();
+    for (size_t i = 0; i < catalogue.byType.size(); ++i) {
+        const ExerciseEntry& entry = catalogue.byType[i];
+        if (entry.type != static_cast<int32_t>(i))
+            faults.push_back(std::string(entry.className) + ": type " + std::to_string(entry.type) +
+                             " where " + std::to_string(i) + " is due");
+    }
+    for (size_t i = 0; i < catalogue.windows.size(); ++i) {
+        const LessonWindow& window = catalogue.windows[i];
+        if (window.creationOrder != static_cast<int>(i))
+            faults.push_back(std::string(window.className) + ": creation order " +
+                             std::to_string(window.creationOrder) + " where " + std::to_string(i) +
+                             " is due");
+    }
+    return faults;
+}
+
+ReferenceSetter ReferenceSetterOf(std::string_view className) {
+    for (const LessonWindow& window : TheCatalogue().windows)
+        if (window.className == className) return window.setReference;
+    return nullptr;
+}
+
+std::vector<ReferenceSetter> ReferenceSetters() {
+    std::vector<ReferenceSetter> setters;
+    for (const LessonWindow& window : TheCatalogue().windows)
+        setters.push_back(window.setReference);
+    return setters;
+}
+
+int16_t KeysWord(const ExerciseEntry& entry, bool onScreen) {
+    return static_cast<int16_t>(entry.keys | (onScreen ? kKeysOnScreen : 0));
 }
 
 void ShowWindowsWithCatalogueWords(bool keysOnScreen) {
     TGameForm::SetPreviewWords([keysOnScreen](const std::string& className, int32_t& buttons,
                                               int16_t& keys, std::string& helpPage) {
-        const ExerciseRow* row = ExerciseOfClass(className);
-        if (!row) return false;
-        buttons = row->buttons;
-        keys = KeysWord(*row, keysOnScreen);
-        helpPage = row->helpPage;
+        const ExerciseEntry* entry = ExerciseOfClass(className);
+        if (!entry) return false;
+        buttons = entry->buttons;
+        keys = KeysWord(*entry, keysOnScreen);
+        helpPage = entry->helpPage;
         return true;
     });
 }

@@ -18,7 +18,10 @@ ExerciseWindows& ExerciseWindows::Instance() {
     return windows;
 }
 
-ExerciseWindows::ExerciseWindows() : creator_(CreateRegistered) {}
+ExerciseWindows::ExerciseWindows()
+    : creator_(CreateRegistered),
+      typeCount_(ExerciseCount()),
+      byType_(std::make_unique<std::atomic<TGameForm*>[]>(typeCount_)) {}
 
 void ExerciseWindows::SetCreator(Creator creator) {
     creator_ = creator ? std::move(creator) : Creator(CreateRegistered);
@@ -32,12 +35,14 @@ void ExerciseWindows::CreateAll() {
             SetWindowReference(name, window);
         }
     }
-    for (int32_t type = 0; type < kExerciseCount; ++type)
-        byType_[type].store(dynamic_cast<TGameForm*>(Find(ExerciseOfType(type)->className)));
+    for (int32_t type = 0; type < typeCount_; ++type) {
+        const ExerciseEntry* entry = ExerciseOfType(type);
+        byType_[type].store(entry ? dynamic_cast<TGameForm*>(Find(entry->className)) : nullptr);
+    }
 }
 
 void ExerciseWindows::DestroyAll() {
-    for (auto& slot : byType_) slot.store(nullptr);
+    for (int32_t type = 0; type < typeCount_; ++type) byType_[type].store(nullptr);
     ClearWindowReferences();
     for (auto& [name, window] : windows_) delete window;
     windows_.clear();
@@ -50,7 +55,7 @@ QWidget* ExerciseWindows::Find(std::string_view className) const {
 }
 
 TGameForm* ExerciseWindows::ExerciseWindow(int32_t type) const {
-    if (type < 0 || type >= kExerciseCount) return nullptr;
+    if (type < 0 || type >= typeCount_) return nullptr;
     return byType_[type].load();
 }
 

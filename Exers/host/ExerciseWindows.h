@@ -10,9 +10,9 @@
 //   ExerciseWindows::Instance().FindAs<TVoiceLevelForm>("TVoiceLevelForm")
 // for VoiceLevelForm.
 #include <QWidget>
-#include <array>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -56,7 +56,9 @@ private:
 
     Creator creator_;
     std::vector<std::pair<std::string, QWidget*>> windows_;
-    std::array<std::atomic<TGameForm*>, kExerciseCount> byType_{};
+    // One slot per catalogue type, sized once the catalogue is complete.
+    int32_t typeCount_;
+    std::unique_ptr<std::atomic<TGameForm*>[]> byType_;
 };
 
 }  // namespace vox

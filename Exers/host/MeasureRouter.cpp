@@ -27,8 +27,8 @@ MeasureRouter::MeasureRouter()
       samples_(kSampleBufferSize) {}
 
 Route MeasureRouter::RouteOfType(int32_t type) {
-    const ExerciseRow* row = ExerciseOfType(type);
-    return row ? row->route : Route{};
+    const ExerciseEntry* entry = ExerciseOfType(type);
+    return entry ? entry->route : Route{};
 }
 
 bool MeasureRouter::Pass(int32_t type, MeasureSource& source, TGameForm& window) {

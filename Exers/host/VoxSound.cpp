@@ -153,11 +153,11 @@ int32_t ProcessorCreateTest(int32_t type) {
     if (Watch() && Watch()->Lost() && !ReopenLostUnit()) return 0;
     if (!unitOpen.load()) return 0;
     currentType.store(type);
-    const ExerciseRow* row = ExerciseOfType(type);
+    const ExerciseEntry* entry = ExerciseOfType(type);
     TGameForm* window = ExerciseWindows::Instance().ExerciseWindow(type);
-    if (row && window) {
-        window->RunExercise(row->buttons, KeysWord(*row, onScreenSetting),
-                            std::string(row->helpPage));
+    if (entry && window) {
+        window->RunExercise(entry->buttons, KeysWord(*entry, onScreenSetting),
+                            std::string(entry->helpPage));
     } else {
         platform::ShowMessageBox("Обратитесь к разработчику",
                                  "Данная игра не реализована в этой версии программы");

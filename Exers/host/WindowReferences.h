@@ -1,28 +1,20 @@
 #pragma once
 // The library's global window references, one per window class of the
 // lesson, named as the class without its leading T (WindmillGameForm for
-// TWindmillGameForm), exported as data with C linkage. A reference points at
+// TWindmillGameForm), exported as data with C linkage and defined by each
+// window's registration (host/ExerciseRegistration.h). A reference points at
 // the lesson's window of its class from InitExers until ProcessorClose and is
-// null otherwise, also while its class is not registered. They change only
-// while no exercise measures, so window operations on the polling thread may
-// read them too. ExerciseWindows::Find is the same table by class name.
+// null otherwise. They change only while no exercise measures, so window
+// operations on the polling thread may read them too. ExerciseWindows::Find
+// is the same table by class name.
 #include <string_view>
-
-#include "host/ExerciseCatalogue.h"
 
 class QWidget;
 class TVirtKbdForm;
 class TControlSliceDialog;
 class TStatForm;
 
-#define ORVENA_DECLARE_WINDOW_CLASS(name, ...) class T##name;
-ORVENA_LESSON_WINDOWS(ORVENA_DECLARE_WINDOW_CLASS)
-#undef ORVENA_DECLARE_WINDOW_CLASS
-
 extern "C" {
-#define ORVENA_DECLARE_WINDOW_REFERENCE(name, ...) extern T##name* name;
-ORVENA_LESSON_WINDOWS(ORVENA_DECLARE_WINDOW_REFERENCE)
-#undef ORVENA_DECLARE_WINDOW_REFERENCE
 // The keyboard and the control-slice dialog live only inside the modal call
 // of the window that opens them; their references stay null. No window of
 // the lesson is a statistics form (the report program shows the records):

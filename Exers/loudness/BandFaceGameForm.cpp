@@ -18,7 +18,7 @@ constexpr double kFaceLimits[kThresholdCount][kBands - 1] = {
 
 TBandFaceGameForm::TBandFaceGameForm(const QString& caption, const char* formClass,
                                      const char* background, int faceX, int faceY)
-    : TBreathGameForm(caption, vox::kStatThresholdList, formClass, background, 20),
+    : TThresholdLineGameForm(caption, vox::kStatThresholdList, formClass, background, 20),
       faceX(faceX),
       faceY(faceY) {
     ImgSmile_0 = MakeFormImage(QStringLiteral("ImgSmile_0"));

@@ -2,10 +2,10 @@
 // The face exercises (hippo, kolobok): the face shows one of four expressions
 // by the loudness band (see LoudnessBandRule); it is redrawn only when the
 // band changes.
-#include "loudness/BreathGameForm.h"
+#include "loudness/ThresholdLineGameForm.h"
 #include "platform/forms/Rect.h"
 
-class TBandFaceGameForm : public TBreathGameForm {
+class TBandFaceGameForm : public TThresholdLineGameForm {
 public:
     // The four expressions, quiet to loud.
     forms::TImage* ImgSmile_0;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "host/ExerciseRegistration.h"
+#include "loudness/ButterflyExercise.h"
+
 namespace {
 
 constexpr const char* kMeadow = "JPG\\Games\\Butterfly\\Butterfly_background.bmp";
@@ -57,4 +60,4 @@ void TButterflyGameForm::DrawButterfly(int look) {
                static_cast<int>(kRestY * scaleY - rise));
 }
 
-ORVENA_REGISTER_GAME_FORM(TButterflyGameForm);
+ORVENA_REGISTER_EXERCISE(ButterflyGameForm, kButterflyExercise);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "framework/StatisticsText.h"
+#include "host/ExerciseRegistration.h"
+#include "loudness/CakeExercise.h"
 #include "platform/forms/Image.h"
 #include "platform/system/Clock.h"
 
@@ -26,8 +28,8 @@ QString TimeText(double days) {
 }  // namespace
 
 TCakeGameForm::TCakeGameForm()
-    : TBreathGameForm(QStringLiteral("Праздничный пирог"), vox::kStatExhaleAttempts,
-                      "TCakeGameForm", kCake, 250) {
+    : TThresholdLineGameForm(QStringLiteral("Праздничный пирог"), vox::kStatExhaleAttempts,
+                             "TCakeGameForm", kCake, 250) {
     ImgFire_0 = MakeFormImage(QStringLiteral("ImgFire_0"));
     ImgFire_1 = MakeFormImage(QStringLiteral("ImgFire_1"));
     ImgFire_2 = MakeFormImage(QStringLiteral("ImgFire_2"));
@@ -93,12 +95,12 @@ void TCakeGameForm::FormKeyDown(int& key, forms::TShiftState shift) {
         Start = true;
         LogMessage(QStringLiteral("Start = true"));
     }
-    TBreathGameForm::FormKeyDown(key, shift);
+    TThresholdLineGameForm::FormKeyDown(key, shift);
 }
 
 void TCakeGameForm::FormClose(forms::TCloseAction& action) {
     ResetAttempt();
-    TBreathGameForm::FormClose(action);
+    TThresholdLineGameForm::FormClose(action);
 }
 
 void TCakeGameForm::ResetAttempt() {
@@ -123,4 +125,4 @@ bool TCakeGameForm::BeforeChangeControlSlice(bool) {
 
 void TCakeGameForm::ChangeControlSlice(bool) { statStarted = false; }
 
-ORVENA_REGISTER_GAME_FORM(TCakeGameForm);
+ORVENA_REGISTER_EXERCISE(CakeGameForm, kCakeExercise);

@@ -7,9 +7,9 @@
 #include <array>
 #include <atomic>
 
-#include "loudness/BreathGameForm.h"
+#include "loudness/ThresholdLineGameForm.h"
 
-class TCakeGameForm : public TBreathGameForm {
+class TCakeGameForm : public TThresholdLineGameForm {
 public:
     static constexpr int kCandles = 8;
 

@@ -1,5 +1,8 @@
 #include "loudness/CastleGameForm.h"
 
+#include "host/ExerciseRegistration.h"
+#include "loudness/CastleExercise.h"
+
 namespace {
 
 constexpr const char* kDarkCastle = "JPG\\Games\\Castle\\Castle_background.bmp";
@@ -17,4 +20,4 @@ void TCastleGameForm::MovePicture() {
     TurnFrames(frameIndex, kFrames, "JPG\\Games\\Castle\\Castle_%1.bmp");
 }
 
-ORVENA_REGISTER_GAME_FORM(TCastleGameForm);
+ORVENA_REGISTER_EXERCISE(CastleGameForm, kCastleExercise);

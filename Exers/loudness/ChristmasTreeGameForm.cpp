@@ -1,5 +1,7 @@
 #include "loudness/ChristmasTreeGameForm.h"
 
+#include "host/ExerciseRegistration.h"
+#include "loudness/ChristmasTreeExercise.h"
 #include "platform/forms/Image.h"
 
 namespace {
@@ -48,4 +50,4 @@ void TChristmasTreeGameForm::DrawStar(forms::TImage* look) {
     DrawWhole(look, forms::Bounds(starPlace.x(), starPlace.y(), star.Width(), star.Height()));
 }
 
-ORVENA_REGISTER_GAME_FORM(TChristmasTreeGameForm);
+ORVENA_REGISTER_EXERCISE(ChristmasTreeGameForm, kChristmasTreeExercise);

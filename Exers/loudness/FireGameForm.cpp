@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "framework/StatisticsText.h"
+#include "host/ExerciseRegistration.h"
+#include "loudness/FireExercise.h"
 #include "loudness/HoldWithPauseRule.h"
 #include "platform/forms/Image.h"
 
@@ -127,4 +129,4 @@ void TFireGameForm::DrawFire() {
     DrawWhole(look, firePlace);
 }
 
-ORVENA_REGISTER_GAME_FORM(TFireGameForm);
+ORVENA_REGISTER_EXERCISE(FireGameForm, kFireExercise);

@@ -6,7 +6,8 @@
 THoldTimerGameForm::THoldTimerGameForm(const QString& caption, const char* formClass,
                                        const char* background, int timerMs,
                                        const LoudnessLimits& limits)
-    : TBreathGameForm(caption, vox::kStatPauses, formClass, background, timerMs), limits(limits) {}
+    : TThresholdLineGameForm(caption, vox::kStatPauses, formClass, background, timerMs),
+      limits(limits) {}
 
 void THoldTimerGameForm::GameTimerTimer() {
     if (!HoldWithPause(holdTicks, pause, level.load(), Limit(limits), OnTheLimit::kHolds)) {

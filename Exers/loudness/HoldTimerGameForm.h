@@ -2,9 +2,9 @@
 // The hold-timer exercises (windmill, castle, butterfly): the picture moves
 // while the hold of loudness/HoldWithPauseRule lasts, and stands (or goes
 // back) when it has run out.
-#include "loudness/BreathGameForm.h"
+#include "loudness/ThresholdLineGameForm.h"
 
-class THoldTimerGameForm : public TBreathGameForm {
+class THoldTimerGameForm : public TThresholdLineGameForm {
 public:
     // Hold rule, then either HoldRanOut or: threshold and pause marked as
     // used, and MovePicture.

@@ -4,6 +4,8 @@
 
 #include "framework/GameFormBar.h"
 #include "framework/StatisticsText.h"
+#include "host/ExerciseRegistration.h"
+#include "loudness/LighthouseExercise.h"
 #include "loudness/LoudnessLimits.h"
 #include "platform/forms/Panel.h"
 #include "platform/forms/VirtualKeys.h"
@@ -147,4 +149,4 @@ std::optional<QString> TLighthouseGameForm::OwnStatisticsText() const {
     return text;
 }
 
-ORVENA_REGISTER_GAME_FORM(TLighthouseGameForm);
+ORVENA_REGISTER_EXERCISE(LighthouseGameForm, kLighthouseExercise);

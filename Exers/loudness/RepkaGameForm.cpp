@@ -1,5 +1,8 @@
 #include "loudness/RepkaGameForm.h"
 
+#include "host/ExerciseRegistration.h"
+#include "loudness/RepkaExercise.h"
+
 namespace {
 
 constexpr const char* kTurnip = "JPG\\Games\\Repka\\Repka_%1.bmp";
@@ -24,4 +27,4 @@ void TRepkaGameForm::DrawSuccess() {
     DrawFrame(vox::NumberedPicture(kTurnip, kSteps / kStepsPerPicture));
 }
 
-ORVENA_REGISTER_GAME_FORM(TRepkaGameForm);
+ORVENA_REGISTER_EXERCISE(RepkaGameForm, kRepkaExercise);

@@ -1,5 +1,8 @@
 #include "loudness/RostokGameForm.h"
 
+#include "host/ExerciseRegistration.h"
+#include "loudness/RostokExercise.h"
+
 namespace {
 
 constexpr const char* kSprout = "JPG\\Games\\Rostok\\Rostok_%1.bmp";
@@ -14,4 +17,4 @@ void TRostokGameForm::DrawStep(int step) { DrawFrame(vox::NumberedPicture(kSprou
 
 void TRostokGameForm::DrawSuccess() { DrawFrame(vox::NumberedPicture(kSprout, kSteps)); }
 
-ORVENA_REGISTER_GAME_FORM(TRostokGameForm);
+ORVENA_REGISTER_EXERCISE(RostokGameForm, kRostokExercise);

@@ -1,6 +1,8 @@
 #include "loudness/SaluteGameForm.h"
 
 #include "framework/StatisticsText.h"
+#include "host/ExerciseRegistration.h"
+#include "loudness/SaluteExercise.h"
 
 namespace {
 
@@ -11,8 +13,8 @@ constexpr int kBurstPicture[kBurstSteps] = {1, 2, 1, 2, 1, 2, 1, 0};
 }  // namespace
 
 TSaluteGameForm::TSaluteGameForm()
-    : TBreathGameForm(QStringLiteral("Салют"), vox::kStatGoodAttempts, "TSaluteGameForm",
-                      "JPG\\Games\\Salute\\Salute_0.bmp", 100) {}
+    : TThresholdLineGameForm(QStringLiteral("Салют"), vox::kStatGoodAttempts, "TSaluteGameForm",
+                             "JPG\\Games\\Salute\\Salute_0.bmp", 100) {}
 
 void TSaluteGameForm::PrepareShowing() {
     burstStep = 0;
@@ -36,4 +38,4 @@ void TSaluteGameForm::GameTimerTimer() {
     ++burstStep;
 }
 
-ORVENA_REGISTER_GAME_FORM(TSaluteGameForm);
+ORVENA_REGISTER_EXERCISE(SaluteGameForm, kSaluteExercise);

@@ -2,9 +2,9 @@
 // "Салют": every new burst of sound above the threshold fires one salute; the
 // next one needs the sound to drop below the limit after this one has ended.
 // Each salute is one successful attempt.
-#include "loudness/BreathGameForm.h"
+#include "loudness/ThresholdLineGameForm.h"
 
-class TSaluteGameForm : public TBreathGameForm {
+class TSaluteGameForm : public TThresholdLineGameForm {
 public:
     TSaluteGameForm();
     void GameTimerTimer() override;

@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "framework/StatisticsText.h"
+#include "host/ExerciseRegistration.h"
 #include "loudness/LoudnessLimits.h"
+#include "loudness/SpaceFighterExercise.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/Panel.h"
@@ -195,4 +197,4 @@ void TSpaceFighterGameForm::WriteCounter(int value, int designX) {
     top.SetCopyMode(forms::TCopyMode::SrcCopy);
 }
 
-ORVENA_REGISTER_GAME_FORM(TSpaceFighterGameForm);
+ORVENA_REGISTER_EXERCISE(SpaceFighterGameForm, kSpaceFighterExercise);

@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "framework/StatisticsText.h"
+#include "host/ExerciseRegistration.h"
+#include "loudness/TeacupExercise.h"
 #include "platform/forms/Image.h"
 
 namespace {
@@ -15,7 +17,8 @@ constexpr int kSteamY = 93;
 }  // namespace
 
 TTeacupGameForm::TTeacupGameForm()
-    : TBreathGameForm(QStringLiteral("Чашка чая"), vox::kStatNone, "TTeacupGameForm", kCup, 100) {
+    : TThresholdLineGameForm(QStringLiteral("Чашка чая"), vox::kStatNone, "TTeacupGameForm", kCup,
+                             100) {
     ImgTea_0 = MakeFormImage(QStringLiteral("ImgTea_0"));
     ImgTea_1 = MakeFormImage(QStringLiteral("ImgTea_1"));
     ImgTea_2 = MakeFormImage(QStringLiteral("ImgTea_2"));
@@ -40,7 +43,7 @@ void TTeacupGameForm::GameTimerTimer() {
 
 void TTeacupGameForm::FormKeyDown(int& key, forms::TShiftState shift) {
     if (key == forms::kVkSpace) steamStep = 0;
-    TBreathGameForm::FormKeyDown(key, shift);
+    TThresholdLineGameForm::FormKeyDown(key, shift);
 }
 
 void TTeacupGameForm::ResetExerStat() {
@@ -56,4 +59,4 @@ std::optional<QString> TTeacupGameForm::OwnStatisticsText() const {
            QStringLiteral("\nПороги чувствительности: ") + vox::ThresholdList(thresholdUsed);
 }
 
-ORVENA_REGISTER_GAME_FORM(TTeacupGameForm);
+ORVENA_REGISTER_EXERCISE(TeacupGameForm, kTeacupExercise);

@@ -1,10 +1,10 @@
 #pragma once
 // "Чашка чая": steam rises over the cup while the learner blows above the
 // threshold; the longest exhalation of the showing is what the record keeps.
-#include "loudness/BreathGameForm.h"
+#include "loudness/ThresholdLineGameForm.h"
 #include "platform/forms/Rect.h"
 
-class TTeacupGameForm : public TBreathGameForm {
+class TTeacupGameForm : public TThresholdLineGameForm {
 public:
     TTeacupGameForm();
 

@@ -1,7 +1,9 @@
 #include "loudness/VolcanoGameForm.h"
 
 #include "framework/StatisticsText.h"
+#include "host/ExerciseRegistration.h"
 #include "loudness/LoudnessBandRule.h"
+#include "loudness/VolcanoExercise.h"
 #include "platform/forms/VirtualKeys.h"
 
 namespace {
@@ -26,8 +28,9 @@ constexpr const char* kFramePictures[kEruption + 1] = {
 }  // namespace
 
 TVolcanoGameForm::TVolcanoGameForm()
-    : TBreathGameForm(QStringLiteral("Извержение вулкана"), vox::kStatThresholdList,
-                      "TVolcanoGameForm", "JPG\\Games\\Volcano\\Volcano_background.bmp", 100) {}
+    : TThresholdLineGameForm(QStringLiteral("Извержение вулкана"), vox::kStatThresholdList,
+                             "TVolcanoGameForm", "JPG\\Games\\Volcano\\Volcano_background.bmp",
+                             100) {}
 
 void TVolcanoGameForm::PrepareShowing() { ResetLevel(); }
 
@@ -71,7 +74,7 @@ void TVolcanoGameForm::FormKeyDown(int& key, forms::TShiftState shift) {
         ResetLevel();
         if (LoadFrame("JPG\\Games\\Volcano\\Volcano_background.bmp")) CopyBackgroundToScreen();
     }
-    TBreathGameForm::FormKeyDown(key, shift);
+    TThresholdLineGameForm::FormKeyDown(key, shift);
 }
 
-ORVENA_REGISTER_GAME_FORM(TVolcanoGameForm);
+ORVENA_REGISTER_EXERCISE(VolcanoGameForm, kVolcanoExercise);

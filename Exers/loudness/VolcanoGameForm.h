@@ -2,9 +2,9 @@
 // "Извержение вулкана": the volcano smokes, glows and erupts by loudness band;
 // the loudest band counts as use of the threshold. The eruption frame fills
 // the whole window, the button bar's strip included.
-#include "loudness/BreathGameForm.h"
+#include "loudness/ThresholdLineGameForm.h"
 
-class TVolcanoGameForm : public TBreathGameForm {
+class TVolcanoGameForm : public TThresholdLineGameForm {
 public:
     TVolcanoGameForm();
     void GameTimerTimer() override;

@@ -1,5 +1,8 @@
 #include "loudness/WindmillGameForm.h"
 
+#include "host/ExerciseRegistration.h"
+#include "loudness/WindmillExercise.h"
+
 namespace {
 
 constexpr int kFrames = 8;
@@ -19,4 +22,4 @@ void TWindmillGameForm::MovePicture() {
     TurnFrames(frameIndex, kFrames, "JPG\\Games\\Windmill\\Windmill_%1.bmp");
 }
 
-ORVENA_REGISTER_GAME_FORM(TWindmillGameForm);
+ORVENA_REGISTER_EXERCISE(WindmillGameForm, kWindmillExercise);

@@ -5,9 +5,11 @@
 #include <ctime>
 
 #include "framework/SampleFilePlayer.h"
+#include "host/ExerciseRegistration.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/SpeedButton.h"
+#include "puzzles/CarsExercise.h"
 
 namespace {
 
@@ -143,4 +145,4 @@ void TCarsGameForm::PieceDropped(int index) {
     }
 }
 
-ORVENA_REGISTER_GAME_FORM(TCarsGameForm);
+ORVENA_REGISTER_EXERCISE(CarsGameForm, kCarsExercise);

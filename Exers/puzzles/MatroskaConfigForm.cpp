@@ -11,6 +11,7 @@
 
 #include "MatroskaGameForm.h"
 #include "framework/GameForm.h"
+#include "host/ExerciseRegistration.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/system/MessageService.h"
 
@@ -311,3 +312,6 @@ static const forms::FormRegistration kMatroskaConfigRegistration(
         form->show();
         return true;
     });
+
+// Created by InitExers with the exercises, for them to open.
+ORVENA_REGISTER_LESSON_DIALOG(MatroskaConfigForm, 34);

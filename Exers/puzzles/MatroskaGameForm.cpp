@@ -13,10 +13,12 @@
 #include "framework/ExerciseSprites.h"
 #include "framework/LessonServices.h"
 #include "framework/SampleFilePlayer.h"
+#include "host/ExerciseRegistration.h"
 #include "platform/forms/Canvas.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/SpeedButton.h"
+#include "puzzles/MatroskaExercise.h"
 
 namespace {
 
@@ -439,4 +441,4 @@ std::optional<QString> TMatroskaGameForm::OwnStatisticsText() const {
     return QStringLiteral("Упражнения: ") + done.join(QStringLiteral(", "));
 }
 
-ORVENA_REGISTER_GAME_FORM(TMatroskaGameForm);
+ORVENA_REGISTER_EXERCISE(MatroskaGameForm, kMatroskaExercise);

@@ -6,8 +6,10 @@
 #include <ctime>
 
 #include "framework/SampleFilePlayer.h"
+#include "host/ExerciseRegistration.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/SpeedButton.h"
+#include "puzzles/ThreadsExercise.h"
 
 namespace {
 
@@ -203,4 +205,4 @@ void TThreadsGameForm::PieceDropped(int index) {
     DrawPiece(index, p.startX, p.startY);
 }
 
-ORVENA_REGISTER_GAME_FORM(TThreadsGameForm);
+ORVENA_REGISTER_EXERCISE(ThreadsGameForm, kThreadsExercise);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "framework/StatisticsText.h"
+#include "host/ExerciseRegistration.h"
+#include "template/TemplateExercise.h"
 
 namespace {
 
@@ -37,4 +39,4 @@ void TTemplateGameForm::GameTimerTimer() {
     DrawSprite(ImgBalloon, ImgBalloonMask, ScaledX(kBalloonX), ScaledY(balloonY));
 }
 
-ORVENA_REGISTER_GAME_FORM(TTemplateGameForm);
+ORVENA_REGISTER_EXERCISE(TemplateGameForm, kTemplateExercise);

@@ -1,6 +1,8 @@
 #include "voice/BellsGameForm.h"
 
+#include "host/ExerciseRegistration.h"
 #include "platform/forms/Image.h"
+#include "voice/BellsExercise.h"
 
 namespace {
 
@@ -50,4 +52,4 @@ void TBellsGameForm::DrawPitchPicture() {
         CopyPicture(ImgBellSwung[bell], ScaledX(kBellPlaces[bell].x), ScaledY(kBellPlaces[bell].y));
 }
 
-ORVENA_REGISTER_GAME_FORM(TBellsGameForm);
+ORVENA_REGISTER_EXERCISE(BellsGameForm, kBellsExercise);

@@ -7,10 +7,12 @@
 
 #include "framework/SampleFilePlayer.h"
 #include "framework/StatisticsText.h"
+#include "host/ExerciseRegistration.h"
 #include "platform/forms/Canvas.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/VirtualKeys.h"
 #include "platform/system/Clock.h"
+#include "voice/BoatExercise.h"
 #include "voice/BoatRules.h"
 
 namespace {
@@ -338,4 +340,4 @@ void TBoatGameForm::ShowElapsedText(const QString& text) {
     LabelTrainingTime->adjustSize();
 }
 
-ORVENA_REGISTER_GAME_FORM(TBoatGameForm);
+ORVENA_REGISTER_EXERCISE(BoatGameForm, kBoatExercise);

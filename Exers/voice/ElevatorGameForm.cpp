@@ -1,7 +1,9 @@
 #include "voice/ElevatorGameForm.h"
 
+#include "host/ExerciseRegistration.h"
 #include "platform/forms/Canvas.h"
 #include "platform/forms/Image.h"
+#include "voice/ElevatorExercise.h"
 #include "voice/PitchPlacement.h"
 
 namespace {
@@ -80,4 +82,4 @@ void TElevatorGameForm::ImagePrimaryTopMouseDown(Qt::MouseButton button, forms::
     TPitchGameForm::ImagePrimaryTopMouseDown(button, shift, x, y);
 }
 
-ORVENA_REGISTER_GAME_FORM(TElevatorGameForm);
+ORVENA_REGISTER_EXERCISE(ElevatorGameForm, kElevatorExercise);

@@ -1,6 +1,8 @@
 #include "voice/HelicopterGameForm.h"
 
+#include "host/ExerciseRegistration.h"
 #include "platform/forms/Image.h"
+#include "voice/HelicopterExercise.h"
 
 namespace {
 
@@ -51,4 +53,4 @@ void THelicopterGameForm::DrawPitchPicture() {
     rotorFrame = (rotorFrame + 1) % 3;
 }
 
-ORVENA_REGISTER_GAME_FORM(THelicopterGameForm);
+ORVENA_REGISTER_EXERCISE(HelicopterGameForm, kHelicopterExercise);

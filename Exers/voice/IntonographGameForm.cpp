@@ -7,10 +7,12 @@
 #include "TestRecording.h"
 #include "framework/GameFormBar.h"
 #include "framework/VoiceLevelForm.h"
+#include "host/ExerciseRegistration.h"
 #include "platform/forms/Canvas.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/SpeedButton.h"
 #include "platform/system/MessageService.h"
+#include "voice/IntonographExercise.h"
 
 namespace {
 constexpr int kGameTimerMs = 20;
@@ -388,4 +390,4 @@ void TIntonographGameForm::FormClose(forms::TCloseAction& action) {
     TGameForm::FormClose(action);
 }
 
-ORVENA_REGISTER_GAME_FORM(TIntonographGameForm);
+ORVENA_REGISTER_EXERCISE(IntonographGameForm, kIntonographExercise);

@@ -1,5 +1,8 @@
 #include "KiteGameForm.h"
 
+#include "host/ExerciseRegistration.h"
+#include "voice/KiteExercise.h"
+
 namespace {
 constexpr FrequencyLayout kKiteLayout{voice::kKiteLift, 300, 150, 380, 100, false};
 }  // namespace
@@ -11,4 +14,4 @@ TKiteGameForm::TKiteGameForm()
     ImgKiteMask = MakeFormImage(QStringLiteral("ImgKiteMask"), 187, 219);
 }
 
-ORVENA_REGISTER_GAME_FORM(TKiteGameForm);
+ORVENA_REGISTER_EXERCISE(KiteGameForm, kKiteExercise);

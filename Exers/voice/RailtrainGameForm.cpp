@@ -1,5 +1,8 @@
 #include "RailtrainGameForm.h"
 
+#include "host/ExerciseRegistration.h"
+#include "voice/RailtrainExercise.h"
+
 namespace {
 constexpr int kCloudFrames = 5;
 constexpr int kCloudWidth = 80;
@@ -30,4 +33,4 @@ std::pair<const forms::TImage*, const forms::TImage*> TRailtrainGameForm::Lifted
     return {clouds[frame], masks[frame]};
 }
 
-ORVENA_REGISTER_GAME_FORM(TRailtrainGameForm);
+ORVENA_REGISTER_EXERCISE(RailtrainGameForm, kRailtrainExercise);

@@ -5,10 +5,12 @@
 
 #include "SpectreCurve.h"
 #include "framework/StatisticsText.h"
+#include "host/ExerciseRegistration.h"
 #include "platform/forms/Canvas.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/Memo.h"
 #include "platform/forms/Panel.h"
+#include "voice/SpectreExercise.h"
 
 namespace {
 
@@ -156,4 +158,4 @@ void TSpectreGameForm::ResetAttempt() { ClearBox(lowerBox); }
 
 void TSpectreGameForm::ChangeControlSlice(bool) { ResetAttempt(); }
 
-ORVENA_REGISTER_GAME_FORM(TSpectreGameForm);
+ORVENA_REGISTER_EXERCISE(SpectreGameForm, kSpectreExercise);

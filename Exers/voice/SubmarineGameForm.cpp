@@ -1,6 +1,8 @@
 #include "voice/SubmarineGameForm.h"
 
+#include "host/ExerciseRegistration.h"
 #include "platform/forms/Image.h"
+#include "voice/SubmarineExercise.h"
 
 namespace {
 
@@ -44,4 +46,4 @@ void TSubmarineGameForm::DrawPitchPicture() {
     DrawSprite(ImgSubmarine, ImgSubmarineMask, ScaledX(kSubmarineX), VehicleY());
 }
 
-ORVENA_REGISTER_GAME_FORM(TSubmarineGameForm);
+ORVENA_REGISTER_EXERCISE(SubmarineGameForm, kSubmarineExercise);

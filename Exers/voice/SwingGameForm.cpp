@@ -1,7 +1,9 @@
 #include "voice/SwingGameForm.h"
 
+#include "host/ExerciseRegistration.h"
 #include "platform/forms/Image.h"
 #include "voice/PitchPlacement.h"
+#include "voice/SwingExercise.h"
 
 namespace {
 
@@ -39,4 +41,4 @@ void TSwingGameForm::DrawPitchPicture() {
                      ScaledY(kSwingY));
 }
 
-ORVENA_REGISTER_GAME_FORM(TSwingGameForm);
+ORVENA_REGISTER_EXERCISE(SwingGameForm, kSwingExercise);

@@ -1,7 +1,9 @@
 #include "Wave2GameForm.h"
 
+#include "host/ExerciseRegistration.h"
 #include "platform/forms/Canvas.h"
 #include "platform/forms/Image.h"
+#include "voice/Wave2Exercise.h"
 
 TWave2GameForm::TWave2GameForm()
     : TWaveGameForm(QStringLiteral("Звуковой след"), 50,
@@ -72,4 +74,4 @@ void TWave2GameForm::ChangeControlTime(bool plus) {
     TWaveGameForm::ChangeControlTime(plus);
 }
 
-ORVENA_REGISTER_GAME_FORM(TWave2GameForm);
+ORVENA_REGISTER_EXERCISE(Wave2GameForm, kWave2Exercise);

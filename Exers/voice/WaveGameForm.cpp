@@ -4,8 +4,10 @@
 #include <QTimer>
 
 #include "framework/GameFormBar.h"
+#include "host/ExerciseRegistration.h"
 #include "platform/forms/Canvas.h"
 #include "platform/forms/Image.h"
+#include "voice/WaveExercise.h"
 
 namespace {
 constexpr int kGameTimerMs = 20;
@@ -171,4 +173,4 @@ void TWaveGameForm::ApplyControlTime() {
     CopyBackgroundToScreen();
 }
 
-ORVENA_REGISTER_GAME_FORM(TWaveGameForm);
+ORVENA_REGISTER_EXERCISE(WaveGameForm, kWaveExercise);

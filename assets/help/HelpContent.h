@@ -24,6 +24,7 @@ struct ExercisePage {
     std::string statistics;      // its line in the report, with an example
     std::vector<const char*> tips;
     bool picture = true;  // the window is rendered beside the page (pictures.txt)
+    bool listed = true;   // the contents of the book link it
 };
 
 // Menu order.

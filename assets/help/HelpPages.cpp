@@ -107,7 +107,7 @@ std::string IndexDocument() {
         PageList(help::ProgramPages()) + "<p>" + Link("signal_check.html", "Проверка сигнала") +
         " — микрофон и блок.</p>\n" + "<h2>Упражнения</h2>\n<ol>\n";
     for (const ExercisePage& page : help::ExercisePages()) {
-        body += "<li>" + Link(page.file, page.title) + "</li>\n";
+        if (page.listed) body += "<li>" + Link(page.file, page.title) + "</li>\n";
     }
     body += "</ol>\n<h2>Окна настройки</h2>\n" + PageList(help::DialogPages());
     return Document("Орвена-7", body);

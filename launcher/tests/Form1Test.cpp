@@ -217,16 +217,18 @@ TEST_F(Form1MenuTest, ScrollingToTheEndsSwapsTheArrowPictures) {
     ClickOn(form->IScrollDown);
     EXPECT_EQ(form->First(), 1);
     EXPECT_EQ(topColour(), LauncherFolder::ArrowColour("ChevUp"));
-    for (int i = 0; i < 30; ++i) ClickOn(form->IScrollDown);
-    EXPECT_EQ(form->First(), 27);
+    const int lastFirst = static_cast<int>(MenuTitles().size()) - kMenuLines;
+    for (int i = 0; i < lastFirst + 3; ++i) ClickOn(form->IScrollDown);
+    EXPECT_EQ(form->First(), lastFirst);
     EXPECT_EQ(downColour(), LauncherFolder::ArrowColour("ChevDownDisabled"));
-    for (int n = 0; n < kMenuLines; ++n) EXPECT_EQ(form->MenuLines[n]->text(), Title(27 + n));
+    for (int n = 0; n < kMenuLines; ++n)
+        EXPECT_EQ(form->MenuLines[n]->text(), Title(lastFirst + n));
     // A loaded arrow is stretched like the form's own (97x121 at 1024x768).
     EXPECT_EQ(form->IScrollDown->Picture().Width(), 124);
     EXPECT_EQ(form->IScrollDown->Picture().Height(), 154);
 
     ClickOn(form->IScrollTop);
-    EXPECT_EQ(form->First(), 26);
+    EXPECT_EQ(form->First(), lastFirst - 1);
     EXPECT_EQ(downColour(), LauncherFolder::ArrowColour("ChevDown"));
     while (form->First() > 0) ClickOn(form->IScrollTop);
     EXPECT_EQ(topColour(), LauncherFolder::ArrowColour("ChevUpDisabled"));

@@ -8,12 +8,16 @@
 namespace voxmenu {
 namespace {
 
+const int kTitleCount = static_cast<int>(MenuTitles().size());
+// The first title shown when the last title is in the last line.
+const int kLastFirst = kTitleCount - kMenuLines;
+
 TEST(MenuScrollTest, StopsWithTheLastTitleInTheLastLine) {
     MenuScroll scroll(kTitleCount);
-    for (int i = 0; i < 40; ++i) scroll.Down();
-    EXPECT_EQ(scroll.First(), 27);
+    for (int i = 0; i < kTitleCount + 8; ++i) scroll.Down();
+    EXPECT_EQ(scroll.First(), kLastFirst);
     EXPECT_FALSE(scroll.Down().moved);
-    EXPECT_EQ(scroll.First(), 27);
+    EXPECT_EQ(scroll.First(), kLastFirst);
 }
 
 TEST(MenuScrollTest, ArrowPicturesChangeOnlyAtTheEnds) {
@@ -29,14 +33,14 @@ TEST(MenuScrollTest, ArrowPicturesChangeOnlyAtTheEnds) {
     EXPECT_TRUE(middle.topPicture.empty());
     EXPECT_TRUE(middle.downPicture.empty());
 
-    while (scroll.First() < 26) scroll.Down();
+    while (scroll.First() < kLastFirst - 1) scroll.Down();
     ScrollStep reachBottom = scroll.Down();
     EXPECT_EQ(reachBottom.downPicture, kChevDownDisabled);
     EXPECT_TRUE(reachBottom.topPicture.empty());
 
     ScrollStep leaveBottom = scroll.Up();
     EXPECT_EQ(leaveBottom.downPicture, kChevDown);
-    EXPECT_EQ(scroll.First(), 26);
+    EXPECT_EQ(scroll.First(), kLastFirst - 1);
 
     while (scroll.First() > 1) scroll.Up();
     ScrollStep reachTop = scroll.Up();

@@ -49,6 +49,10 @@ std::optional<ScreenshotOptions> ParseScreenshotOptions(const std::vector<std::s
     std::vector<std::string> positional;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            options.usage = true;
+            return options;
+        }
         if (arg.rfind("--", 0) != 0) {
             positional.push_back(arg);
             continue;

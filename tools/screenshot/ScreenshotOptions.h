@@ -27,6 +27,8 @@ struct ScreenshotOptions {
     bool keyboard = false;
     // No class given: the tool lists the classes it can render.
     bool listClasses = false;
+    // --help or -h: the tool prints its usage only.
+    bool usage = false;
 };
 
 // nullopt and a message in error for a bad command line.

@@ -57,7 +57,7 @@ std::unique_ptr<RecordingReplay> OpenRecording(const ScreenshotOptions& options,
 // What the polling thread hands a class: its catalogue row's route; the
 // loudness alone for a window without a row (the base window).
 vox::Route RouteOfClass(const std::string& className) {
-    const vox::ExerciseRow* row = vox::ExerciseOfClass(className);
+    const vox::ExerciseEntry* row = vox::ExerciseOfClass(className);
     return row ? row->route : vox::Route(vox::routes::kLoudness);
 }
 
@@ -90,6 +90,10 @@ int main(int argc, char** argv) {
     if (!options) {
         std::fprintf(stderr, "screenshot: %s\n%s", error.c_str(), kUsage);
         return 2;
+    }
+    if (options->usage) {
+        std::fputs(kUsage, stdout);
+        return 0;
     }
     if (options->listClasses) {
         std::fputs(kUsage, stdout);

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "host/ExerciseCatalogue.h"
 #include "host/MeasureRouter.h"
 #include "support/RecordingGameForm.h"
 #include "support/ScriptedMeasureSource.h"
@@ -56,7 +57,7 @@ TEST_F(MeasureRouterTest, EachTypeReadsAndDeliversInItsOrder) {
         {0, {.amplitude = {1}}, {}},
         {1, {.amplitude = {1}}, {}},
         {18, {.amplitude = {1}}, {}},
-        {32, {.amplitude = {1}}, {}},
+        {vox::ExerciseCount(), {.amplitude = {1}}, {}},
         {-1, {.amplitude = {1}}, {}},
     };
     for (const auto& c : cases) {

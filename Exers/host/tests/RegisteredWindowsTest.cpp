@@ -57,6 +57,17 @@ protected:
     void* library = nullptr;
 };
 
+TEST(CatalogueTest, EntriesNumberTypesAndCreationPlacesWithoutGapsOrTwins) {
+    EXPECT_EQ(vox::CatalogueFaults(), std::vector<std::string>{});
+    for (int32_t type = 0; type < vox::ExerciseCount(); ++type) {
+        const vox::ExerciseEntry* entry = vox::ExerciseOfType(type);
+        ASSERT_NE(entry, nullptr) << type;
+        EXPECT_EQ(vox::ExerciseOfClass(entry->className), entry);
+    }
+    EXPECT_EQ(vox::ExerciseOfType(vox::ExerciseCount()), nullptr);
+    EXPECT_EQ(vox::ExerciseOfType(-1), nullptr);
+}
+
 TEST_F(RegisteredWindowsTest, EachRegisteredClassIsReachedThroughItsGlobalUntilClose) {
     ASSERT_TRUE(OpenUnit());
     InitExers();
@@ -107,8 +118,8 @@ TEST_F(RegisteredWindowsTest, EveryRowRunsItsClassWithItsWordsOrSaysItIsMissing)
     InitExers();
     for (bool onScreen : {false, true}) {
         SetSettings(onScreen);
-        for (int32_t type = 0; type < vox::kExerciseCount; ++type) {
-            const vox::ExerciseRow& row = *vox::ExerciseOfType(type);
+        for (int32_t type = 0; type < vox::ExerciseCount(); ++type) {
+            const vox::ExerciseEntry& row = *vox::ExerciseOfType(type);
             const std::string name(row.className);
             SCOPED_TRACE(name + (onScreen ? " on-screen" : ""));
             messages.Clear();

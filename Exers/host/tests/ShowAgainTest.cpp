@@ -58,7 +58,7 @@ protected:
     static bool ForEveryExercise(Check&& check) {
         forms::FormRegistry& registry = forms::FormRegistry::Instance();
         int checked = 0;
-        for (int32_t type = 0; type < vox::kExerciseCount; ++type) {
+        for (int32_t type = 0; type < vox::ExerciseCount(); ++type) {
             const std::string name(vox::ExerciseOfType(type)->className);
             if (!registry.Contains(name)) continue;
             SCOPED_TRACE(name);

@@ -34,7 +34,7 @@ TEST_F(ExportsTest, NothingRunsWhileTheUnitIsClosed) {
     InitExers();  // before ProcessorOpen: creates nothing
     EXPECT_TRUE(requested.empty());
     EXPECT_EQ(ProcessorCreateTest(2), 0);
-    EXPECT_EQ(ProcessorCreateTest(32), 0);
+    EXPECT_EQ(ProcessorCreateTest(vox::ExerciseCount()), 0);
     EXPECT_EQ(ProcessorTest(), 0);
     EXPECT_TRUE(messages.Messages().empty());
 }
@@ -43,7 +43,7 @@ TEST_F(ExportsTest, UnknownAndMissingTypesShowTheNotImplementedMessage) {
     ASSERT_TRUE(OpenUnit());
     EXPECT_EQ(ProcessorTest(), 1);
     InitExers();
-    for (int32_t type : {32, -1, 17 /* class not registered */}) {
+    for (int32_t type : {vox::ExerciseCount(), -1, 17 /* class not registered */}) {
         SCOPED_TRACE(type);
         messages.Clear();
         EXPECT_EQ(ProcessorCreateTest(type), 1);
@@ -199,13 +199,15 @@ TEST_F(ExportsTest, WithoutAStandInTheFormRegistryMakesTheWindows) {
     vox::ExerciseWindows::Instance().SetCreator({});
     ASSERT_TRUE(OpenUnit());
     InitExers();
-    for (int32_t type = 0; type < vox::kExerciseCount; ++type) {
+    for (int32_t type = 0; type < vox::ExerciseCount(); ++type) {
         const std::string name(vox::ExerciseOfType(type)->className);
         SCOPED_TRACE(name);
         EXPECT_EQ(vox::ExerciseWindows::Instance().ExerciseWindow(type) != nullptr,
                   registry.Contains(name));
     }
-    EXPECT_NE(vox::ExerciseWindows::Instance().ExerciseWindow(31), nullptr);
+    EXPECT_NE(vox::ExerciseWindows::Instance().ExerciseWindow(
+                  vox::ExerciseOfClass("TIntonographGameForm")->type),
+              nullptr);
 }
 
 class NoDatabaseTest : public HostFixture {

@@ -59,6 +59,18 @@ TEST(ScreenshotOptions, NoClassAsksForTheListOfClasses) {
     EXPECT_FALSE(ParseScreenshotOptions({"TVirtKbdForm", "k.png"}, error)->listClasses);
 }
 
+TEST(ScreenshotOptions, HelpAsksForTheUsageWhereverItStands) {
+    for (const std::vector<std::string> args : {std::vector<std::string>{"--help"},
+                                                {"-h"},
+                                                {"TVirtKbdForm", "k.png", "--help"},
+                                                {"--size", "1024x768", "--help"}}) {
+        std::string error;
+        const auto options = ParseScreenshotOptions(args, error);
+        ASSERT_TRUE(options) << error;
+        EXPECT_TRUE(options->usage);
+    }
+}
+
 TEST(ScreenshotOptions, KeyboardTakesNoValue) {
     std::string error;
     const auto options =

@@ -58,7 +58,7 @@ int ShowEachExerciseOnce(double& peak, std::map<std::string, ShowingMemory>* byC
                          int shownMs = 0) {
     auto& windows = vox::ExerciseWindows::Instance();
     int shown = 0;
-    for (int32_t type = 0; type < vox::kExerciseCount; ++type) {
+    for (int32_t type = 0; type < vox::ExerciseCount(); ++type) {
         TGameForm* window = windows.ExerciseWindow(type);
         if (!window) continue;
         const double before = ResidentMegabytes();
@@ -302,7 +302,7 @@ BENCHMARK(BM_CpuPerThreadInTheMenu)->Unit(benchmark::kSecond)->Iterations(1);
 void BM_CpuPerThreadDuringAnExercise(benchmark::State& state) {
     platform::MessageRecorder quiet;
     const auto type = static_cast<int32_t>(state.range(0));
-    const vox::ExerciseRow* row = vox::ExerciseOfType(type);
+    const vox::ExerciseEntry* row = vox::ExerciseOfType(type);
     state.SetLabel(std::string(row->className));
     const bool wide = state.range(1) == 1920;
     forms::SetScreenSizeOverride(wide ? 1920 : 800, wide ? 1080 : 600);
@@ -333,7 +333,7 @@ void BM_CpuPerThreadDuringAnExercise(benchmark::State& state) {
 }
 BENCHMARK(BM_CpuPerThreadDuringAnExercise)
     ->ArgNames({"type", "screen"})
-    ->ArgsProduct({benchmark::CreateDenseRange(0, vox::kExerciseCount - 1, 1), {800, 1920}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, vox::ExerciseCount() - 1, 1), {800, 1920}})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 

@@ -59,8 +59,8 @@ void LoudnessFixture::SetScreen(int width, int height) {
 
 void LoudnessFixture::Run(TGameForm* form) {
     const std::string className = "T" + form->objectName().toStdString();
-    for (int32_t type = 0; type < vox::kExerciseCount; ++type) {
-        const vox::ExerciseRow* row = vox::ExerciseOfType(type);
+    for (int32_t type = 0; type < vox::ExerciseCount(); ++type) {
+        const vox::ExerciseEntry* row = vox::ExerciseOfType(type);
         if (row->className == className) {
             form->RunExercise(row->buttons, row->keys, std::string(row->helpPage));
             return;

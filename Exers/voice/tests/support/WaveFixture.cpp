@@ -54,7 +54,7 @@ void WaveFixture::TearDown() {
 void WaveFixture::SetScreen(int width, int height) { forms::SetScreenSizeOverride(width, height); }
 
 void WaveFixture::Run(TGameForm* form, int32_t type) {
-    const vox::ExerciseRow& row = *vox::ExerciseOfType(type);
+    const vox::ExerciseEntry& row = *vox::ExerciseOfType(type);
     form->RunExercise(row.buttons, row.keys, std::string(row.helpPage));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Common ground of the free-blowing loudness exercises (windmill, butterfly,
+// Loudness against the line of the chosen threshold, the common ground of the
+// free-blowing loudness exercises (windmill, butterfly,
 // castle, salute, hippo, kolobok, volcano, teacup, cake): an animated window
 // (framework/AnimatedGameForm) whose every tick compares the loudness with
 // the limit of the chosen threshold. Their ticks read pictures from disk, so
@@ -13,13 +14,13 @@
 #include "framework/AnimatedGameForm.h"
 #include "loudness/LoudnessLimits.h"
 
-class TBreathGameForm : public TAnimatedGameForm {
+class TThresholdLineGameForm : public TAnimatedGameForm {
 public:
     double ThresholdLevel() const override { return lastLimit; }
 
 protected:
-    TBreathGameForm(const QString& caption, int8_t kind, const char* formClass,
-                    const char* background, int timerMs);
+    TThresholdLineGameForm(const QString& caption, int8_t kind, const char* formClass,
+                           const char* background, int timerMs);
 
     // Limit of the current threshold index; the last one asked for is the
     // line of the teacher's strip.

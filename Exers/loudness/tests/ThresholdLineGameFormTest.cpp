@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "host/ExerciseCatalogue.h"
-#include "loudness/BreathGameForm.h"
+#include "loudness/ThresholdLineGameForm.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/Screen.h"
 #include "support/LoudnessFixture.h"
@@ -31,7 +31,7 @@ const Exercise kExercises[] = {
     {"TCakeGameForm", 1, 250, "JPG\\Games\\Cake\\Cake_background.bmp"},
 };
 
-class Breath : public LoudnessProbe<TBreathGameForm> {
+class Breath : public LoudnessProbe<TThresholdLineGameForm> {
 public:
     using TGameForm::controlTime;
 };
@@ -39,23 +39,24 @@ public:
 // The registry makes the exercise's own class, not a Breath: its protected
 // settings are read through member pointers, never by a downcast.
 template <typename T>
-T Setting(const TBreathGameForm* form, T TGameForm::*member) {
+T Setting(const TThresholdLineGameForm* form, T TGameForm::*member) {
     return form->*member;
 }
 
-class BreathGameFormTest : public LoudnessFixture, public testing::WithParamInterface<Exercise> {
+class ThresholdLineGameFormTest : public LoudnessFixture,
+                                  public testing::WithParamInterface<Exercise> {
 protected:
     // A window of the class through the registry, as the host makes it.
-    TBreathGameForm* Create(const std::string& className) {
+    TThresholdLineGameForm* Create(const std::string& className) {
         forms::SetScreenSizeOverride(1024, 768);
         QWidget* window = forms::FormRegistry::Instance().Create(className);
         windows_.emplace_back(window);
-        auto* form = dynamic_cast<TBreathGameForm*>(window);
+        auto* form = dynamic_cast<TThresholdLineGameForm*>(window);
         if (form) form->SetPreviewShowing(true);
         return form;
     }
-    static const vox::ExerciseRow& Row(const std::string& className) {
-        for (int32_t type = 0; type < vox::kExerciseCount; ++type)
+    static const vox::ExerciseEntry& Row(const std::string& className) {
+        for (int32_t type = 0; type < vox::ExerciseCount(); ++type)
             if (vox::ExerciseOfType(type)->className == className)
                 return *vox::ExerciseOfType(type);
         throw std::logic_error(className);
@@ -63,9 +64,9 @@ protected:
     std::vector<std::unique_ptr<QWidget>> windows_;
 };
 
-TEST_P(BreathGameFormTest, RegisteredWithTheCatalogueTitle) {
+TEST_P(ThresholdLineGameFormTest, RegisteredWithTheCatalogueTitle) {
     const Exercise& e = GetParam();
-    TBreathGameForm* form = Create(e.className);
+    TThresholdLineGameForm* form = Create(e.className);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->GetExerciseTitle().toStdString(), Row(e.className).title);
     EXPECT_EQ(Setting(form, &Breath::statKind), e.statKind);
@@ -74,12 +75,12 @@ TEST_P(BreathGameFormTest, RegisteredWithTheCatalogueTitle) {
     EXPECT_FALSE(form->GameTimer->isActive());
 }
 
-TEST_P(BreathGameFormTest, EveryShowingStartsFromTheDefaultsAndTheTimerStopsOnClose) {
+TEST_P(ThresholdLineGameFormTest, EveryShowingStartsFromTheDefaultsAndTheTimerStopsOnClose) {
     const Exercise& e = GetParam();
     MakePictures({e.background});
-    TBreathGameForm* form = Create(e.className);
+    TThresholdLineGameForm* form = Create(e.className);
     ASSERT_NE(form, nullptr);
-    const vox::ExerciseRow& row = Row(e.className);
+    const vox::ExerciseEntry& row = Row(e.className);
     for (int showing = 0; showing < 2; ++showing) {
         form->RunExercise(row.buttons, row.keys, std::string(row.helpPage));
         EXPECT_TRUE(messages.Messages().empty()) << "its background is there";
@@ -94,13 +95,13 @@ TEST_P(BreathGameFormTest, EveryShowingStartsFromTheDefaultsAndTheTimerStopsOnCl
     }
 }
 
-TEST_P(BreathGameFormTest, AMissingPictureIsReportedOncePerShowing) {
+TEST_P(ThresholdLineGameFormTest, AMissingPictureIsReportedOncePerShowing) {
     // No picture files at all. The timer fires only while it runs; the first
     // picture that cannot be read is reported and stops the animation.
     const Exercise& e = GetParam();
-    TBreathGameForm* form = Create(e.className);
+    TThresholdLineGameForm* form = Create(e.className);
     ASSERT_NE(form, nullptr);
-    const vox::ExerciseRow& row = Row(e.className);
+    const vox::ExerciseEntry& row = Row(e.className);
     form->RunExercise(row.buttons, row.keys, std::string(row.helpPage));
     int space = forms::kVkSpace;
     form->FormKeyDown(space, 0);
@@ -115,7 +116,7 @@ TEST_P(BreathGameFormTest, AMissingPictureIsReportedOncePerShowing) {
     form->Close();
 }
 
-TEST_F(BreathGameFormTest, TheRunningTimerOpensOneMessageBoxForAMissingFrame) {
+TEST_F(ThresholdLineGameFormTest, TheRunningTimerOpensOneMessageBoxForAMissingFrame) {
     // A box that takes its time to be answered, with its own event loop.
     int boxes = 0;
     platform::SetMessagePresenter([&boxes](const std::string&, const std::string&) {
@@ -125,8 +126,8 @@ TEST_F(BreathGameFormTest, TheRunningTimerOpensOneMessageBoxForAMissingFrame) {
         answering.exec();
     });
     MakePictures({"JPG\\Games\\Windmill\\Windmill_background.bmp"});  // but no frames
-    TBreathGameForm* form = Create("TWindmillGameForm");
-    const vox::ExerciseRow& row = Row("TWindmillGameForm");
+    TThresholdLineGameForm* form = Create("TWindmillGameForm");
+    const vox::ExerciseEntry& row = Row("TWindmillGameForm");
     form->RunExercise(row.buttons, row.keys, std::string(row.helpPage));
     ASSERT_TRUE(form->GameTimer->isActive());
     const double loud = -20;
@@ -140,7 +141,7 @@ TEST_F(BreathGameFormTest, TheRunningTimerOpensOneMessageBoxForAMissingFrame) {
     form->Close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Exercises, BreathGameFormTest, testing::ValuesIn(kExercises),
+INSTANTIATE_TEST_SUITE_P(Exercises, ThresholdLineGameFormTest, testing::ValuesIn(kExercises),
                          [](const auto& info) { return std::string(info.param.className); });
 
 }  // namespace

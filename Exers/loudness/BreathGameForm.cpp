@@ -1,7 +1,0 @@
-#include "loudness/BreathGameForm.h"
-
-TBreathGameForm::TBreathGameForm(const QString& caption, int8_t kind, const char* formClass,
-                                 const char* background, int timerMs)
-    : TAnimatedGameForm(caption, kind, formClass, background, timerMs) {
-    missingPictureStopsTimer = true;
-}

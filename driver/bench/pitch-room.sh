@@ -14,6 +14,7 @@
 # on one, report the other. Praat is this benchmark's own (installed here);
 # the synthesizers come with the project's packages. Build first.
 #   taskset -c 2-7 driver/bench/pitch-room.sh [tune|report] [build folder] [work folder]
+#   PITCH_REUSE=1 driver/bench/pitch-room.sh tune   (the same files scored again)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 part="${1:-report}"
@@ -137,7 +138,10 @@ for entry in "${sources[@]}"; do
         jobs_list+=("$name $kind $condition $((seed_base * 1000 + index))")
     done
 done
-printf '%s\n' "${jobs_list[@]}" | xargs -P "$jobs" -L 1 bash -c 'make_one "$@"' _
+# PITCH_REUSE=1 scores the files of an earlier run again (after a change to an estimator).
+if [ -z "${PITCH_REUSE:-}" ]; then
+    printf '%s\n' "${jobs_list[@]}" | xargs -P "$jobs" -L 1 bash -c 'make_one "$@"' _
+fi
 
 # The arguments of pitch_reference for the sources whose names match $1.
 arguments() {

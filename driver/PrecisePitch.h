@@ -16,9 +16,6 @@ enum class PitchMethod : uint8_t { Rule, Precise };
 // shows no clear period.
 constexpr int kPreciseSpan = 640;
 constexpr int kSecondLookSpan = 512;
-// The sample of the window whose pitch the value gives: the middle of the
-// samples read for a 200 Hz voice.
-constexpr int kPreciseCentre = (kPreciseSpan + 117) / 2;
 
 // F0 of a full window (kPitchWindow samples) in Hz, 0.0 when none is found.
 double PrecisePitchFromWindow(const int16_t* window);

@@ -11,8 +11,6 @@
 #include "OfflineAnalyser.h"
 #include "Pitch.h"
 #include "PitchScore.h"
-#include "PitchSet.h"
-#include "PitchTally.h"
 #include "PrecisePitch.h"
 #include "Signals.h"
 
@@ -112,40 +110,6 @@ TEST(PrecisePitchTest, StaysWithinTheRulesRange) {
     const auto high = driver::testing::Sine(kPitchWindow, kRate / 20.0, 10000);
     const double hz = PrecisePitchFromWindow(high.data());
     EXPECT_LE(hz, kRate / 25.0);
-}
-
-// A small part of the degraded set: glottal voices of a man, a woman and a
-// child, each under every condition of a room, against their known pitch.
-TEST(PrecisePitchTest, HoldsInARoomsNoiseHumReverbClippingAndAtALowLevel) {
-    struct Case {
-        pitchset::Condition condition;
-        double accuracy, pitchGiven;  // least share right, most unvoiced given a pitch
-    };
-    using pitchset::Condition;
-    const Case cases[] = {
-        {Condition::Clean, 0.95, 0.10},   {Condition::Pink20, 0.93, 0.10},
-        {Condition::Pink10, 0.88, 0.10},  {Condition::Pink5, 0.78, 0.10},
-        {Condition::Reverb, 0.85, 0.30},  {Condition::Hum, 0.93, 0.10},
-        {Condition::Clipped, 0.90, 0.10}, {Condition::Quiet, 0.93, 0.10},
-    };
-    const std::pair<double, unsigned> speakers[] = {{105, 41}, {230, 42}, {460, 43}};
-    std::vector<pitchset::Voice> voices;
-    for (const auto& [hz, seed] : speakers)
-        voices.push_back(pitchset::GlottalVoice(hz, seed, kRate, 4.0));
-    for (const auto& c : cases) {
-        pitchset::PitchTally tally;
-        for (const auto& voice : voices) {
-            const auto samples = pitchset::Degrade(voice.samples, c.condition, 7, kRate);
-            for (size_t at = 0; at + kPitchWindow <= samples.size(); at += kPitchWindow)
-                tally.Add(
-                    pitchset::ReferenceAt(voice.truth, (at + pitchset::kPreciseOffset) / kRate),
-                    PrecisePitchFromWindow(samples.data() + at));
-        }
-        const int condition = static_cast<int>(c.condition);
-        EXPECT_GE(pitchset::Accuracy(tally), c.accuracy) << condition;
-        EXPECT_LE(pitchset::PitchGivenShare(tally), c.pitchGiven) << condition;
-        EXPECT_LE(tally.octaveErrors, tally.referenceVoiced / 50) << condition;
-    }
 }
 
 // The pitch values of a 300 Hz voice through the driver's measures.

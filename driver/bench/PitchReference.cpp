@@ -1,10 +1,14 @@
 // pitch_reference: the unit's pitch rule and the precise estimator, each run
-// through the driver's measures, against a reference pitch listing (Praat's:
-// one "time_s f0_hz" line per frame, 0 where it hears no voice), one driver
-// pitch value at a time. Prints a Markdown table per voice, per kind of voice
-// (the label's first word) and pooled.
-//   pitch_reference [--frames out.csv] label voice.wav listing.txt [label ...]
+// through the driver's measures, against a reference pitch listing (one
+// "time_s f0_hz" line per frame, 0 where there is no voice), one driver pitch
+// value at a time; a second listing of the same file (Praat's, or "-") is
+// scored the same way at the precise estimator's times. Prints a Markdown
+// table per voice, per kind of voice (the label's first word) and pooled,
+// then the raw pitch accuracy and the estimators' cost per kind.
+//   pitch_reference [--frames out.csv] [--summary] label voice.wav reference.txt
+//                   other.txt|- [label ...]
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "PitchTally.h"
 #include "driver/OfflineAnalyser.h"
 #include "driver/Pitch.h"
 #include "driver/PrecisePitch.h"
@@ -25,42 +30,20 @@ namespace {
 using driver::PitchMethod;
 
 constexpr double kRate = usblink::kUnitSampleRate;
-// Where in its window each estimator's value is compared with the
-// reference: the middle of the samples it reads for a 200 Hz voice.
-constexpr double kLag200 = kRate / 200;
-constexpr double kRuleOffset = (driver::kCorrelationSpan + kLag200) / 2;
-constexpr double kPreciseOffset = (driver::kPreciseSpan + kLag200) / 2;
-// Further off than half an octave counts as an octave error.
-constexpr double kOctaveCents = 600;
+constexpr int kTimingRounds = 3;
 
-struct ReferenceFrame {
-    double time = 0;
-    double hz = 0;
-};
+using pitchset::Listing;
+using pitchset::PitchTally;
+using Tally = pitchset::PitchTally;
 
-std::optional<std::vector<ReferenceFrame>> LoadListing(const std::string& path) {
+std::optional<Listing> LoadListing(const std::string& path) {
     std::ifstream in(path);
     if (!in) return std::nullopt;
-    std::vector<ReferenceFrame> frames;
-    ReferenceFrame frame;
+    Listing frames;
+    pitchset::Frame frame;
     while (in >> frame.time >> frame.hz) frames.push_back(frame);
     if (frames.empty() || !in.eof()) return std::nullopt;
     return frames;
-}
-
-// The reference at a time: the nearest frame says whether there is a voice;
-// between two voiced frames the pitch is interpolated on the octave scale.
-double ReferenceAt(const std::vector<ReferenceFrame>& frames, double time) {
-    const auto after =
-        std::lower_bound(frames.begin(), frames.end(), time,
-                         [](const ReferenceFrame& frame, double t) { return frame.time < t; });
-    if (after == frames.begin()) return frames.front().hz;
-    if (after == frames.end()) return frames.back().hz;
-    const auto before = after - 1;
-    const auto nearest = time - before->time < after->time - time ? before : after;
-    if (nearest->hz == 0 || before->hz == 0 || after->hz == 0) return nearest->hz;
-    const double share = (time - before->time) / (after->time - before->time);
-    return before->hz * std::pow(after->hz / before->hz, share);
 }
 
 // The driver's pitch values of the samples, one per window, as the unit's
@@ -74,39 +57,6 @@ std::vector<double> DriverPitch(const std::vector<int16_t>& samples, PitchMethod
     });
     return values;
 }
-
-struct Tally {
-    int referenceVoiced = 0, dropped = 0, octaveErrors = 0;
-    int referenceUnvoiced = 0, pitchGiven = 0;
-    std::vector<double> cents;
-
-    void Add(double reference, double estimate) {
-        if (reference == 0) {
-            ++referenceUnvoiced;
-            if (estimate != 0) ++pitchGiven;
-            return;
-        }
-        ++referenceVoiced;
-        if (estimate == 0) {
-            ++dropped;
-            return;
-        }
-        const double c = std::abs(1200 * std::log2(estimate / reference));
-        if (c > kOctaveCents)
-            ++octaveErrors;
-        else
-            cents.push_back(c);
-    }
-
-    void Merge(const Tally& other) {
-        referenceVoiced += other.referenceVoiced;
-        dropped += other.dropped;
-        octaveErrors += other.octaveErrors;
-        referenceUnvoiced += other.referenceUnvoiced;
-        pitchGiven += other.pitchGiven;
-        cents.insert(cents.end(), other.cents.begin(), other.cents.end());
-    }
-};
 
 double Percent(int part, int whole) { return whole > 0 ? 100.0 * part / whole : 0.0; }
 
@@ -130,13 +80,64 @@ void PrintRow(const std::string& label, const char* estimator, const Tally& t) {
                 Percent(t.pitchGiven, t.referenceUnvoiced));
 }
 
+// Seconds the estimator takes over every window of the samples, best of a few rounds.
+template <class Estimator>
+double Cost(const std::vector<int16_t>& samples, Estimator estimate) {
+    double best = 1e9;
+    for (int round = 0; round < kTimingRounds; ++round) {
+        double sink = 0;
+        const auto start = std::chrono::steady_clock::now();
+        for (size_t at = 0; at + driver::kPitchWindow <= samples.size(); at += driver::kPitchWindow)
+            sink += estimate(samples.data() + at);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        if (sink >= 0) best = std::min(best, took.count());
+    }
+    return best;
+}
+
+struct Kind {
+    std::string name;
+    Tally rule, precise, other;
+    double ruleCost = 0, preciseCost = 0;
+
+    void Merge(const Kind& k) {
+        rule.Merge(k.rule);
+        precise.Merge(k.precise);
+        other.Merge(k.other);
+        ruleCost += k.ruleCost;
+        preciseCost += k.preciseCost;
+    }
+};
+
+void PrintSummary(const std::vector<Kind>& kinds, bool withOther) {
+    std::printf(
+        "\n| kind | rule | precise | %s | precise octave | precise pitch given | %s pitch "
+        "given | cost precise/rule |\n|---|---|---|---|---|---|---|---|\n",
+        withOther ? "other" : "-", withOther ? "other" : "-");
+    for (const auto& k : kinds)
+        std::printf("| %s | %.3f | %.3f | %.3f | %.1f%% | %.1f%% | %.1f%% | %.2f |\n",
+                    k.name.c_str(), pitchset::Accuracy(k.rule), pitchset::Accuracy(k.precise),
+                    pitchset::Accuracy(k.other),
+                    Percent(k.precise.octaveErrors, k.precise.referenceVoiced - k.precise.dropped),
+                    Percent(k.precise.pitchGiven, k.precise.referenceUnvoiced),
+                    Percent(k.other.pitchGiven, k.other.referenceUnvoiced),
+                    k.ruleCost > 0 ? k.preciseCost / k.ruleCost : 0.0);
+}
+
 int Usage() {
     std::fprintf(stderr,
-                 "Использование: pitch_reference [--frames кадры.csv] название голос.wav "
-                 "высоты.txt [...]\n"
+                 "Использование: pitch_reference [--frames кадры.csv] [--summary] название "
+                 "голос.wav эталон.txt другой.txt|- [...]\n"
                  "Сравнивает оба способа определения высоты голоса с эталонным списком "
-                 "высот (строки «время_с частота_Гц», 0 — нет голоса).\n");
+                 "высот (строки «время_с частота_Гц», 0 — нет голоса), а также второй "
+                 "список высот того же файла.\n");
     return 2;
+}
+
+std::optional<Listing> LoadOrFail(const char* path) {
+    auto listing = LoadListing(path);
+    if (!listing) std::fprintf(stderr, "Не удалось прочитать список высот %s\n", path);
+    return listing;
 }
 
 }  // namespace
@@ -144,25 +145,28 @@ int Usage() {
 int main(int argc, char** argv) {
     int first = 1;
     std::FILE* frames = nullptr;
-    if (argc > 2 && std::strcmp(argv[1], "--frames") == 0) {
-        frames = std::fopen(argv[2], "w");
+    bool summaryOnly = false;
+    for (; first < argc && argv[first][0] == '-' && argv[first][1] == '-'; ++first) {
+        if (std::strcmp(argv[first], "--summary") == 0) {
+            summaryOnly = true;
+            continue;
+        }
+        if (std::strcmp(argv[first], "--frames") != 0 || first + 1 >= argc) return Usage();
+        frames = std::fopen(argv[++first], "w");
         if (frames == nullptr) {
-            std::fprintf(stderr, "Не удалось создать файл %s\n", argv[2]);
+            std::fprintf(stderr, "Не удалось создать файл %s\n", argv[first]);
             return 1;
         }
         std::fprintf(frames,
-                     "voice,window_s,rule_reference_hz,rule_hz,precise_reference_hz,precise_hz\n");
-        first = 3;
+                     "voice,window_s,rule_reference_hz,rule_hz,precise_reference_hz,precise_hz,"
+                     "other_hz\n");
     }
-    if (argc <= first || (argc - first) % 3 != 0) return Usage();
+    if (argc <= first || (argc - first) % 4 != 0) return Usage();
 
-    PrintHeader();
-    struct Kind {
-        std::string name;
-        Tally rule, precise;
-    };
+    if (!summaryOnly) PrintHeader();
     std::vector<Kind> kinds;  // voices of one kind follow each other
-    for (int i = first; i < argc; i += 3) {
+    bool withOther = false;
+    for (int i = first; i < argc; i += 4) {
         const std::string label = argv[i];
         std::string error;
         const auto samples = usblink::LoadAudioFile(argv[i + 1], kRate, &error);
@@ -170,40 +174,59 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }
-        const auto listing = LoadListing(argv[i + 2]);
-        if (!listing) {
-            std::fprintf(stderr, "Не удалось прочитать список высот %s\n", argv[i + 2]);
-            return 1;
+        const auto listing = LoadOrFail(argv[i + 2]);
+        if (!listing) return 1;
+        std::optional<Listing> other;
+        if (std::strcmp(argv[i + 3], "-") != 0) {
+            other = LoadOrFail(argv[i + 3]);
+            if (!other) return 1;
+            withOther = true;
         }
         const auto rule = DriverPitch(*samples, PitchMethod::Rule);
         const auto precise = DriverPitch(*samples, PitchMethod::Precise);
-        Tally ruleTally, preciseTally;
+        Kind voice{label,
+                   {},
+                   {},
+                   {},
+                   Cost(*samples, driver::PitchFromWindow),
+                   Cost(*samples, driver::PrecisePitchFromWindow)};
         for (size_t k = 0; k < rule.size() && k < precise.size(); ++k) {
             const double start = static_cast<double>(k * driver::kPitchWindow);
-            const double ruleReference = ReferenceAt(*listing, (start + kRuleOffset) / kRate);
-            const double preciseReference = ReferenceAt(*listing, (start + kPreciseOffset) / kRate);
-            ruleTally.Add(ruleReference, rule[k]);
-            preciseTally.Add(preciseReference, precise[k]);
+            const double ruleReference =
+                pitchset::ReferenceAt(*listing, (start + pitchset::kRuleOffset) / kRate);
+            const double preciseTime = (start + pitchset::kPreciseOffset) / kRate;
+            const double preciseReference = pitchset::ReferenceAt(*listing, preciseTime);
+            const double otherHz = other ? pitchset::ReferenceAt(*other, preciseTime) : 0.0;
+            voice.rule.Add(ruleReference, rule[k]);
+            voice.precise.Add(preciseReference, precise[k]);
+            if (other) voice.other.Add(preciseReference, otherHz);
             if (frames != nullptr)
-                std::fprintf(frames, "%s,%.4f,%.3f,%.3f,%.3f,%.3f\n", label.c_str(), start / kRate,
-                             ruleReference, rule[k], preciseReference, precise[k]);
+                std::fprintf(frames, "%s,%.4f,%.3f,%.3f,%.3f,%.3f,%.3f\n", label.c_str(),
+                             start / kRate, ruleReference, rule[k], preciseReference, precise[k],
+                             otherHz);
         }
-        PrintRow(label, "rule", ruleTally);
-        PrintRow(label, "precise", preciseTally);
+        if (!summaryOnly) {
+            PrintRow(label, "rule", voice.rule);
+            PrintRow(label, "precise", voice.precise);
+        }
         const std::string kind = label.substr(0, label.find(' '));
-        if (kinds.empty() || kinds.back().name != kind) kinds.push_back({kind, {}, {}});
-        kinds.back().rule.Merge(ruleTally);
-        kinds.back().precise.Merge(preciseTally);
+        if (kinds.empty() || kinds.back().name != kind) kinds.push_back({kind, {}, {}, {}, 0, 0});
+        kinds.back().Merge(voice);
     }
-    Tally pooledRule, pooledPrecise;
+    Kind pooled{"**pooled**", {}, {}, {}, 0, 0};
     for (const auto& kind : kinds) {
-        PrintRow("**" + kind.name + "**", "rule", kind.rule);
-        PrintRow("**" + kind.name + "**", "precise", kind.precise);
-        pooledRule.Merge(kind.rule);
-        pooledPrecise.Merge(kind.precise);
+        if (!summaryOnly) {
+            PrintRow("**" + kind.name + "**", "rule", kind.rule);
+            PrintRow("**" + kind.name + "**", "precise", kind.precise);
+        }
+        pooled.Merge(kind);
     }
-    PrintRow("**pooled**", "rule", pooledRule);
-    PrintRow("**pooled**", "precise", pooledPrecise);
+    if (!summaryOnly) {
+        PrintRow("**pooled**", "rule", pooled.rule);
+        PrintRow("**pooled**", "precise", pooled.precise);
+    }
+    kinds.push_back(pooled);
+    PrintSummary(kinds, withOther);
     if (frames != nullptr) std::fclose(frames);
     return 0;
 }

@@ -148,7 +148,7 @@ for entry in "${voices[@]}"; do
     finish "$($make)" "$name"
     praat --run driver/bench/pitch-reference.praat "$work/$name.wav" "$work/$name.praat.txt" \
         "$floor" "$ceiling"
-    args+=("$label" "$work/$name.wav" "$work/$name.praat.txt")
+    args+=("$label" "$work/$name.wav" "$work/$name.praat.txt" -)
 done
 
 echo "Voices and Praat's listings: $work"

@@ -11,8 +11,8 @@
 # of the precise estimator over the rule's, per condition.
 #
 # The set has two parts made from different voices, rooms and noise: tune
-# on one, report the other. Praat is this benchmark's own (installed here);
-# the synthesizers come with the project's packages. Build first.
+# on one, report the other. Praat and the synthesizers other than espeak-ng
+# are this benchmark's own (installed here). Build first.
 #   taskset -c 2-7 driver/bench/pitch-room.sh [tune|report] [build folder] [work folder]
 #   PITCH_REUSE=1 driver/bench/pitch-room.sh tune   (the same files scored again)
 set -euo pipefail
@@ -22,8 +22,17 @@ build="${2:-build/default}"
 work="$(realpath -m "${3:-$build/pitch-room/$part}")"
 jobs="${PITCH_JOBS:-6}"
 
-if ! command -v praat >/dev/null; then
-    apt-get install -y praat >/dev/null
+# The reference and the synthesizers are this benchmark's own, not the project's.
+benchmark_packages=(praat flite festival festvox-kallpc16k festvox-ru festvox-us-slt-hts
+                    festvox-czech-krb festvox-czech-dita)
+missing=()
+for pkg in "${benchmark_packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+done
+if ((${#missing[@]})); then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get install -y "${missing[@]}" >/dev/null
 fi
 for tool in praat sox espeak-ng flite text2wave; do
     if ! command -v "$tool" >/dev/null; then

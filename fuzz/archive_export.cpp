@@ -59,6 +59,13 @@ std::vector<std::vector<std::string>> ReadCsv(std::string_view text) {
     return rows;
 }
 
+// A field a spreadsheet would take for a formula comes back behind an apostrophe.
+std::string AsCsvShowsIt(const std::string& text) {
+    const bool formula =
+        !text.empty() && std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos;
+    return formula ? "'" + text : text;
+}
+
 std::string AsQtKeepsIt(const std::string& text) {
     return QString::fromStdString(text).toStdString();
 }
@@ -77,10 +84,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (rows.size() != 3) std::abort();
     for (size_t row = 1; row < rows.size(); ++row) {
         const std::vector<std::string>& r = rows[row];
-        if (r.size() != rows[0].size() || r[1] != p[1] || r[2] != p[2] || r[3] != p[3] ||
-            r[4] != p[4] || r[5] != p[5] || r[7] != p[6] || r[8] != p[7] || r[10] != p[8] ||
-            r[6] != (record.control ? "да" : "нет") || r[0].size() > 16)
+        if (r.size() != rows[0].size() || r[1] != AsCsvShowsIt(p[1]) ||
+            r[2] != AsCsvShowsIt(p[2]) || r[3] != AsCsvShowsIt(p[3]) ||
+            r[4] != AsCsvShowsIt(p[4]) || r[5] != AsCsvShowsIt(p[5]) ||
+            r[7] != AsCsvShowsIt(p[6]) || r[8] != AsCsvShowsIt(p[7]) ||
+            r[10] != AsCsvShowsIt(p[8]) || r[6] != (record.control ? "да" : "нет") ||
+            r[0].size() > 16)
             std::abort();
+        for (const std::string& field : r) {
+            if (!field.empty() && std::string_view("=+-@").find(field[0]) != std::string_view::npos)
+                std::abort();  // a spreadsheet would run it
+        }
     }
 
     const QJsonDocument json =

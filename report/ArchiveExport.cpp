@@ -9,9 +9,14 @@ namespace {
 
 constexpr const char* kBom = "\xEF\xBB\xBF";
 
+// A spreadsheet takes a field that starts with one of these for a formula
+// and may run it: such a field gets an apostrophe in front, so it stays text.
+constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+
 // RFC 4180: every field quoted, quotes doubled; line breaks stay inside.
 std::string CsvField(const std::string& text) {
     std::string field = "\"";
+    if (!text.empty() && kFormulaStarts.find(text.front()) != std::string_view::npos) field += '\'';
     for (const char c : text) {
         if (c == '"') field += '"';
         field += c;

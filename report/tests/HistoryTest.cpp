@@ -184,6 +184,26 @@ TEST(ArchiveExportTest, CsvGivesWhatDateAStoredLessonHas) {
     }
 }
 
+TEST(ArchiveExportTest, CsvFieldsThatASpreadsheetWouldRunStayText) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"=HYPERLINK(\"http://x\";\"y\")", "'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")"},
+        {"+7 999", "'+7 999"},
+        {"-2+3", "'-2+3"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tтабуляция", "'\tтабуляция"},
+        {"молодец = 5", "молодец = 5"},
+        {"", ""},
+    };
+    for (const auto& [note, written] : cases) {
+        ArchivedLesson lesson = Lesson("1", "2026-12-20", {Record("Мельница", "")});
+        lesson.learner = note;
+        lesson.records[0].note = note;
+        const std::string csv = ArchiveCsv({lesson});
+        EXPECT_NE(csv.find(",\"" + written + "\",\"3А\""), std::string::npos) << note;
+        EXPECT_NE(csv.find(",\"" + written + "\",\"0\","), std::string::npos) << note;
+    }
+}
+
 TEST(ArchiveExportTest, JsonKeepsTheNumbersAsObjects) {
     ArchivedLesson tuned =
         Lesson("1", "2026-12-20", {Record("Мельница", R"({"kind":4})"), Record("Торт", "")});

@@ -15,10 +15,9 @@ OfflineAnalyser::OfflineAnalyser()
 // soon as it is complete, so the rows are those of a sample-by-sample feed.
 void OfflineAnalyser::Feed(const int16_t* samples, size_t count, const RowSink& sink) {
     while (count > 0) {
-        const size_t take = std::min<size_t>(count, Measures::kBatch - adcRing_.pendingSamples());
-        for (size_t i = 0; i < take; ++i) {
-            adcRing_.Push(samples[i]);
-        }
+        const auto take = static_cast<uint32_t>(
+            std::min<size_t>(count, Measures::kBatch - adcRing_.pendingSamples()));
+        adcRing_.Push(samples, take);
         samples += take;
         count -= take;
         if (adcRing_.pendingSamples() >= Measures::kBatch) {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <random>
@@ -54,7 +55,8 @@ std::optional<std::vector<int16_t>> WholeFileRead(const std::string& path, doubl
         produced = mono.size();
     }
     std::vector<int16_t> samples(produced);
-    for (size_t i = 0; i < produced; ++i) samples[i] = usblink::AudioToSample(resampled[i]);
+    for (size_t i = 0; i < produced; ++i)
+        samples[i] = usblink::ClipToSample(resampled[i] * 32768.0);
     return samples;
 }
 
@@ -63,7 +65,9 @@ std::vector<int16_t> StreamedRead(const std::string& path, double rate) {
     std::string error;
     EXPECT_TRUE(usblink::StreamAudioFile(
         path, rate,
-        [&](const int16_t* block, size_t count) { samples.insert(samples.end(), block, block + count); },
+        [&](const int16_t* block, size_t count) {
+            samples.insert(samples.end(), block, block + count);
+        },
         &error))
         << error;
     return samples;
@@ -86,7 +90,8 @@ Rows RowsSampleBySample(const std::vector<int16_t>& samples) {
     auto analyser = std::make_unique<driver::OfflineAnalyser>();
     Rows rows;
     for (const int16_t sample : samples) {
-        analyser->Feed(&sample, 1, [&](const driver::MeasureRow& row) { rows.push_back(RowBytes(row)); });
+        analyser->Feed(&sample, 1,
+                       [&](const driver::MeasureRow& row) { rows.push_back(RowBytes(row)); });
     }
     return rows;
 }
@@ -187,6 +192,33 @@ TEST_F(OfflineReadTest, AFileAtTheRateAskedForIsOnlyMixed) {
         const auto whole = WholeFileRead(path, rate);
         ASSERT_TRUE(whole);
         EXPECT_TRUE(StreamedRead(path, rate) == *whole) << rate;
+    }
+}
+
+// The inline conversion against the rounding of the library, where they could
+// part: every half-way value and its neighbours, the limits, odd values.
+TEST(AudioToSample, RoundsAsTheLibraryDoes) {
+    std::vector<float> values = {0.0f,
+                                 -0.0f,
+                                 1.0f,
+                                 -1.0f,
+                                 2.0f,
+                                 -2.0f,
+                                 1e-30f,
+                                 -1e-45f,
+                                 std::numeric_limits<float>::infinity(),
+                                 -std::numeric_limits<float>::infinity(),
+                                 std::numeric_limits<float>::quiet_NaN()};
+    for (int k = -32772; k <= 32772; ++k) {
+        const float half = static_cast<float>((k + 0.5) / 32768.0);
+        values.insert(values.end(),
+                      {half, std::nextafter(half, 2.0f), std::nextafter(half, -2.0f)});
+    }
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> any(-1.2f, 1.2f);
+    for (int i = 0; i < 200000; ++i) values.push_back(any(random));
+    for (const float v : values) {
+        ASSERT_EQ(usblink::AudioToSample(v), usblink::ClipToSample(v * 32768.0)) << v;
     }
 }
 

@@ -39,9 +39,9 @@ std::string WhyNotOpened(const std::string& path) {
 class BlockResampler {
 public:
     BlockResampler(double fileRate, double rate)
-        : output_(static_cast<size_t>(
-                      std::ceil(kReadBlockFrames * std::max(1.0, rate / fileRate))) +
-                  kOutputMargin),
+        : output_(
+              static_cast<size_t>(std::ceil(kReadBlockFrames * std::max(1.0, rate / fileRate))) +
+              kOutputMargin),
           samples_(output_.size()) {
         if (fileRate == rate) return;
         const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT32_I, SOXR_FLOAT32_I);

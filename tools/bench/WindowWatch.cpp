@@ -149,7 +149,8 @@ void Stop(pid_t pid) {
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, &options)) {
-        std::fprintf(stderr, "usage: window-watch [--settle-ms N] [--timeout-ms N] -- program...\n");
+        std::fprintf(stderr,
+                     "usage: window-watch [--settle-ms N] [--timeout-ms N] -- program...\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);

@@ -26,6 +26,7 @@ missing=()
 command -v aubiopitch >/dev/null || missing+=(aubio-tools)
 command -v praat >/dev/null || missing+=(praat)
 command -v sox >/dev/null || missing+=(sox)
+[ -x /usr/bin/time ] || missing+=(time)
 command -v espeak-ng >/dev/null || missing+=(espeak-ng)
 if ((${#missing[@]})); then
   sudo=""
@@ -42,46 +43,56 @@ if [ -z "$file" ]; then
 fi
 seconds="$(soxi -D "$file")"
 
-# One pinned run of a tool on the file, output thrown away.
+# One pinned run of a tool on the file, output thrown away; what follows the
+# tool's name goes in front of the command (the timer).
 run_tool() {
-  case "$1" in
-    measuredump) taskset -c "$core" "$measuredump" "$file" ;;
-    aubio) taskset -c "$core" aubiopitch -p yinfft -i "$file" ;;
-    praat) taskset -c "$core" praat --run "$here/pitch.praat" "$file" ;;
+  local tool="$1"
+  shift
+  case "$tool" in
+    measuredump) "$@" taskset -c "$core" "$measuredump" "$file" ;;
+    aubio) "$@" taskset -c "$core" aubiopitch -p yinfft -i "$file" ;;
+    praat) "$@" taskset -c "$core" praat --run "$here/pitch.praat" "$file" ;;
   esac >/dev/null
 }
 
-# Wall seconds of one run.
+# Seconds of one run: wall and processor (user + system); on a shared
+# machine the processor time is the steadier of the two.
 time_tool() {
   local start end
   start=$(date +%s.%N)
-  run_tool "$1"
+  run_tool "$1" /usr/bin/time -f '%U %S' -o "$tmp/cpu"
   end=$(date +%s.%N)
-  echo "$end - $start" | bc -l
+  echo "$(echo "$end - $start" | bc -l) $(awk '{print $1 + $2}' "$tmp/cpu")"
 }
 
 median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
 tools=(measuredump aubio praat)
-declare -A times
+declare -A wall cpu
 # Warm the file cache and each program once, then interleave the runs so that
 # a change of load on the shared machine falls on all three alike.
 for tool in "${tools[@]}"; do run_tool "$tool"; done
 for ((i = 1; i <= runs; i++)); do
   for tool in "${tools[@]}"; do
-    t="$(time_tool "$tool")"
-    times[$tool]+="$t "
-    printf 'run %d %-12s %8.3f s\n' "$i" "$tool" "$t"
+    read -r w c <<<"$(time_tool "$tool")"
+    wall[$tool]+="$w "
+    cpu[$tool]+="$c "
+    printf 'run %d %-12s %8.3f s wall %8.3f s processor\n' "$i" "$tool" "$w" "$c"
   done
 done
 
 echo "file: $file ($seconds s), core $core, $runs runs, medians:"
-declare -A medians
-for tool in "${tools[@]}"; do
-  medians[$tool]="$(tr ' ' '\n' <<<"${times[$tool]}" | grep . | median)"
-  printf '%-12s %8.3f s  %7.1f x real time\n' "$tool" "${medians[$tool]}" \
-    "$(echo "$seconds / ${medians[$tool]}" | bc -l)"
-done
-for peer in aubio praat; do
-  printf 'measuredump / %-6s %5.2f\n' "$peer" "$(echo "${medians[$peer]} / ${medians[measuredump]}" | bc -l)"
+for kind in wall cpu; do
+  declare -n times="$kind"
+  declare -A medians=()
+  for tool in "${tools[@]}"; do
+    medians[$tool]="$(tr ' ' '\n' <<<"${times[$tool]}" | grep . | median)"
+    printf '%-4s %-12s %8.3f s  %7.1f x real time\n' "$kind" "$tool" "${medians[$tool]}" \
+      "$(echo "$seconds / ${medians[$tool]}" | bc -l)"
+  done
+  for peer in aubio praat; do
+    printf '%-4s measuredump / %-6s %5.2f\n' "$kind" "$peer" \
+      "$(echo "${medians[$peer]} / ${medians[measuredump]}" | bc -l)"
+  done
+  unset -n times
 done

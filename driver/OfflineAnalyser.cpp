@@ -1,5 +1,7 @@
 #include "OfflineAnalyser.h"
 
+#include <algorithm>
+
 namespace driver {
 
 OfflineAnalyser::OfflineAnalyser()
@@ -9,9 +11,15 @@ OfflineAnalyser::OfflineAnalyser()
     transform_.Create();
 }
 
+// Pushed up to the next batch boundary at a time; every batch is computed as
+// soon as it is complete, so the rows are those of a sample-by-sample feed.
 void OfflineAnalyser::Feed(const int16_t* samples, size_t count, const RowSink& sink) {
-    for (size_t i = 0; i < count; ++i) {
-        adcRing_.Push(samples[i]);
+    while (count > 0) {
+        const auto take = static_cast<uint32_t>(
+            std::min<size_t>(count, Measures::kBatch - adcRing_.pendingSamples()));
+        adcRing_.Push(samples, take);
+        samples += take;
+        count -= take;
         if (adcRing_.pendingSamples() >= Measures::kBatch) {
             measures_.ComputeMeasures();
             EmitRow(sink);

@@ -12,6 +12,17 @@ void SampleRing::Push(int16_t sample) {
                           std::memory_order_relaxed);
 }
 
+void SampleRing::Push(const int16_t* samples, uint32_t count) {
+    uint32_t write = adcWrite_.load(std::memory_order_relaxed);
+    for (uint32_t i = 0; i < count; ++i) {
+        samples_[write].store(samples[i], std::memory_order_relaxed);
+        write = Next(write);
+    }
+    adcWrite_.store(write, std::memory_order_release);
+    pendingSamples_.store(pendingSamples_.load(std::memory_order_relaxed) + count,
+                          std::memory_order_relaxed);
+}
+
 void SampleRing::TakeForAnalysis(int16_t* out, uint32_t count) {
     uint32_t read = dspRead_.load(std::memory_order_relaxed);
     for (uint32_t i = 0; i < count; ++i) {

@@ -15,6 +15,8 @@ public:
 
     // Acquisition thread: store at adcWrite, then publish it.
     void Push(int16_t sample);
+    // Acquisition thread: the samples in turn, published once at the end.
+    void Push(const int16_t* samples, uint32_t count);
     uint32_t adcWrite() const { return adcWrite_.load(std::memory_order_acquire); }
 
     // Acquisition thread: the analysis cursor.

@@ -87,9 +87,11 @@ TEST(SampleRingTest, ReaderFollowsAcrossTheWrapInOrder) {
         }
     }
     ring->Read(sink.data(), static_cast<uint32_t>(sink.size()));
-    for (int16_t v : {10, 11, 12, 13}) {
-        ring->Push(v);
-    }
+    // One block across the wrap, as the offline analysis pushes.
+    const int16_t block[] = {10, 11, 12, 13};
+    ring->Push(block, 4);
+    EXPECT_EQ(ring->adcWrite(), 2u);
+    EXPECT_EQ(ring->pendingSamples(), SampleRing::kSize + 2);
     int16_t got[8] = {};
     ASSERT_EQ(ring->Read(got, 8), 4u);
     EXPECT_EQ(std::vector<int16_t>(got, got + 4), (std::vector<int16_t>{10, 11, 12, 13}));

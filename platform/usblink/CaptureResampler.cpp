@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "MonoMix.h"
 #include "UnitStream.h"
 
 namespace usblink {
@@ -32,11 +33,7 @@ void CaptureResampler::OnCapture(const float* interleaved, size_t frames, int ch
     float mono[256];
     while (frames > 0) {
         const size_t take = std::min(frames, std::size(mono));
-        for (size_t i = 0; i < take; ++i) {
-            float sum = 0;
-            for (int c = 0; c < channels; ++c) sum += interleaved[i * channels + c];
-            mono[i] = sum * gain / channels;
-        }
+        MixToMono(interleaved, take, channels, gain, mono);
         const size_t stored = ring_.Push(mono, take);
         if (stored < take) dropped_.fetch_add(take - stored, std::memory_order_relaxed);
         interleaved += take * channels;

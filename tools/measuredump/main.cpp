@@ -6,8 +6,8 @@
 #include <string>
 
 #include "driver/OfflineAnalyser.h"
+#include "platform/usblink/AudioFileReader.h"
 #include "platform/usblink/UnitStream.h"
-#include "platform/usblink/WavSource.h"
 
 namespace {
 
@@ -64,22 +64,28 @@ int main(int argc, char** argv) {
         return Usage();
     }
 
-    std::string error;
-    const auto samples = usblink::LoadAudioFile(path, usblink::kUnitSampleRate, &error);
-    if (!samples) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
     auto analyser = std::make_unique<driver::OfflineAnalyser>();
     if (!analyser->Ready()) {
         std::fprintf(stderr, "Не удалось подготовить преобразование Фурье\n");
         return 1;
     }
     if (precisePitch) analyser->SetPitchMethod(driver::PitchMethod::Precise);
-    PrintHeader(withSpectrum);
+    // The file is analysed as it is read; the header waits for its first
+    // samples, so a file that cannot be read prints nothing.
+    bool headerDone = false;
     int batch = 0;
-    analyser->Feed(samples->data(), samples->size(), [&](const driver::MeasureRow& row) {
+    const auto printRow = [&](const driver::MeasureRow& row) {
         PrintRow(batch++ * driver::Measures::kBatch / usblink::kUnitSampleRate, row, withSpectrum);
-    });
+    };
+    const auto feed = [&](const int16_t* samples, size_t count) {
+        if (!headerDone) PrintHeader(withSpectrum);
+        headerDone = true;
+        analyser->Feed(samples, count, printRow);
+    };
+    std::string error;
+    if (!usblink::StreamAudioFile(path, usblink::kUnitSampleRate, feed, &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
     return 0;
 }

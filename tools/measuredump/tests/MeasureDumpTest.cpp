@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -75,6 +77,31 @@ TEST_F(MeasureDumpTest, ProgramPrintsOneRowPerBatch) {
     EXPECT_EQ(commas(lines[1]), 3 + 65);
     EXPECT_EQ(commas(lines[2]), commas(lines[0]));
     EXPECT_NE(std::system((std::string(MEASUREDUMP_PATH) + " > /dev/null 2>&1").c_str()), 0);
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A short recorded voice (22050 Hz, a vowel on one channel, hiss on the
+// other) against the program's output as it was before reading in blocks.
+TEST_F(MeasureDumpTest, AKeptRecordingPrintsTheSameBytesAsBefore) {
+    const std::string data = MEASUREDUMP_DATA;
+    const struct {
+        const char* options;
+        const char* expected;
+    } cases[] = {{"", "rule.csv"}, {"--spectrum", "spectrum.csv"}};
+    for (const auto& c : cases) {
+        const std::string csv = (dir_ / "out.csv").string();
+        ASSERT_EQ(std::system((std::string(MEASUREDUMP_PATH) + " " + c.options + " '" + data +
+                               "/voice-22050-stereo.wav' > '" + csv + "'")
+                                  .c_str()),
+                  0);
+        const std::string expected = FileText(data + "/" + c.expected);
+        ASSERT_FALSE(expected.empty());
+        EXPECT_TRUE(FileText(csv) == expected) << c.expected;
+    }
 }
 
 TEST_F(MeasureDumpTest, UnreadableFileIsAFailureWithAMessage) {

@@ -541,11 +541,13 @@ void TForm1::BitBtn_SaveAndExitClick() {
                     QDir::toNativeSeparators(path));
         return;
     }
+    saved_ = true;
     ArchiveLesson(QFileInfo(path).absoluteFilePath(), QStringLiteral("Отчёт сохранён"));
     close();
 }
 
 void TForm1::BitBtn_Edit2Click() {
+    saved_ = true;
     ArchiveLesson(QString(), QStringLiteral("Результаты сохранены"));
     close();
 }

@@ -45,6 +45,8 @@ public:
     void ShowFullScreen();
     void SetFileChooser(FileChooser chooser);
     void SetDraftQuestion(DraftQuestion ask);
+    // Whether the report or the results were saved before the window closed.
+    bool Saved() const { return saved_; }
     // When the last run ended abnormally with typed work unsaved, asks and
     // puts it back: the header fields at once, the note in its editor once
     // the grid shows its record.
@@ -131,6 +133,7 @@ private:
     bool closing_ = false;
     bool firstShowDone_ = false;
     bool headerWriteFailed_ = false;
+    bool saved_ = false;
 };
 
 }  // namespace report

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Form1.h"
+#include "ReportExitStatus.h"
 #include "SqlCommand.h"
 #include "platform/forms/HelpForm.h"
 #include "platform/system/Installation.h"
@@ -70,5 +71,6 @@ int main(int argc, char** argv) {
     QObject::connect(&form, &report::TForm1::closed, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     form.ShowFullScreen();
-    return app.exec();
+    if (const int status = app.exec(); status != 0) return status;
+    return form.Saved() ? report::kReportSavedExitStatus : report::kReportNotSavedExitStatus;
 }

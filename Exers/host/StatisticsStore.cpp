@@ -4,6 +4,7 @@
 
 #include <QProgressDialog>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 
@@ -14,6 +15,7 @@
 #include "platform/system/MessageService.h"
 #include "platform/system/Paths.h"
 #include "platform/system/Process.h"
+#include "report/ReportExitStatus.h"
 
 namespace vox {
 namespace {
@@ -23,6 +25,11 @@ constexpr const char* kReportProgram = "sessreport\\sessreport.exe";
 constexpr int kKeyWidth = 4;
 constexpr int kShortText = 40;
 constexpr int kLongText = 256;
+
+// The report program started after the latest record; -1 when a record came
+// after it or its start still waits for records on their way. Written where
+// the start happens (the store's writer may run it).
+std::atomic<int> lastReportPid{-1};
 
 std::unique_ptr<StatisticsStore>& Slot() {
     static std::unique_ptr<StatisticsStore> store;
@@ -80,6 +87,7 @@ void StatisticsStore::InsertStatistics(int32_t exerciseInt,
                                        const std::optional<std::string>& note, bool isGtest,
                                        int32_t exerciseType, std::optional<std::string> values,
                                        report::AcceptedTuning tuning) {
+    lastReportPid = -1;  // a report saved before this record did not hold it
     StatisticsRecord record{exerciseInt,
                             exerciseText,
                             timer,
@@ -186,12 +194,26 @@ StatisticsStore* OpenActiveStore() {
 void CloseActiveStore() { Slot().reset(); }
 
 void StartReportProgram() {
+    lastReportPid = -1;
     // The report shows what the database holds: it waits for records still on their way.
-    auto start = [] { platform::StartProgram(kReportProgram, TakeReportProgramArguments()); };
+    auto start = [] {
+        platform::StartedProcess started;
+        if (platform::StartProgram(kReportProgram, TakeReportProgramArguments(), &started))
+            lastReportPid = started.pid;
+    };
     if (StatisticsStore* store = ActiveStore())
         store->WhenStored(start);
     else
         start();
+}
+
+std::optional<int> LastReportExitStatus() {
+    const int pid = lastReportPid.load();
+    return pid > 0 ? platform::EndedWithStatus({pid}) : std::nullopt;
+}
+
+bool LastReportSaved() {
+    return LastReportExitStatus() == std::optional(report::kReportSavedExitStatus);
 }
 
 }  // namespace vox

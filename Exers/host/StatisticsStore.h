@@ -86,4 +86,10 @@ void CloseActiveStore();
 // every record; a failure is not reported.
 void StartReportProgram();
 
+// How the report program started after the latest record ended; nullopt
+// while none was, while it runs, or when a fault ended it.
+std::optional<int> LastReportExitStatus();
+// Whether that report program saved the report or the results.
+bool LastReportSaved();
+
 }  // namespace vox

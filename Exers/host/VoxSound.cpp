@@ -181,6 +181,8 @@ bool OnClosing() {
     if (!statsEnabled || !statsPending) return true;
     StatisticsStore* store = ActiveStore();
     if (!store || store->IsStatisticsEmpty()) return true;
+    // Every record came before the report that was saved: nothing to remind of.
+    if (LastReportSaved()) return true;
     platform::ShowMessage("Не забудьте сохранить отчёт");
     StartReportProgram();
     statsPending = false;

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <map>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -29,7 +30,8 @@ constexpr auto kWaitPollInterval = std::chrono::milliseconds(5);
 // whenever another program starts, so they do not linger as zombies.
 std::mutex childrenMutex;
 std::set<int> runningChildren;
-std::set<int> endedChildren;
+// Ended children with their wait status (-1 when it could not be read).
+std::map<int, int> endedChildren;
 
 std::mutex openerMutex;
 DocumentOpener documentOpener;
@@ -44,7 +46,7 @@ bool ReapLocked(int pid) {
     const int rc = waitpid(pid, &status, WNOHANG);
     if (rc == pid || (rc < 0 && errno == ECHILD && runningChildren.count(pid) != 0)) {
         runningChildren.erase(pid);
-        endedChildren.insert(pid);
+        endedChildren[pid] = rc == pid ? status : -1;
         return true;
     }
     if (rc < 0 && errno == ECHILD) {
@@ -233,6 +235,16 @@ std::optional<int> RunProgramForOutput(const std::string& program,
         return std::nullopt;
     }
     return WEXITSTATUS(status);
+}
+
+std::optional<int> EndedWithStatus(const StartedProcess& process) {
+    if (process.pid <= 0) return std::nullopt;
+    std::lock_guard lock(childrenMutex);
+    if (!ReapLocked(process.pid)) return std::nullopt;
+    const auto ended = endedChildren.find(process.pid);
+    if (ended == endedChildren.end() || ended->second < 0 || !WIFEXITED(ended->second))
+        return std::nullopt;
+    return WEXITSTATUS(ended->second);
 }
 
 bool WaitForProcess(const StartedProcess& process, int timeoutMs) {

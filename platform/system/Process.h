@@ -27,6 +27,10 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
 std::optional<int> RunProgramForOutput(const std::string& program,
                                        const std::vector<std::string>& args, std::string& output);
 
+// The exit status of a process StartProgram started, once it has ended by
+// itself; nullopt while it runs, or when it was ended by a signal.
+std::optional<int> EndedWithStatus(const StartedProcess& process);
+
 // Waits for a started process to end; -1 waits forever. True when it ended.
 bool WaitForProcess(const StartedProcess& process, int timeoutMs);
 

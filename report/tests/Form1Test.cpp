@@ -450,6 +450,7 @@ TEST_F(SaveReportTest, ReportIsWrittenFromTheDatabaseWithTheDateOfSavingAndTheWi
     EXPECT_NE(written.find(platform::Utf8ToCp1251("контрольная\\line Мельница\\cell")),
               std::string::npos);
     EXPECT_EQ(closedCount_, 1);
+    EXPECT_TRUE(form.Saved());
     EXPECT_TRUE(MessageTexts().empty());
 }
 
@@ -467,6 +468,7 @@ TEST_F(SaveReportTest, CancelledDialogWritesNothingAndKeepsTheWindow) {
     form.SetFileChooser([](const QString&) { return QString(); });
     form.BitBtn_SaveAndExitClick();
     EXPECT_EQ(closedCount_, 0);
+    EXPECT_FALSE(form.Saved());
     EXPECT_TRUE(QDir(QString::fromStdString(folder_.Path()))
                     .entryList({QStringLiteral("*.rtf")})
                     .isEmpty());
@@ -478,6 +480,7 @@ TEST_F(SaveReportTest, UnwritableFileIsReportedAndKeepsTheWindow) {
     form.SetFileChooser([&](const QString&) { return QString::fromStdString(path); });
     form.BitBtn_SaveAndExitClick();
     EXPECT_EQ(closedCount_, 0);
+    EXPECT_FALSE(form.Saved()) << "a report that was not written is not saved";
     EXPECT_EQ(MessageTexts(),
               std::vector<std::string>{"Не удалось записать файл отчёта:\r\n" + path});
 }
@@ -490,6 +493,7 @@ TEST_F(SaveReportTest, SaveResultsClosesWithoutWritingAReport) {
     });
     form.BitBtn_Edit2Click();
     EXPECT_EQ(closedCount_, 1);
+    EXPECT_TRUE(form.Saved());
     EXPECT_EQ(folder_.RecordCount(), 2);
 }
 

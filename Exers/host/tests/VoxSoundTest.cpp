@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "driver/OrvenaSoundProcessor.h"
 #include "host/ExerciseCatalogue.h"
@@ -282,6 +283,43 @@ TEST_F(OnClosingTest, TheSecondCallInARowLetsTheLauncherClose) {
     EXPECT_TRUE(OnClosing());
     EXPECT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(folder.ReportStarts(1), 1);
+}
+
+// The stand-in report program ends at once; a loaded machine may take a while.
+std::optional<int> ReportEnded() {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!vox::LastReportExitStatus() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return vox::LastReportExitStatus();
+}
+
+TEST_F(OnClosingTest, AReportSavedAfterTheLastRecordNeedsNoReminder) {
+    ASSERT_NE(vox::OpenActiveStore(), nullptr);
+    vox::statsEnabled = true;
+    vox::statsPending = true;
+    vox::ActiveStore()->InsertStatistics(0, "Мельница", "1", "x", std::nullopt, false);
+    folder.ReportEndsWith(0);  // the teacher saves the report
+    vox::StartReportProgram();
+    ASSERT_EQ(ReportEnded(), std::optional(0));
+    EXPECT_TRUE(OnClosing());
+    EXPECT_TRUE(messages.Messages().empty());
+
+    // A record after the saved report is in no report yet.
+    vox::ActiveStore()->InsertStatistics(0, "Торт", "2", "y", std::nullopt, false);
+    EXPECT_EQ(vox::LastReportExitStatus(), std::nullopt);
+    EXPECT_FALSE(OnClosing());
+    EXPECT_EQ(MessageTexts(), Texts{"Орвена-7: Не забудьте сохранить отчёт"});
+}
+
+TEST_F(OnClosingTest, AReportClosedWithoutSavingStillGetsTheReminder) {
+    ASSERT_NE(vox::OpenActiveStore(), nullptr);
+    vox::statsEnabled = true;
+    vox::statsPending = true;
+    vox::ActiveStore()->InsertStatistics(0, "Мельница", "1", "x", std::nullopt, false);
+    vox::StartReportProgram();  // the stand-in ends as closed unsaved
+    ASSERT_EQ(ReportEnded(), std::optional(1));
+    EXPECT_FALSE(OnClosing());
+    EXPECT_EQ(MessageTexts(), Texts{"Орвена-7: Не забудьте сохранить отчёт"});
 }
 
 class RecordsTest : public HostFixture {

@@ -69,6 +69,20 @@ bool IsZombie(int pid) {
     return close != std::string::npos && close + 2 < text.size() && text[close + 2] == 'Z';
 }
 
+TEST_F(ProcessTest, AnEndedProgramTellsItsExitStatusAndARunningOrKilledOneNone) {
+    platform::StartedProcess exited, running;
+    ASSERT_TRUE(platform::StartProgram("sh", {"-c", "exit 3"}, &exited));
+    ASSERT_TRUE(platform::StartProgram("sleep", {"30"}, &running));
+    ASSERT_TRUE(platform::WaitForProcess(exited, -1));
+    EXPECT_EQ(platform::EndedWithStatus(exited), std::optional(3));
+    EXPECT_EQ(platform::EndedWithStatus(exited), std::optional(3)) << "asked again";
+    EXPECT_EQ(platform::EndedWithStatus(running), std::nullopt);
+    kill(running.pid, SIGKILL);
+    ASSERT_TRUE(platform::WaitForProcess(running, -1));
+    EXPECT_EQ(platform::EndedWithStatus(running), std::nullopt);
+    EXPECT_EQ(platform::EndedWithStatus(platform::StartedProcess{}), std::nullopt);
+}
+
 TEST_F(ProcessTest, ProgramsNobodyWaitsForDoNotLingerAsZombies) {
     platform::StartedProcess first;
     ASSERT_TRUE(platform::StartProgram("true", {}, &first));

@@ -36,8 +36,10 @@ LessonFolder::LessonFolder(bool withDatabase) : previous_(fs::current_path()) {
         db.exec(ReadAll(SchemaFile()));
     }
     const fs::path program = root_ / "sessreport" / "sessreport";
+    // Ends as a report closed without saving unless told otherwise.
     std::ofstream(program) << "#!/bin/sh\necho started \"$@\" >> \""
-                           << (root_ / "report_starts").string() << "\"\n";
+                           << (root_ / "report_starts").string() << "\"\nexit $(cat \""
+                           << (root_ / "report_exit").string() << "\" 2>/dev/null || echo 1)\n";
     fs::permissions(program, fs::perms::owner_all);
     fs::current_path(root_);
 }
@@ -46,6 +48,10 @@ LessonFolder::~LessonFolder() {
     fs::current_path(previous_);
     std::error_code ignored;
     fs::remove_all(root_, ignored);
+}
+
+void LessonFolder::ReportEndsWith(int exitStatus) const {
+    std::ofstream(root_ / "report_exit") << exitStatus << "\n";
 }
 
 int LessonFolder::ReportStarts(int expectedAtLeast) const {

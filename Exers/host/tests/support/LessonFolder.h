@@ -21,6 +21,9 @@ public:
     // How often the stand-in report program has started (waits briefly for
     // a start that is still on its way).
     int ReportStarts(int expectedAtLeast = 0) const;
+    // The stand-in report program ends with this status from now on (1, a
+    // report closed without saving, until told).
+    void ReportEndsWith(int exitStatus) const;
     // Each start as "started" and its arguments.
     std::vector<std::string> ReportStartLines(int expectedAtLeast = 0) const;
     // Rows of min_stats as "exercise_int|exercise_text|timer|full_text|note|is_gtest",

@@ -143,7 +143,7 @@ TForm1::TForm1(const QString& programDir, QWidget* parent)
     connect(Form2->Memo1, &QPlainTextEdit::textChanged, this, &TForm1::SaveDraft);
     leftDraft_ =
         ReadReportDraft(InProgramFolder(QString::fromLatin1(kDraftFileName)).toStdString());
-    askDraft_ = [](const QString& question) {
+    ask_ = [](const QString& question) {
         return QMessageBox::question(nullptr, QString::fromLatin1(kProgramTitle), question) ==
                QMessageBox::Yes;
     };
@@ -173,6 +173,9 @@ void TForm1::CreateTopBar() {
     BitBtn_EditHeader = new QPushButton(QStringLiteral("Редактировать общие поля"), Panel1);
     BitBtn_New = new QPushButton(QStringLiteral("Новый отчёт"), Panel1);
     BitBtn_History = new QPushButton(QStringLiteral("История занятий"), Panel1);
+    // Full screen without a window manager there is no title bar to close it by.
+    BitBtn_Close = new QPushButton(QStringLiteral("Закрыть"), Panel1);
+    BitBtn_Close->setToolTip(QStringLiteral("Закрыть отчёт (Esc)"));
     BitBtn_EditHeader->hide();
     BitBtn_New->hide();  // lies outside the bar's visible area
 
@@ -183,12 +186,14 @@ void TForm1::CreateTopBar() {
     bar->addWidget(BitBtn_New);
     bar->addStretch(1);
     bar->addWidget(BitBtn_History);
+    bar->addWidget(BitBtn_Close);
 
     connect(BitBtn_SaveAndExit, &QPushButton::clicked, this, &TForm1::BitBtn_SaveAndExitClick);
     connect(BitBtn_Edit2, &QPushButton::clicked, this, &TForm1::BitBtn_Edit2Click);
     connect(BitBtn_EditHeader, &QPushButton::clicked, this, &TForm1::BitBtn_EditHeaderClick);
     connect(BitBtn_New, &QPushButton::clicked, this, &TForm1::BitBtn_NewClick);
     connect(BitBtn_History, &QPushButton::clicked, this, &TForm1::BitBtn_HistoryClick);
+    connect(BitBtn_Close, &QPushButton::clicked, this, &TForm1::BitBtn_CloseClick);
 }
 
 void TForm1::CreateHeaderBlock(int fontPixels, bool narrow) {
@@ -258,14 +263,14 @@ void TForm1::ShowFullScreen() {
 
 void TForm1::SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
-void TForm1::SetDraftQuestion(DraftQuestion ask) { askDraft_ = std::move(ask); }
+void TForm1::SetQuestion(Question ask) { ask_ = std::move(ask); }
 
 void TForm1::RestoreDraft() {
     const std::optional<ReportDraft> draft = std::exchange(leftDraft_, std::nullopt);
     if (!draft) return;
-    if (!askDraft_(QStringLiteral("Программа отчёта в прошлый раз завершилась аварийно. "
-                                  "Восстановить введённые тогда поля отчёта и несохранённое "
-                                  "примечание?"))) {
+    if (!ask_(QStringLiteral("Программа отчёта в прошлый раз завершилась аварийно. "
+                             "Восстановить введённые тогда поля отчёта и несохранённое "
+                             "примечание?"))) {
         QFile::remove(InProgramFolder(QString::fromLatin1(kDraftFileName)));
         return;
     }
@@ -631,7 +636,20 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void TForm1::BitBtn_CloseClick() {
+    // The header fields and the notes are kept as they are typed; only the
+    // report file would be missing, and the launcher reminds of it.
+    if (!saved_ && !ask_(QStringLiteral("Отчёт не сохранён. Закрыть программу отчёта без "
+                                        "сохранения отчёта?")))
+        return;
+    close();
+}
+
 void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        BitBtn_CloseClick();
+        return;
+    }
     if (!ShowHelpOnF1(*event)) QWidget::keyPressEvent(event);
 }
 

@@ -35,8 +35,9 @@ class TForm1 : public QWidget {
 public:
     // Answers the chosen report file, or an empty text when cancelled.
     using FileChooser = std::function<QString(const QString& proposedName)>;
-    // Answers whether to restore what an abnormal end left unsaved.
-    using DraftQuestion = std::function<bool(const QString& question)>;
+    // Answers a yes/no question to the teacher (whether to restore a draft,
+    // to close unsaved).
+    using Question = std::function<bool(const QString& question)>;
 
     explicit TForm1(const QString& programDir, QWidget* parent = nullptr);
     ~TForm1() override;
@@ -44,7 +45,7 @@ public:
     // Full screen on the screen the window opens on.
     void ShowFullScreen();
     void SetFileChooser(FileChooser chooser);
-    void SetDraftQuestion(DraftQuestion ask);
+    void SetQuestion(Question ask);
     // Whether the report or the results were saved before the window closed.
     bool Saved() const { return saved_; }
     // When the last run ended abnormally with typed work unsaved, asks and
@@ -70,6 +71,7 @@ public:
     QPushButton* BitBtn_EditHeader;
     QPushButton* BitBtn_New;
     QPushButton* BitBtn_History;
+    QPushButton* BitBtn_Close;
     QWidget* Panel3;
     QLabel* Label_datatime;
     QLineEdit* Edit_obuch;
@@ -98,6 +100,8 @@ public slots:
     void BitBtn_NewClick();
     // "История занятий": the lesson archive's window, modal.
     void BitBtn_HistoryClick();
+    // The visible close (and Esc): asks first when nothing was saved.
+    void BitBtn_CloseClick();
     void sgClick(int row, int column);
     void TimerOpenKeyBoardTimer();
     void FormResize();
@@ -125,7 +129,7 @@ private:
     TouchKeyboard keyboard_;
     QString programDir_;
     FileChooser chooseFile_;
-    DraftQuestion askDraft_;
+    Question ask_;
     std::optional<ReportDraft> leftDraft_;  // found at start, before anything is typed
     std::optional<ReportDraft> draftNote_;  // restored, waiting for its grid row
     bool noteRowShown_ = false;             // the editor's row still shows its record

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <chrono>
 #include <csignal>
@@ -337,7 +338,7 @@ TEST_F(Form1Test, WorkTypedBeforeAnAbnormalEndIsOfferedBackWithAQuestion) {
     std::vector<std::string> questions;
     const auto restart = [&](bool restore) {
         TForm1& form = NewForm();
-        form.SetDraftQuestion([&, restore](const QString& question) {
+        form.SetQuestion([&, restore](const QString& question) {
             questions.push_back(question.toStdString());
             return restore;
         });
@@ -495,6 +496,38 @@ TEST_F(SaveReportTest, SaveResultsClosesWithoutWritingAReport) {
     EXPECT_EQ(closedCount_, 1);
     EXPECT_TRUE(form.Saved());
     EXPECT_EQ(folder_.RecordCount(), 2);
+}
+
+TEST_F(SaveReportTest, TheVisibleCloseAndEscAskFirstWhenNothingWasSaved) {
+    struct Case {
+        const char* how;
+        bool answer;
+        int closed;
+    };
+    const Case cases[] = {{"button, no", false, 0},
+                          {"button, yes", true, 1},
+                          {"Esc, no", false, 0},
+                          {"Esc, yes", true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        TForm1& form = PreparedForm();
+        const int records = folder_.RecordCount();
+        std::vector<std::string> questions;
+        form.SetQuestion([&](const QString& question) {
+            questions.push_back(question.toStdString());
+            return c.answer;
+        });
+        if (c.how[0] == 'E') {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(form.Edit_groop, &esc);
+        } else {
+            form.BitBtn_Close->click();
+        }
+        EXPECT_EQ(questions, std::vector<std::string>{"Отчёт не сохранён. Закрыть программу "
+                                                      "отчёта без сохранения отчёта?"});
+        EXPECT_EQ(closedCount_, c.closed);
+        EXPECT_EQ(folder_.RecordCount(), records) << "the lesson's records stay";
+    }
 }
 
 // An archive fault arranged before saving; Undo takes it away again.

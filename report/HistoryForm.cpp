@@ -1,6 +1,5 @@
 #include "HistoryForm.h"
 
-#include <SQLiteCpp/Exception.h>
 
 #include <QBarCategoryAxis>
 #include <QChart>
@@ -29,6 +28,8 @@
 #include <algorithm>
 
 #include "ArchiveExport.h"
+#include "ArchiveLocation.h"
+#include "ArchiveSettingsForm.h"
 #include "ProgressSummary.h"
 #include "ReportRtf.h"
 #include "platform/system/Clock.h"
@@ -62,13 +63,6 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 void TellNotWritten(const QString& path) {
     ShowMessage(QStringLiteral("Не удалось записать файл:\r\n") + QDir::toNativeSeparators(path));
-}
-
-void TellUnreadable(const QString& archivePath, const SQLite::Exception& failure) {
-    ShowMessage(QStringLiteral("Не удалось прочитать архив занятий ") +
-                QDir::toNativeSeparators(archivePath) + QStringLiteral(": ") +
-                Q(ArchiveFailureText(failure, LessonArchive::kBusyTimeoutMs)) +
-                QStringLiteral("."));
 }
 
 QString LessonDate(const ArchivedLesson& lesson) {
@@ -145,10 +139,12 @@ QChart* NewChart(const QString& exercise, const ProgressChart& progress, const T
 
 }  // namespace
 
-THistoryForm::THistoryForm(const QString& archivePath, QWidget* parent)
+THistoryForm::THistoryForm(const QString& archivePath, QWidget* parent, std::string settingsPath)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint),
       archivePath_(archivePath),
+      settingsPath_(std::move(settingsPath)),
+      settings_(ReadArchiveSettings(settingsPath_)),
       chooseFile_([this](const QString& proposed, const QString& filter) {
           return ChooseWithDialog(this, proposed, filter);
       }) {
@@ -170,9 +166,10 @@ void THistoryForm::FitScreen() {
 
 void THistoryForm::CreateControls() {
     ListLearners = new QListWidget(this);
-    GridLessons = new QTableWidget(0, 3, this);
-    GridLessons->setHorizontalHeaderLabels(
-        {QStringLiteral("Дата"), QStringLiteral("Упражнения"), QStringLiteral("Преподаватель")});
+    GridLessons = new QTableWidget(0, 4, this);
+    GridLessons->setHorizontalHeaderLabels({QStringLiteral("Дата"), QStringLiteral("Упражнения"),
+                                            QStringLiteral("Преподаватель"),
+                                            QStringLiteral("Рабочее место")});
     GridLessons->verticalHeader()->hide();
     GridLessons->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     GridLessons->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -192,6 +189,9 @@ void THistoryForm::CreateControls() {
     }
     LabelVoiceRange = new QLabel(this);
     LabelVoiceRange->setWordWrap(true);
+    LabelPlace = new QLabel(this);
+    LabelPlace->setWordWrap(true);
+    BtnArchive = new QPushButton(QStringLiteral("Архив занятий…"), this);
     CheckAllLearners = new QCheckBox(QStringLiteral("Экспорт всех обучающихся"), this);
     BtnSaveChart = new QPushButton(QStringLiteral("Сохранить график…"), this);
     BtnPrintChart = new QPushButton(QStringLiteral("Печать графика…"), this);
@@ -201,6 +201,7 @@ void THistoryForm::CreateControls() {
     BtnClose = new QPushButton(QStringLiteral("Закрыть"), this);
 
     auto* left = new QVBoxLayout;
+    left->addWidget(LabelPlace);
     left->addWidget(new QLabel(QStringLiteral("Обучающиеся"), this));
     left->addWidget(ListLearners, 1);
     left->addWidget(new QLabel(QStringLiteral("Занятия"), this));
@@ -228,6 +229,7 @@ void THistoryForm::CreateControls() {
     for (QWidget* w : std::initializer_list<QWidget*>{BtnCsv, BtnJson, CheckAllLearners})
         exportButtons->addWidget(w);
     exportButtons->addStretch(1);
+    exportButtons->addWidget(BtnArchive);
     exportButtons->addWidget(BtnClose);
     auto* buttons = new QVBoxLayout;
     buttons->addLayout(chartButtons);
@@ -244,19 +246,44 @@ void THistoryForm::CreateControls() {
     connect(BtnSummary, &QPushButton::clicked, this, &THistoryForm::SaveSummaryClick);
     connect(BtnCsv, &QPushButton::clicked, this, &THistoryForm::ExportCsvClick);
     connect(BtnJson, &QPushButton::clicked, this, &THistoryForm::ExportJsonClick);
+    connect(BtnArchive, &QPushButton::clicked, this, &THistoryForm::ArchiveSettingsClick);
     connect(BtnClose, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void THistoryForm::SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
+LessonArchive* THistoryForm::Archive() {
+    if (!archive_) {
+        try {
+            archive_ = OpenChosenArchive(settings_, archivePath_.toStdString(), ArchiveUse::Writing);
+        } catch (const std::exception& e) {
+            TellUnreadable(e);
+        }
+    }
+    return archive_ ? &*archive_ : nullptr;
+}
+
+void THistoryForm::TellUnreadable(const std::exception& failure) {
+    archive_.reset();  // a server that went away is asked again next time
+    ShowMessage(QStringLiteral("Не удалось прочитать архив занятий ") +
+                Q(ArchivePlace(settings_, QDir::toNativeSeparators(archivePath_).toStdString())) +
+                QStringLiteral(": ") +
+                Q(ArchiveFailureText(failure, LessonArchive::kBusyTimeoutMs)) +
+                QStringLiteral("."));
+}
+
 void THistoryForm::LoadLearners() {
     learners_.clear();
-    // Looking must not leave an empty archive behind.
-    if (QFileInfo::exists(archivePath_)) {
+    ListLearners->clear();
+    ListLearners->setEnabled(true);
+    LabelPlace->setText(settings_.onServer
+                            ? QStringLiteral("Архив центра: ") + Q(ServerName(settings_.server))
+                            : QStringLiteral("Архив этого компьютера"));
+    if (LessonArchive* archive = Archive()) {
         try {
-            learners_ = LessonArchive(archivePath_.toStdString()).Learners();
-        } catch (const SQLite::Exception& e) {
-            TellUnreadable(archivePath_, e);
+            learners_ = archive->Learners();
+        } catch (const std::exception& e) {
+            TellUnreadable(e);
         }
     }
     for (const LearnerEntry& learner : learners_) {
@@ -275,10 +302,12 @@ void THistoryForm::LoadLearners() {
 void THistoryForm::ChooseLearner(int row) {
     lessons_.clear();
     if (row >= 0 && row < static_cast<int>(learners_.size())) {
-        try {
-            lessons_ = LessonArchive(archivePath_.toStdString()).Lessons(learners_[row].key);
-        } catch (const SQLite::Exception& e) {
-            TellUnreadable(archivePath_, e);
+        if (LessonArchive* archive = Archive()) {
+            try {
+                lessons_ = archive->Lessons(learners_[row].key);
+            } catch (const std::exception& e) {
+                TellUnreadable(e);
+            }
         }
     }
     ShowLessons();
@@ -294,9 +323,11 @@ void THistoryForm::ShowLessons() {
         GridLessons->setItem(row, 0, NewCell(LessonDate(lesson)));
         GridLessons->setItem(row, 1, NewCell(exercises.join(QStringLiteral(", "))));
         GridLessons->setItem(row, 2, NewCell(Q(lesson.teacher)));
+        GridLessons->setItem(row, 3, NewCell(Q(lesson.workstation)));
     }
     GridLessons->resizeColumnToContents(0);
     GridLessons->resizeColumnToContents(2);
+    GridLessons->resizeColumnToContents(3);
     GridLessons->resizeRowsToContents();
     LabelVoiceRange->setText(Q(LastVoiceRangeText(lessons_)));
     LabelVoiceRange->setVisible(!LabelVoiceRange->text().isEmpty());
@@ -386,12 +417,22 @@ void THistoryForm::SaveSummaryClick() {
 
 std::vector<ArchivedLesson> THistoryForm::ExportedLessons() {
     if (!CheckAllLearners->isChecked()) return lessons_;
+    LessonArchive* archive = Archive();
+    if (!archive) return {};
     try {
-        return LessonArchive(archivePath_.toStdString()).Lessons("");
-    } catch (const SQLite::Exception& e) {
-        TellUnreadable(archivePath_, e);
+        return archive->Lessons("");
+    } catch (const std::exception& e) {
+        TellUnreadable(e);
         return {};
     }
+}
+
+void THistoryForm::ArchiveSettingsClick() {
+    TArchiveSettingsForm form(settingsPath_, archivePath_.toStdString(), this);
+    if (form.exec() != QDialog::Accepted) return;
+    settings_ = ReadArchiveSettings(settingsPath_);
+    archive_.reset();
+    LoadLearners();
 }
 
 void THistoryForm::Export(const QString& ending, const QString& filter,

@@ -1,5 +1,6 @@
-// sessreport: the lesson report, or "-sql <statement>" run against the
-// lesson database.
+// sessreport: the lesson report, "-sql <statement>" run against the lesson
+// database, or "--import-archive <file>" copying an archive file into the
+// centre's server.
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -10,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "ArchiveImport.h"
 #include "Form1.h"
+#include "LessonArchiving.h"
 #include "SqlCommand.h"
 #include "platform/system/Installation.h"
 #include "platform/system/MessageService.h"
@@ -51,6 +54,12 @@ int main(int argc, char** argv) {
         return report::RunSqlCommand(programDir,
                                      args.size() > 1 ? std::optional(args[1]) : std::nullopt);
     }
+
+    if (const auto file = report::ImportArgument(args))
+        return report::RunImportCommand(report::ReadArchiveSettings(), *file);
+    // Lessons held while the centre's server was away go first.
+    report::SendHeldLessons(report::ReadArchiveSettings(),
+                            programDir + "/" + report::LessonArchive::kFileName);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("sessreport"));

@@ -41,8 +41,9 @@ int RunImportCommand(const ArchiveSettings& settings, const std::string& file) {
         std::cout << ImportCountText(ImportArchive(from, to)) << "\n";
         return 0;
     } catch (const std::exception& e) {
-        std::cerr << "Архив " << file << " не перенесён: "
-                  << ArchiveFailureText(e, LessonArchive::kBusyTimeoutMs) << ".\n";
+        std::cerr << "Архив " << file
+                  << " не перенесён: " << ArchiveFailureText(e, LessonArchive::kBusyTimeoutMs)
+                  << ".\n";
         return 1;
     }
 }

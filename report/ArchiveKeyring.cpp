@@ -8,15 +8,21 @@ namespace report {
 namespace {
 
 const SecretSchema* PasswordSchema() {
-    static const SecretSchema schema = {
-        "ru.orvena7.ArchivePassword",
-        SECRET_SCHEMA_NONE,
-        {{"host", SECRET_SCHEMA_ATTRIBUTE_STRING},
-         {"port", SECRET_SCHEMA_ATTRIBUTE_INTEGER},
-         {"database", SECRET_SCHEMA_ATTRIBUTE_STRING},
-         {"user", SECRET_SCHEMA_ATTRIBUTE_STRING},
-         {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    static const SecretSchema schema = {"ru.orvena7.ArchivePassword",
+                                        SECRET_SCHEMA_NONE,
+                                        {{"host", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                         {"port", SECRET_SCHEMA_ATTRIBUTE_INTEGER},
+                                         {"database", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                         {"user", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                         {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
+                                        0,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr};
     return &schema;
 }
 
@@ -43,7 +49,8 @@ std::optional<std::string> KeyringPassword(const ArchiveServer& server) {
 bool StoreKeyringPassword(const ArchiveServer& server, const std::string& password) {
     if (!KeyringAvailable()) return false;
     GError* error = nullptr;
-    const std::string label = "Orvena-7: архив занятий " + ServerName(server) + " (" + server.user + ")";
+    const std::string label =
+        "Orvena-7: архив занятий " + ServerName(server) + " (" + server.user + ")";
     const gboolean stored = secret_password_store_sync(
         PasswordSchema(), SECRET_COLLECTION_DEFAULT, label.c_str(), password.c_str(), nullptr,
         &error, "host", server.host.c_str(), "port", server.port, "database",

@@ -46,7 +46,8 @@ bool WriteArchiveSettings(const ArchiveSettings& settings, const std::string& in
         {"cafile", server.caFile},
     };
     bool written = true;
-    for (const auto& [key, value] : values) written = ini.WriteString(kSection, key, value) && written;
+    for (const auto& [key, value] : values)
+        written = ini.WriteString(kSection, key, value) && written;
     return written;
 }
 

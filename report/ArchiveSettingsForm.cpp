@@ -124,8 +124,8 @@ void TArchiveSettingsForm::Show(const ArchiveSettings& settings) {
 
 void TArchiveSettingsForm::EnableServerFields() {
     const bool server = RadioServer->isChecked();
-    for (QWidget* field : std::initializer_list<QWidget*>{EditHost, SpinPort, EditDatabase, EditUser,
-                                                          CheckTls, BtnCheck, BtnImport})
+    for (QWidget* field : std::initializer_list<QWidget*>{EditHost, SpinPort, EditDatabase,
+                                                          EditUser, CheckTls, BtnCheck, BtnImport})
         field->setEnabled(server);
     EditPassword->setEnabled(server && KeyringAvailable());
     EditCaFile->setEnabled(server && CheckTls->isChecked());

@@ -65,7 +65,8 @@ private:
 class ArchiveServerError : public std::runtime_error {
 public:
     enum class Kind { Unreachable, Refused, Failed };
-    ArchiveServerError(Kind kind, const std::string& text) : std::runtime_error(text), kind_(kind) {}
+    ArchiveServerError(Kind kind, const std::string& text)
+        : std::runtime_error(text), kind_(kind) {}
     Kind kind() const { return kind_; }
 
 private:

@@ -1,6 +1,5 @@
 #include "HistoryForm.h"
 
-
 #include <QBarCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -255,7 +254,8 @@ void THistoryForm::SetFileChooser(FileChooser chooser) { chooseFile_ = std::move
 LessonArchive* THistoryForm::Archive() {
     if (!archive_) {
         try {
-            archive_ = OpenChosenArchive(settings_, archivePath_.toStdString(), ArchiveUse::Writing);
+            archive_ =
+                OpenChosenArchive(settings_, archivePath_.toStdString(), ArchiveUse::Writing);
         } catch (const std::exception& e) {
             TellUnreadable(e);
         }

@@ -136,9 +136,9 @@ constexpr const char* kLessonsWithRecords =
     "control_deviation FROM lessons LEFT JOIN records ON records.lesson_id = lessons.id ";
 
 ArchivedRecord RecordOf(const SqlRow& row) {
-    return {row.Text(8),        row.Text(9),      row.Text(10),
-            row.Text(11),       row.Int(12) != 0, static_cast<int>(row.Int(13)),
-            row.Text(14),       TuningColumns(row, 15)};
+    return {row.Text(8),  row.Text(9),           row.Text(10),
+            row.Text(11), row.Int(12) != 0,      static_cast<int>(row.Int(13)),
+            row.Text(14), TuningColumns(row, 15)};
 }
 
 }  // namespace
@@ -240,8 +240,14 @@ std::vector<ArchivedLesson> LessonArchive::Select(const std::string& where,
                 [&](const SqlRow& row) {
                     if (row.Int(0) != current) {
                         current = row.Int(0);
-                        lessons.push_back({row.Text(1), row.Text(2), row.Text(3), row.Text(4),
-                                           row.Text(5), row.Text(6), {}, row.Text(7)});
+                        lessons.push_back({row.Text(1),
+                                           row.Text(2),
+                                           row.Text(3),
+                                           row.Text(4),
+                                           row.Text(5),
+                                           row.Text(6),
+                                           {},
+                                           row.Text(7)});
                     }
                     if (!row.IsNull(8)) lessons.back().records.push_back(RecordOf(row));
                 });

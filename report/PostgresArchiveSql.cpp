@@ -27,17 +27,18 @@ ArchiveServerError ConnectionFailure(const std::string& why, const ArchiveServer
     const std::string where = " (" + ServerName(server) + ")";
     if (Says(why, "password authentication failed") || Says(why, "no password supplied") ||
         Says(why, "authentication failed"))
-        return {Kind::Refused, "сервер архива не принял пароль пользователя «" + server.user +
-                                   "»" + where + "; проверьте пароль в связке ключей или в ~/.pgpass"};
+        return {Kind::Refused, "сервер архива не принял пароль пользователя «" + server.user + "»" +
+                                   where + "; проверьте пароль в связке ключей или в ~/.pgpass"};
     if (Says(why, "database") && Says(why, "does not exist"))
-        return {Kind::Refused, "на сервере архива нет базы данных «" + server.database + "»" + where};
-    if (Says(why, "role") && Says(why, "does not exist"))
         return {Kind::Refused,
-                "на сервере архива нет пользователя «" + server.user + "»" + where};
+                "на сервере архива нет базы данных «" + server.database + "»" + where};
+    if (Says(why, "role") && Says(why, "does not exist"))
+        return {Kind::Refused, "на сервере архива нет пользователя «" + server.user + "»" + where};
     if (Says(why, "SSL") || Says(why, "certificate") || Says(why, "root.crt"))
         return {Kind::Refused, "защищённое соединение (TLS) с сервером архива не установлено" +
-                                   where + ": сервер его не поддерживает или его сертификат не "
-                                           "прошёл проверку"};
+                                   where +
+                                   ": сервер его не поддерживает или его сертификат не "
+                                   "прошёл проверку"};
     return {Kind::Unreachable, "сервер архива не отвечает" + where};
 }
 
@@ -69,9 +70,8 @@ struct TextParameters {
                 texts.emplace_back();
         }
         for (size_t i = 0; i < values.size(); ++i)
-            pointers.push_back(std::holds_alternative<std::monostate>(values[i])
-                                   ? nullptr
-                                   : texts[i].c_str());
+            pointers.push_back(
+                std::holds_alternative<std::monostate>(values[i]) ? nullptr : texts[i].c_str());
     }
     std::vector<std::string> texts;
     std::vector<const char*> pointers;
@@ -92,14 +92,15 @@ struct PostgresArchiveSql::Session {
 
 std::string ConnectionText(const ArchiveServer& server, const std::optional<std::string>& password,
                            int connectTimeoutS) {
-    std::string text = "host=" + Quoted(server.host) + " port=" + std::to_string(server.port) +
-                       " dbname=" + Quoted(server.database) + " user=" + Quoted(server.user) +
-                       " connect_timeout=" + std::to_string(connectTimeoutS) +
-                       " application_name=sessreport keepalives_idle=30 keepalives_count=3" +
-                       " options=" + Quoted("-c statement_timeout=" +
-                                            std::to_string(PostgresArchiveSql::kStatementTimeoutMs));
+    std::string text =
+        "host=" + Quoted(server.host) + " port=" + std::to_string(server.port) +
+        " dbname=" + Quoted(server.database) + " user=" + Quoted(server.user) +
+        " connect_timeout=" + std::to_string(connectTimeoutS) +
+        " application_name=sessreport keepalives_idle=30 keepalives_count=3" + " options=" +
+        Quoted("-c statement_timeout=" + std::to_string(PostgresArchiveSql::kStatementTimeoutMs));
     text += server.verifiedTls ? " sslmode=verify-full" : " sslmode=prefer";
-    if (server.verifiedTls && !server.caFile.empty()) text += " sslrootcert=" + Quoted(server.caFile);
+    if (server.verifiedTls && !server.caFile.empty())
+        text += " sslrootcert=" + Quoted(server.caFile);
     if (password) text += " password=" + Quoted(*password);
     return text;
 }
@@ -129,9 +130,9 @@ void PostgresArchiveSql::Run(const std::string& sql, const SqlValues& values,
         if (!work) work = (ownWork = std::make_unique<Work>(session_->connection)).get();
         const TextParameters parameters(values);
         const pqxx::result result =
-            values.empty() ? work->exec(sql)
-                           : work->exec_params(sql, pqxx::prepare::make_dynamic_params(
-                                                        parameters.pointers));
+            values.empty()
+                ? work->exec(sql)
+                : work->exec_params(sql, pqxx::prepare::make_dynamic_params(parameters.pointers));
         if (eachRow)
             for (const pqxx::row& row : result) (*eachRow)(ResultRow(row));
     } catch (const pqxx::broken_connection&) {
@@ -142,8 +143,7 @@ void PostgresArchiveSql::Run(const std::string& sql, const SqlValues& values,
         throw ArchiveServerError(Kind::Refused, "у пользователя «" + server_.user +
                                                     "» нет прав на архив занятий сервера");
     } catch (const pqxx::sql_error& e) {
-        throw ArchiveServerError(Kind::Failed,
-                                 std::string("ошибка сервера архива: ") + e.what());
+        throw ArchiveServerError(Kind::Failed, std::string("ошибка сервера архива: ") + e.what());
     }
 }
 

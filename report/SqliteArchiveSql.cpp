@@ -11,9 +11,7 @@ class StatementRow : public SqlRow {
 public:
     explicit StatementRow(SQLite::Statement& statement) : statement_(statement) {}
     bool IsNull(int column) const override { return statement_.getColumn(column).isNull(); }
-    std::string Text(int column) const override {
-        return statement_.getColumn(column).getString();
-    }
+    std::string Text(int column) const override { return statement_.getColumn(column).getString(); }
     int64_t Int(int column) const override { return statement_.getColumn(column).getInt64(); }
 
 private:

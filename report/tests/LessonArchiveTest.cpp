@@ -18,8 +18,8 @@ using testing::TestFolder;
 
 ArchivedLesson Lesson(const std::string& key, const std::string& learner,
                       std::vector<std::string> exercises, const std::string& reportPath = "") {
-    ArchivedLesson lesson{key, "2026-12-20T10:00:00.000", learner, "3А", "Смирнова", reportPath,
-                          {},  {}};
+    ArchivedLesson lesson{key, "2026-12-20T10:00:00.000", learner, "3А", "Смирнова", reportPath, {},
+                          {}};
     for (const std::string& exercise : exercises)
         lesson.records.push_back({exercise, "2", "Порог: 10", "", false, 0, R"({"kind":4})", {}});
     return lesson;

@@ -165,10 +165,9 @@ void THistoryForm::FitScreen() {
 
 void THistoryForm::CreateControls() {
     ListLearners = new QListWidget(this);
-    GridLessons = new QTableWidget(0, 4, this);
-    GridLessons->setHorizontalHeaderLabels({QStringLiteral("Дата"), QStringLiteral("Упражнения"),
-                                            QStringLiteral("Преподаватель"),
-                                            QStringLiteral("Рабочее место")});
+    GridLessons = new QTableWidget(0, 3, this);
+    GridLessons->setHorizontalHeaderLabels(
+        {QStringLiteral("Дата"), QStringLiteral("Упражнения"), QStringLiteral("Преподаватель")});
     GridLessons->verticalHeader()->hide();
     GridLessons->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     GridLessons->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -322,12 +321,15 @@ void THistoryForm::ShowLessons() {
         for (const std::string& exercise : ExercisesOf({lesson})) exercises << Q(exercise);
         GridLessons->setItem(row, 0, NewCell(LessonDate(lesson)));
         GridLessons->setItem(row, 1, NewCell(exercises.join(QStringLiteral(", "))));
-        GridLessons->setItem(row, 2, NewCell(Q(lesson.teacher)));
-        GridLessons->setItem(row, 3, NewCell(Q(lesson.workstation)));
+        // The workstation under the teacher, so the exercises keep their width.
+        GridLessons->setItem(
+            row, 2,
+            NewCell(lesson.workstation.empty()
+                        ? Q(lesson.teacher)
+                        : Q(lesson.teacher) + QStringLiteral("\n") + Q(lesson.workstation)));
     }
     GridLessons->resizeColumnToContents(0);
     GridLessons->resizeColumnToContents(2);
-    GridLessons->resizeColumnToContents(3);
     GridLessons->resizeRowsToContents();
     LabelVoiceRange->setText(Q(LastVoiceRangeText(lessons_)));
     LabelVoiceRange->setVisible(!LabelVoiceRange->text().isEmpty());

@@ -11,8 +11,14 @@
 namespace report {
 
 // The password from the desktop's keyring when it holds one, else ~/.pgpass.
+// Takes the connection opened ahead for this server when it still answers.
 std::unique_ptr<ArchiveSql> ConnectToServer(
     const ArchiveServer& server, int connectTimeoutS = PostgresArchiveSql::kConnectTimeoutS);
+
+// Keeps a connection (its schema up to date) for the next ConnectToServer:
+// a new one costs tens of milliseconds of login and start on the server.
+// Any thread.
+void KeepConnection(const ArchiveServer& server, std::unique_ptr<ArchiveSql> sql);
 
 enum class ArchiveUse { Reading, Writing };
 

@@ -92,6 +92,8 @@ public:
     // The id this archive gives the lessons first kept in it.
     std::string OriginId();
     ArchiveSql& Sql() { return *sql_; }
+    // The connection handed on; the archive is of no use afterwards.
+    std::unique_ptr<ArchiveSql> TakeSql() { return std::move(sql_); }
 
 private:
     void Migrate(int version);

@@ -84,6 +84,7 @@ std::optional<ArchiveNotice> KeepLesson(ArchivedLesson lesson, const ArchiveSett
         outbox.Hold(lesson.key);
         LessonArchive server(ConnectToServer(settings.server));
         outbox.SendTo(server);
+        KeepConnection(settings.server, server.TakeSql());  // for a second save
         return std::nullopt;
     } catch (const std::exception& e) {
         if (!firstHeld) return std::nullopt;  // told when the first lesson was held
@@ -121,13 +122,16 @@ std::optional<std::string> ArchiveLesson(const std::string& databasePath,
 
 int SendHeldLessons(const ArchiveSettings& settings, const std::string& archivePath,
                     int busyTimeoutMs) {
-    if (!settings.onServer || !QFileInfo::exists(QString::fromStdString(archivePath))) return 0;
+    if (!settings.onServer) return 0;
     try {
-        LessonArchive local(archivePath, busyTimeoutMs);
-        LessonOutbox outbox(local);
-        if (outbox.Count() == 0) return 0;
         LessonArchive server(ConnectToServer(settings.server));
-        return outbox.SendTo(server);
+        int sent = 0;
+        if (QFileInfo::exists(QString::fromStdString(archivePath))) {
+            LessonArchive local(archivePath, busyTimeoutMs);
+            sent = LessonOutbox(local).SendTo(server);
+        }
+        KeepConnection(settings.server, server.TakeSql());
+        return sent;
     } catch (const std::exception&) {
         return 0;  // still away: the next save tries again
     }

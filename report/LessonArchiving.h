@@ -53,8 +53,8 @@ std::optional<std::string> ArchiveLesson(const std::string& databasePath,
 std::optional<ArchiveNotice> KeepLesson(ArchivedLesson lesson, const ArchiveSettings& settings,
                                         const std::string& archivePath, int busyTimeoutMs);
 
-// At start: the lessons held while the server was away, sent now. Silent;
-// answers how many were sent.
+// At start: the lessons held while the server was away, sent now, and the
+// connection kept for the save. Silent; answers how many were sent. Any thread.
 int SendHeldLessons(const ArchiveSettings& settings, const std::string& archivePath,
                     int busyTimeoutMs = LessonArchive::kBusyTimeoutMs);
 

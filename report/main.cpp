@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,9 +58,11 @@ int main(int argc, char** argv) {
 
     if (const auto file = report::ImportArgument(args))
         return report::RunImportCommand(report::ReadArchiveSettings(), *file);
-    // Lessons held while the centre's server was away go first.
-    report::SendHeldLessons(report::ReadArchiveSettings(),
-                            programDir + "/" + report::LessonArchive::kFileName);
+    // While the teacher looks at the lesson: the lessons held while the centre's
+    // server was away are sent, and the save finds its connection open.
+    const std::future<int> sending = std::async(
+        std::launch::async, report::SendHeldLessons, report::ReadArchiveSettings(),
+        programDir + "/" + report::LessonArchive::kFileName, report::LessonArchive::kBusyTimeoutMs);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("sessreport"));

@@ -4,12 +4,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QProcess>
+#include <QTableWidget>
 #include <memory>
 #include <set>
 
 #include "ArchiveImport.h"
 #include "ArchiveLocation.h"
+#include "HistoryForm.h"
 #include "LessonArchiving.h"
 #include "LessonOutbox.h"
 #include "PostgresServer.h"
@@ -151,6 +154,27 @@ TEST_F(CentreArchiveTest, ALessonSavedWhileTheServerIsAwayReachesItOnceWhenItAns
     EXPECT_EQ(Keep(Lesson("1", "Петров")), std::nullopt);
     EXPECT_EQ(Count("SELECT count(*) FROM lessons"), 2);
     EXPECT_EQ(Count("SELECT count(*) FROM records"), 2);
+}
+
+TEST_F(CentreArchiveTest, TheHistoryWindowShowsTheLearnersOfTheWholeCentre) {
+    // Two workstations of their own (two archive files), one learner in common.
+    const std::string other = folder_.File("other.db");
+    ASSERT_EQ(KeepLesson(Lesson("1", "Петров Петя"), settings_, LocalArchive(), 1000),
+              std::nullopt);
+    ArchivedLesson second = Lesson("2", "петров  петя");
+    second.teacher = "Иванова";
+    ASSERT_EQ(KeepLesson(second, settings_, other, 1000), std::nullopt);
+    ASSERT_EQ(KeepLesson(Lesson("3", "Сидорова Аня"), settings_, other, 1000), std::nullopt);
+    ASSERT_TRUE(WriteArchiveSettings(settings_, folder_.File("orvena.ini")));
+
+    THistoryForm form(QString::fromStdString(LocalArchive()), nullptr, folder_.File("orvena.ini"));
+    ASSERT_EQ(form.ListLearners->count(), 2);
+    // By the name as written at the learner's latest lesson.
+    EXPECT_EQ(form.ListLearners->item(0)->text(), "Сидорова Аня — 1");
+    EXPECT_EQ(form.ListLearners->item(1)->text(), "петров  петя — 2");
+    form.ChooseLearner(1);
+    ASSERT_EQ(form.GridLessons->rowCount(), 2);
+    EXPECT_EQ(form.GridLessons->item(1, 2)->text().toStdString(), "Иванова\n" + WorkstationName());
 }
 
 struct RefusalCase {

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "PostgresArchiveSql.h"
+#include "report/PostgresArchiveSql.h"
 
 namespace report::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ArchiveSettings.h"
+#include "report/ArchiveSettings.h"
 
 namespace report::testing {
 

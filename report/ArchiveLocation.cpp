@@ -60,7 +60,7 @@ std::optional<LessonArchive> OpenChosenArchive(const ArchiveSettings& settings,
 }
 
 std::string ArchivePlace(const ArchiveSettings& settings, const std::string& localPath) {
-    if (settings.onServer) return "сервера центра " + ServerName(settings.server);
+    if (settings.onServer) return "сервера центра";  // the failure's text names it
     return localPath;
 }
 

@@ -29,7 +29,7 @@ std::optional<LessonArchive> OpenChosenArchive(const ArchiveSettings& settings,
                                                const std::string& localPath, ArchiveUse use,
                                                int busyTimeoutMs = LessonArchive::kBusyTimeoutMs);
 
-// "сервера центра host:port/db" or the file's path, after "архив занятий".
+// "сервера центра" or the file's path, after "архив занятий".
 std::string ArchivePlace(const ArchiveSettings& settings, const std::string& localPath);
 
 }  // namespace report

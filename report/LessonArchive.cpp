@@ -175,6 +175,7 @@ void LessonArchive::Migrate(int target) {
     if (version > kSchemaVersion) {
         throw SQLite::Exception("архив записан более новой версией программы", SQLITE_ERROR);
     }
+    if (version >= target) return;
     if (version == 0) sql_->Execute("CREATE TABLE schema_version (version INTEGER NOT NULL)");
     for (; version < target; ++version) sql_->Execute(MigrationText(*sql_, version));
     sql_->Execute("DELETE FROM schema_version");

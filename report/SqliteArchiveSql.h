@@ -3,9 +3,6 @@
 // SQLite::Exception, as the file's other readers expect.
 #include <SQLiteCpp/Database.h>
 
-#include <memory>
-#include <optional>
-
 #include "ArchiveSql.h"
 
 namespace report {

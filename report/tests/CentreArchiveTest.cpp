@@ -18,6 +18,12 @@
 #include "PostgresServer.h"
 #include "ReportTestSupport.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// libpqxx 6.4 does not free libpq's error result when a connection is lost
+// in the middle of a session (one small block per loss), which these tests cause.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libpqxx-6.4.so\n"; }
+#endif
+
 namespace report {
 namespace {
 

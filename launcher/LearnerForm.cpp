@@ -1,7 +1,5 @@
 #include "LearnerForm.h"
 
-#include <SQLiteCpp/Exception.h>
-
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +9,7 @@
 
 #include "DialogLook.h"
 #include "platform/system/Paths.h"
+#include "report/ArchiveLocation.h"
 #include "report/LessonArchive.h"
 
 namespace voxmenu {
@@ -23,10 +22,10 @@ QString FromUtf8(const std::string& text) {
 }  // namespace
 
 TLearnerForm::TLearnerForm(const std::string& archivePath, const std::string& current,
-                           QWidget* parent)
+                           QWidget* parent, const report::ArchiveSettings& settings)
     : QDialog(parent) {
     CreateControls();
-    LoadLearners(archivePath);
+    LoadLearners(archivePath, settings);
     SelectCurrent(current);
 }
 
@@ -73,22 +72,23 @@ void TLearnerForm::CreateControls() {
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TLearnerForm::LoadLearners(const std::string& archivePath) {
-    if (platform::PathExists(archivePath)) {
-        try {
-            for (const report::LearnerEntry& learner :
-                 report::LessonArchive::OpenForReading(platform::ResolvePath(archivePath),
-                                                       kArchiveReadTimeoutMs)
-                     .Learners()) {
+void TLearnerForm::LoadLearners(const std::string& archivePath,
+                                const report::ArchiveSettings& settings) {
+    try {
+        std::optional<report::LessonArchive> archive =
+            report::OpenChosenArchive(settings, platform::ResolvePath(archivePath),
+                                      report::ArchiveUse::Reading, kArchiveReadTimeoutMs);
+        if (archive) {
+            for (const report::LearnerEntry& learner : archive->Learners()) {
                 const QString name = FromUtf8(learner.name).simplified();
                 if (!name.isEmpty()) names_.push_back(name.toStdString());
             }
-        } catch (const SQLite::Exception& e) {
-            LabelNotice->setText(QStringLiteral("Архив занятий не прочитан: ") +
-                                 FromUtf8(report::ArchiveFailureText(e, kArchiveReadTimeoutMs)) +
-                                 QStringLiteral(". Имя можно ввести как нового ученика."));
-            LabelNotice->show();
         }
+    } catch (const std::exception& e) {
+        LabelNotice->setText(QStringLiteral("Архив занятий не прочитан: ") +
+                             FromUtf8(report::ArchiveFailureText(e, kArchiveReadTimeoutMs)) +
+                             QStringLiteral(". Имя можно ввести как нового ученика."));
+        LabelNotice->show();
     }
     for (const std::string& name : names_) ListLearners->addItem(FromUtf8(name));
     if (names_.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 // "Ученик": who the lesson is for, chosen by the teacher before the
-// exercises: a learner already in the lesson archive (grouped as the history
+// exercises: a learner already in the lesson archive, this computer's or the
+// centre's as the archive settings say (grouped as the history
 // window groups them: case and spacing do not matter) or a new name. The
 // tuning dialogs then offer what the archive remembers of them, and the
 // report starts with their name. Nothing is chosen unless the teacher does.
@@ -9,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "report/ArchiveSettings.h"
 
 class QLabel;
 class QLineEdit;
@@ -27,7 +30,8 @@ public:
     // Lists the learners of the archive (a Windows-style path); a missing
     // archive lists none, a damaged or locked one says so in the window.
     TLearnerForm(const std::string& archivePath, const std::string& current,
-                 QWidget* parent = nullptr);
+                 QWidget* parent = nullptr,
+                 const report::ArchiveSettings& settings = report::ReadArchiveSettings());
 
     // After "Выбрать" or "Без ученика": the name (empty for none); nothing
     // after "Отмена".
@@ -46,7 +50,7 @@ public:
 
 private:
     void CreateControls();
-    void LoadLearners(const std::string& archivePath);
+    void LoadLearners(const std::string& archivePath, const report::ArchiveSettings& settings);
     void SelectCurrent(const std::string& current);
     // The typed name, else the one chosen in the list; spaces tidied.
     QString NameToChoose() const;

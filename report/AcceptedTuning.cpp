@@ -17,6 +17,10 @@ bool BothPresent(SQLite::Statement& query, int first) {
     return !query.getColumn(first).isNull() && !query.getColumn(first + 1).isNull();
 }
 
+SqlValue Optional(bool present, int value) {
+    return present ? SqlValue(int64_t{value}) : SqlValue();
+}
+
 }  // namespace
 
 void BindTuning(SQLite::Statement& statement, int first, const AcceptedTuning& tuning) {
@@ -36,6 +40,27 @@ AcceptedTuning TuningColumns(SQLite::Statement& query, int first) {
     if (BothPresent(query, first + 2))
         tuning.controlSound = AcceptedControlSound{query.getColumn(first + 2).getInt(),
                                                    query.getColumn(first + 3).getInt()};
+    return tuning;
+}
+
+void AppendTuning(SqlValues& values, const AcceptedTuning& tuning) {
+    const AcceptedVoiceRange range = tuning.voiceRange.value_or(AcceptedVoiceRange{});
+    const AcceptedControlSound sound = tuning.controlSound.value_or(AcceptedControlSound{});
+    values.push_back(Optional(tuning.voiceRange.has_value(), range.low));
+    values.push_back(Optional(tuning.voiceRange.has_value(), range.high));
+    values.push_back(Optional(tuning.controlSound.has_value(), sound.note));
+    values.push_back(Optional(tuning.controlSound.has_value(), sound.deviation));
+}
+
+AcceptedTuning TuningColumns(const SqlRow& row, int first) {
+    const auto both = [&](int column) { return !row.IsNull(column) && !row.IsNull(column + 1); };
+    AcceptedTuning tuning;
+    if (both(first))
+        tuning.voiceRange = AcceptedVoiceRange{static_cast<int>(row.Int(first)),
+                                               static_cast<int>(row.Int(first + 1))};
+    if (both(first + 2))
+        tuning.controlSound = AcceptedControlSound{static_cast<int>(row.Int(first + 2)),
+                                                   static_cast<int>(row.Int(first + 3))};
     return tuning;
 }
 

@@ -5,6 +5,8 @@
 // not accepted in that lesson.
 #include <optional>
 
+#include "ArchiveSql.h"
+
 namespace SQLite {
 class Statement;
 }
@@ -34,5 +36,8 @@ struct AcceptedTuning {
 // from parameter (column) `first` on; NULL where a part is absent.
 void BindTuning(SQLite::Statement& statement, int first, const AcceptedTuning& tuning);
 AcceptedTuning TuningColumns(SQLite::Statement& query, int first);
+// The same four through an archive connection.
+void AppendTuning(SqlValues& values, const AcceptedTuning& tuning);
+AcceptedTuning TuningColumns(const SqlRow& row, int first);
 
 }  // namespace report

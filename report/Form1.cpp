@@ -562,13 +562,19 @@ void TForm1::ArchiveLesson(const QString& reportPath, const QString& savedWhat) 
                               Edit_teacher->text().toStdString(), reportPath.toStdString(),
                               platform::IsoDateTime(platform::Now())};
     const QString archivePath = InProgramFolder(QString::fromLatin1(LessonArchive::kFileName));
-    const std::optional<std::string> failure = report::ArchiveLesson(
+    const std::optional<ArchiveNotice> failure = report::ArchiveLessonTo(
+        ReadArchiveSettings(),
         InProgramFolder(QString::fromLatin1(ReportDatabase::kFileName)).toStdString(),
         archivePath.toStdString(), header, archiveBusyTimeoutMs);
     if (!failure) return;
+    if (failure->heldForServer) {
+        ShowMessage(savedWhat + QStringLiteral(". Архив центра сейчас недоступен: ") +
+                    QString::fromStdString(failure->text) + QStringLiteral("."));
+        return;
+    }
     ShowMessage(savedWhat + QStringLiteral(", но занятие не записано в архив занятий ") +
                 QDir::toNativeSeparators(archivePath) + QStringLiteral(": ") +
-                QString::fromStdString(*failure) +
+                QString::fromStdString(failure->text) +
                 QStringLiteral(".\r\nЕго можно записать в архив позже: сохраните отчёт или "
                                "результаты ещё раз до конца занятия."));
 }

@@ -1,7 +1,5 @@
 #include "HistoryForm.h"
 
-#include <SQLiteCpp/Exception.h>
-
 #include <QBarCategoryAxis>
 #include <QBuffer>
 #include <QChart>
@@ -32,6 +30,8 @@
 #include <exception>
 
 #include "ArchiveExport.h"
+#include "ArchiveLocation.h"
+#include "ArchiveSettingsForm.h"
 #include "ProgressSummary.h"
 #include "ReportHelp.h"
 #include "ReportRtf.h"
@@ -67,13 +67,6 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 void TellNotWritten(const QString& path) {
     ShowMessage(QStringLiteral("Не удалось записать файл:\r\n") + QDir::toNativeSeparators(path));
-}
-
-void TellUnreadable(const QString& archivePath, const SQLite::Exception& failure) {
-    ShowMessage(QStringLiteral("Не удалось прочитать архив занятий ") +
-                QDir::toNativeSeparators(archivePath) + QStringLiteral(": ") +
-                Q(ArchiveFailureText(failure, LessonArchive::kBusyTimeoutMs)) +
-                QStringLiteral("."));
 }
 
 // Runs one of the window's actions: whatever it throws is told, so that one
@@ -166,10 +159,12 @@ QChart* NewChart(const QString& exercise, const ProgressChart& progress, const T
 
 }  // namespace
 
-THistoryForm::THistoryForm(const QString& archivePath, QWidget* parent)
+THistoryForm::THistoryForm(const QString& archivePath, QWidget* parent, std::string settingsPath)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint),
       archivePath_(archivePath),
+      settingsPath_(std::move(settingsPath)),
+      settings_(ReadArchiveSettings(settingsPath_)),
       chooseFile_([this](const QString& proposed, const QString& filter) {
           return ChooseWithDialog(this, proposed, filter);
       }) {
@@ -213,6 +208,9 @@ void THistoryForm::CreateControls() {
     }
     LabelVoiceRange = new QLabel(this);
     LabelVoiceRange->setWordWrap(true);
+    LabelPlace = new QLabel(this);
+    LabelPlace->setWordWrap(true);
+    BtnArchive = new QPushButton(QStringLiteral("Архив занятий…"), this);
     CheckAllLearners = new QCheckBox(QStringLiteral("Экспорт всех обучающихся"), this);
     BtnSaveChart = new QPushButton(QStringLiteral("Сохранить график…"), this);
     BtnPrintChart = new QPushButton(QStringLiteral("Печать графика…"), this);
@@ -222,6 +220,7 @@ void THistoryForm::CreateControls() {
     BtnClose = new QPushButton(QStringLiteral("Закрыть"), this);
 
     auto* left = new QVBoxLayout;
+    left->addWidget(LabelPlace);
     left->addWidget(new QLabel(QStringLiteral("Обучающиеся"), this));
     left->addWidget(ListLearners, 1);
     left->addWidget(new QLabel(QStringLiteral("Занятия"), this));
@@ -249,6 +248,7 @@ void THistoryForm::CreateControls() {
     for (QWidget* w : std::initializer_list<QWidget*>{BtnCsv, BtnJson, CheckAllLearners})
         exportButtons->addWidget(w);
     exportButtons->addStretch(1);
+    exportButtons->addWidget(BtnArchive);
     exportButtons->addWidget(BtnClose);
     auto* buttons = new QVBoxLayout;
     buttons->addLayout(chartButtons);
@@ -273,19 +273,45 @@ void THistoryForm::CreateControls() {
     connect(BtnSummary, &QPushButton::clicked, this, click(&THistoryForm::SaveSummaryClick));
     connect(BtnCsv, &QPushButton::clicked, this, click(&THistoryForm::ExportCsvClick));
     connect(BtnJson, &QPushButton::clicked, this, click(&THistoryForm::ExportJsonClick));
+    connect(BtnArchive, &QPushButton::clicked, this, click(&THistoryForm::ArchiveSettingsClick));
     connect(BtnClose, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void THistoryForm::SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
+LessonArchive* THistoryForm::Archive() {
+    if (!archive_) {
+        try {
+            archive_ =
+                OpenChosenArchive(settings_, archivePath_.toStdString(), ArchiveUse::Writing);
+        } catch (const std::exception& e) {
+            TellUnreadable(e);
+        }
+    }
+    return archive_ ? &*archive_ : nullptr;
+}
+
+void THistoryForm::TellUnreadable(const std::exception& failure) {
+    archive_.reset();  // a server that went away is asked again next time
+    ShowMessage(QStringLiteral("Не удалось прочитать архив занятий ") +
+                Q(ArchivePlace(settings_, QDir::toNativeSeparators(archivePath_).toStdString())) +
+                QStringLiteral(": ") +
+                Q(ArchiveFailureText(failure, LessonArchive::kBusyTimeoutMs)) +
+                QStringLiteral("."));
+}
+
 void THistoryForm::LoadLearners() {
     learners_.clear();
-    // Looking must not leave an empty archive behind.
-    if (QFileInfo::exists(archivePath_)) {
+    ListLearners->clear();
+    ListLearners->setEnabled(true);
+    LabelPlace->setText(settings_.onServer
+                            ? QStringLiteral("Архив центра: ") + Q(ServerName(settings_.server))
+                            : QStringLiteral("Архив этого компьютера"));
+    if (LessonArchive* archive = Archive()) {
         try {
-            learners_ = LessonArchive(archivePath_.toStdString()).Learners();
-        } catch (const SQLite::Exception& e) {
-            TellUnreadable(archivePath_, e);
+            learners_ = archive->Learners();
+        } catch (const std::exception& e) {
+            TellUnreadable(e);
         }
     }
     for (const LearnerEntry& learner : learners_) {
@@ -304,10 +330,12 @@ void THistoryForm::LoadLearners() {
 void THistoryForm::ChooseLearner(int row) {
     lessons_.clear();
     if (row >= 0 && row < static_cast<int>(learners_.size())) {
-        try {
-            lessons_ = LessonArchive(archivePath_.toStdString()).Lessons(learners_[row].key);
-        } catch (const SQLite::Exception& e) {
-            TellUnreadable(archivePath_, e);
+        if (LessonArchive* archive = Archive()) {
+            try {
+                lessons_ = archive->Lessons(learners_[row].key);
+            } catch (const std::exception& e) {
+                TellUnreadable(e);
+            }
         }
     }
     ShowLessons();
@@ -322,7 +350,12 @@ void THistoryForm::ShowLessons() {
         for (const std::string& exercise : ExercisesOf({lesson})) exercises << Q(exercise);
         GridLessons->setItem(row, 0, NewCell(LessonDate(lesson)));
         GridLessons->setItem(row, 1, NewCell(exercises.join(QStringLiteral(", "))));
-        GridLessons->setItem(row, 2, NewCell(Q(lesson.teacher)));
+        // The workstation under the teacher, so the exercises keep their width.
+        GridLessons->setItem(
+            row, 2,
+            NewCell(lesson.workstation.empty()
+                        ? Q(lesson.teacher)
+                        : Q(lesson.teacher) + QStringLiteral("\n") + Q(lesson.workstation)));
     }
     GridLessons->resizeColumnToContents(0);
     GridLessons->resizeColumnToContents(2);
@@ -421,12 +454,22 @@ void THistoryForm::SaveSummaryClick() {
 
 std::vector<ArchivedLesson> THistoryForm::ExportedLessons() {
     if (!CheckAllLearners->isChecked()) return lessons_;
+    LessonArchive* archive = Archive();
+    if (!archive) return {};
     try {
-        return LessonArchive(archivePath_.toStdString()).Lessons("");
-    } catch (const SQLite::Exception& e) {
-        TellUnreadable(archivePath_, e);
+        return archive->Lessons("");
+    } catch (const std::exception& e) {
+        TellUnreadable(e);
         return {};
     }
+}
+
+void THistoryForm::ArchiveSettingsClick() {
+    TArchiveSettingsForm form(settingsPath_, archivePath_.toStdString(), this);
+    if (form.exec() != QDialog::Accepted) return;
+    settings_ = ReadArchiveSettings(settingsPath_);
+    archive_.reset();
+    LoadLearners();
 }
 
 void THistoryForm::Export(const QString& ending, const QString& filter,

@@ -2,13 +2,17 @@
 // "История занятий": the learners of the lesson archive, the lessons of the
 // chosen one, and for a chosen exercise a chart over the lessons of what it
 // measures, saved as PNG or printed; a progress summary as RTF; the archive
-// of the learner or of all exported as CSV or JSON. UI thread only.
+// of the learner or of all exported as CSV or JSON. The archive is the
+// local file or the centre's server, as the archive settings say; the
+// window's button opens them. UI thread only.
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "ArchiveSettings.h"
 #include "LessonArchive.h"
 #include "ProgressSeries.h"
 
@@ -33,7 +37,8 @@ public:
     // text when cancelled.
     using FileChooser = std::function<QString(const QString& proposedName, const QString& filter)>;
 
-    explicit THistoryForm(const QString& archivePath, QWidget* parent = nullptr);
+    explicit THistoryForm(const QString& archivePath, QWidget* parent = nullptr,
+                          std::string settingsPath = kSettingsFile);
 
     void SetFileChooser(FileChooser chooser);
 
@@ -48,6 +53,8 @@ public:
     void SaveSummaryClick();
     void ExportCsvClick();
     void ExportJsonClick();
+    // The archive settings; the window reads the chosen archive afterwards.
+    void ArchiveSettingsClick();
 
     // Draws the chart on a page (a printer, or a PDF file in tests).
     void PaintChart(QPagedPaintDevice& device);
@@ -58,12 +65,14 @@ public:
     QComboBox* ComboChart;
     QChartView* ChartView;
     QLabel* LabelVoiceRange;  // the range to offer the learner again
+    QLabel* LabelPlace;       // which archive is shown
     QCheckBox* CheckAllLearners;
     QPushButton* BtnSaveChart;
     QPushButton* BtnPrintChart;
     QPushButton* BtnSummary;
     QPushButton* BtnCsv;
     QPushButton* BtnJson;
+    QPushButton* BtnArchive;
     QPushButton* BtnClose;
 
 protected:
@@ -75,6 +84,9 @@ private:
     void FitScreen();
     void CreateControls();
     void LoadLearners();
+    // The open archive, opened first when needed; nothing after a failure told.
+    LessonArchive* Archive();
+    void TellUnreadable(const std::exception& failure);
     void ShowLessons();
     void ShowChart();
     // The lessons the export covers: the chosen learner's, or all.
@@ -85,6 +97,9 @@ private:
     void WriteOrTell(const QString& path, const std::string& bytes);
 
     QString archivePath_;
+    std::string settingsPath_;
+    ArchiveSettings settings_;
+    std::optional<LessonArchive> archive_;
     bool compact_ = false;  // smaller texts for a narrow screen
     FileChooser chooseFile_;
     std::vector<LearnerEntry> learners_;

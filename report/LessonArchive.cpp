@@ -1,18 +1,20 @@
 #include "LessonArchive.h"
 
-#include <SQLiteCpp/Statement.h>
-#include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
 
 #include <QString>
+#include <QUuid>
+
+#include "SqliteArchiveSql.h"
 
 namespace report {
 namespace {
 
-// Migration n brings the schema from version n to n + 1.
+// Migration n brings the schema from version n to n + 1, on either engine:
+// {serial} and {random} are the engine's words for them.
 const char* const kMigrations[] = {
     "CREATE TABLE lessons ("
-    " id INTEGER PRIMARY KEY,"
+    " id {serial},"
     " lesson_key TEXT NOT NULL UNIQUE,"
     " date_time TEXT NOT NULL,"
     " learner TEXT NOT NULL,"
@@ -37,81 +39,106 @@ const char* const kMigrations[] = {
     "ALTER TABLE records ADD COLUMN voice_high INTEGER;"
     "ALTER TABLE records ADD COLUMN control_note INTEGER;"
     "ALTER TABLE records ADD COLUMN control_deviation INTEGER;",
+    // Keys that hold across workstations: the archive's own random id before
+    // each lesson's time, a random id per learner; who saved each lesson; the
+    // lessons of this computer still to be sent to the centre's server.
+    "CREATE TABLE archive_origin (id TEXT NOT NULL);"
+    "INSERT INTO archive_origin (id) VALUES ({random});"
+    "UPDATE lessons SET lesson_key = (SELECT id FROM archive_origin) || ' ' || lesson_key;"
+    "ALTER TABLE lessons ADD COLUMN workstation TEXT NOT NULL DEFAULT '';"
+    "CREATE TABLE learners (learner_key TEXT PRIMARY KEY, learner_id TEXT NOT NULL UNIQUE);"
+    "INSERT INTO learners (learner_key, learner_id) SELECT learner_key, {random} "
+    " FROM (SELECT DISTINCT learner_key FROM lessons) AS keys;"
+    "ALTER TABLE lessons ADD COLUMN learner_id TEXT REFERENCES learners (learner_id);"
+    "UPDATE lessons SET learner_id = "
+    " (SELECT learner_id FROM learners WHERE learners.learner_key = lessons.learner_key);"
+    "CREATE TABLE outbox (lesson_key TEXT PRIMARY KEY);",
 };
 static_assert(std::size(kMigrations) == LessonArchive::kSchemaVersion);
 
-int StoredVersion(SQLite::Database& db) {
-    if (!db.tableExists("schema_version")) return 0;
-    return db.execAndGet("SELECT max(version) FROM schema_version").getInt();
+std::string Replaced(std::string text, const std::string& word, const std::string& by) {
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + by.size()))
+        text.replace(at, word.size(), by);
+    return text;
 }
 
-int64_t UpsertLesson(SQLite::Database& db, const ArchivedLesson& lesson) {
-    SQLite::Statement upsert(
-        db,
+std::string MigrationText(const ArchiveSql& sql, int from) {
+    return Replaced(Replaced(kMigrations[from], "{serial}", sql.SerialKey()), "{random}",
+                    sql.RandomId());
+}
+
+int StoredVersion(ArchiveSql& sql) {
+    if (!sql.TableExists("schema_version")) return 0;
+    int version = 0;
+    sql.Query("SELECT max(version) FROM schema_version", {},
+              [&](const SqlRow& row) { version = static_cast<int>(row.Int(0)); });
+    return version;
+}
+
+SqlValue TextOrNull(const std::string& text) { return text.empty() ? SqlValue() : text; }
+
+// Two workstations adding one new learner at once end with one: the second
+// insert waits for the first and then does nothing.
+void AddLearner(ArchiveSql& sql, const std::string& learnerKey) {
+    sql.Execute(
+        "INSERT INTO learners (learner_key, learner_id) VALUES ($1, $2) "
+        "ON CONFLICT (learner_key) DO NOTHING",
+        {learnerKey, QUuid::createUuid().toString(QUuid::Id128).toStdString()});
+}
+
+int64_t UpsertLesson(ArchiveSql& sql, const ArchivedLesson& lesson) {
+    const std::string learnerKey = LearnerKey(lesson.learner);
+    AddLearner(sql, learnerKey);
+    int64_t id = 0;
+    sql.Query(
         "INSERT INTO lessons (lesson_key, date_time, learner, learner_key, group_name, teacher, "
-        "report_path) VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (lesson_key) DO UPDATE SET "
+        "report_path, workstation, learner_id) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, "
+        "(SELECT learner_id FROM learners WHERE learner_key = $4)) "
+        "ON CONFLICT (lesson_key) DO UPDATE SET "
         "date_time = excluded.date_time, learner = excluded.learner, "
         "learner_key = excluded.learner_key, group_name = excluded.group_name, "
-        "teacher = excluded.teacher, "
-        "report_path = coalesce(excluded.report_path, lessons.report_path) RETURNING id");
-    upsert.bind(1, lesson.key);
-    upsert.bind(2, lesson.dateTime);
-    upsert.bind(3, lesson.learner);
-    upsert.bind(4, LearnerKey(lesson.learner));
-    upsert.bind(5, lesson.group);
-    upsert.bind(6, lesson.teacher);
-    if (lesson.reportPath.empty())
-        upsert.bind(7);
-    else
-        upsert.bind(7, lesson.reportPath);
-    upsert.executeStep();
-    return upsert.getColumn(0).getInt64();
+        "teacher = excluded.teacher, workstation = excluded.workstation, "
+        "learner_id = excluded.learner_id, "
+        "report_path = coalesce(excluded.report_path, lessons.report_path) RETURNING id",
+        {lesson.key, lesson.dateTime, lesson.learner, learnerKey, lesson.group, lesson.teacher,
+         TextOrNull(lesson.reportPath), lesson.workstation},
+        [&](const SqlRow& row) { id = row.Int(0); });
+    return id;
 }
 
-void InsertRecords(SQLite::Database& db, int64_t lessonId,
-                   const std::vector<ArchivedRecord>& records) {
-    SQLite::Statement clear(db, "DELETE FROM records WHERE lesson_id = ?");
-    clear.bind(1, lessonId);
-    clear.exec();
-    SQLite::Statement insert(db,
-                             "INSERT INTO records (lesson_id, position, exercise, minutes, "
-                             "full_text, note, control, exercise_type, stat_values, voice_low, "
-                             "voice_high, control_note, control_deviation) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    int position = 0;
+void InsertRecords(ArchiveSql& sql, int64_t lessonId, const std::vector<ArchivedRecord>& records) {
+    sql.Execute("DELETE FROM records WHERE lesson_id = $1", {lessonId});
+    int64_t position = 0;
     for (const ArchivedRecord& record : records) {
-        insert.bind(1, lessonId);
-        insert.bind(2, position++);
-        insert.bind(3, record.exercise);
-        insert.bind(4, record.minutes);
-        insert.bind(5, record.fullText);
-        insert.bind(6, record.note);
-        insert.bind(7, record.control ? 1 : 0);
-        insert.bind(8, record.exerciseType);
-        if (record.values.empty())
-            insert.bind(9);
-        else
-            insert.bind(9, record.values);
-        BindTuning(insert, 10, record.tuning);
-        insert.exec();
-        insert.reset();
+        SqlValues values{lessonId,
+                         position++,
+                         record.exercise,
+                         record.minutes,
+                         record.fullText,
+                         record.note,
+                         int64_t{record.control ? 1 : 0},
+                         int64_t{record.exerciseType},
+                         TextOrNull(record.values)};
+        AppendTuning(values, record.tuning);
+        sql.Execute(
+            "INSERT INTO records (lesson_id, position, exercise, minutes, full_text, note, "
+            "control, exercise_type, stat_values, voice_low, voice_high, control_note, "
+            "control_deviation) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13)",
+            values);
     }
 }
 
-std::vector<ArchivedRecord> RecordsOf(SQLite::Database& db, int64_t lessonId) {
-    SQLite::Statement query(db,
-                            "SELECT exercise, minutes, full_text, note, control, exercise_type, "
-                            "coalesce(stat_values, ''), voice_low, voice_high, control_note, "
-                            "control_deviation FROM records WHERE lesson_id = ? ORDER BY position");
-    query.bind(1, lessonId);
-    std::vector<ArchivedRecord> records;
-    while (query.executeStep()) {
-        records.push_back({query.getColumn(0).getString(), query.getColumn(1).getString(),
-                           query.getColumn(2).getString(), query.getColumn(3).getString(),
-                           query.getColumn(4).getInt() != 0, query.getColumn(5).getInt(),
-                           query.getColumn(6).getString(), TuningColumns(query, 7)});
-    }
-    return records;
+// The lessons and their records in one query: one round trip to a server.
+constexpr const char* kLessonsWithRecords =
+    "SELECT lessons.id, lesson_key, date_time, learner, group_name, teacher, "
+    "coalesce(report_path, ''), workstation, exercise, minutes, full_text, note, control, "
+    "exercise_type, coalesce(stat_values, ''), voice_low, voice_high, control_note, "
+    "control_deviation FROM lessons LEFT JOIN records ON records.lesson_id = lessons.id ";
+
+ArchivedRecord RecordOf(const SqlRow& row) {
+    return {row.Text(8),  row.Text(9),           row.Text(10),
+            row.Text(11), row.Int(12) != 0,      static_cast<int>(row.Int(13)),
+            row.Text(14), TuningColumns(row, 15)};
 }
 
 }  // namespace
@@ -124,105 +151,126 @@ std::string LearnerKey(std::string_view name) {
 }
 
 LessonArchive::LessonArchive(const std::string& path, int busyTimeoutMs)
-    : db_(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs) {
-    db_.exec("PRAGMA foreign_keys = ON");
-    Migrate();
+    : LessonArchive(std::make_unique<SqliteArchiveSql>(path, busyTimeoutMs,
+                                                       SqliteArchiveSql::Mode::ReadWrite)) {}
+
+LessonArchive::LessonArchive(std::unique_ptr<ArchiveSql> sql, int version) : sql_(std::move(sql)) {
+    if (version > 0) Migrate(version);
 }
 
-LessonArchive::LessonArchive(const std::string& path, int busyTimeoutMs, ReadOnly)
-    : db_(path, SQLite::OPEN_READONLY, busyTimeoutMs) {}
-
 LessonArchive LessonArchive::OpenForReading(const std::string& path, int busyTimeoutMs) {
-    LessonArchive archive(path, busyTimeoutMs, ReadOnly{});
+    LessonArchive archive(
+        std::make_unique<SqliteArchiveSql>(path, busyTimeoutMs, SqliteArchiveSql::Mode::ReadOnly),
+        0);
     // SQLite reads a file only when asked: a damaged one fails here, not later.
     archive.SchemaVersion();
     return archive;
 }
 
-void LessonArchive::Migrate() {
+void LessonArchive::Migrate(int target) {
     // Cheap check first: a reader of an up-to-date archive takes no write lock.
-    if (StoredVersion(db_) == kSchemaVersion) return;
-    SQLite::Transaction transaction(db_, SQLite::TransactionBehavior::IMMEDIATE);
-    int version = StoredVersion(db_);  // another copy may have migrated meanwhile
+    if (StoredVersion(*sql_) == target) return;
+    SqlTransaction transaction(*sql_, SqlLock::Schema);
+    int version = StoredVersion(*sql_);  // another copy may have migrated meanwhile
     if (version > kSchemaVersion) {
         throw SQLite::Exception("архив записан более новой версией программы", SQLITE_ERROR);
     }
-    if (version == 0) db_.exec("CREATE TABLE schema_version (version INTEGER NOT NULL)");
-    for (; version < kSchemaVersion; ++version) db_.exec(kMigrations[version]);
-    db_.exec("DELETE FROM schema_version");
-    SQLite::Statement mark(db_, "INSERT INTO schema_version (version) VALUES (?)");
-    mark.bind(1, kSchemaVersion);
-    mark.exec();
-    transaction.commit();
+    if (version >= target) return;
+    if (version == 0) sql_->Execute("CREATE TABLE schema_version (version INTEGER NOT NULL)");
+    for (; version < target; ++version) sql_->Execute(MigrationText(*sql_, version));
+    sql_->Execute("DELETE FROM schema_version");
+    sql_->Execute("INSERT INTO schema_version (version) VALUES ($1)", {int64_t{target}});
+    transaction.Commit();
 }
 
-int LessonArchive::SchemaVersion() { return StoredVersion(db_); }
+int LessonArchive::SchemaVersion() { return StoredVersion(*sql_); }
+
+std::string LessonArchive::OriginId() {
+    std::string id;
+    sql_->Query("SELECT id FROM archive_origin", {}, [&](const SqlRow& row) { id = row.Text(0); });
+    return id;
+}
 
 RememberedTuning LessonArchive::Remembered(const std::string& learnerKey) {
     RememberedTuning remembered;
     if (SchemaVersion() < 2) return remembered;
     // The latest lesson first, and in it the last record written.
-    SQLite::Statement query(db_,
-                            "SELECT voice_low, voice_high, control_note, control_deviation, "
-                            "date_time FROM records JOIN lessons ON lessons.id = records.lesson_id "
-                            "WHERE learner_key = ? AND (voice_low IS NOT NULL OR "
-                            "control_note IS NOT NULL) "
-                            "ORDER BY date_time DESC, lessons.id DESC, position DESC");
-    query.bind(1, learnerKey);
-    while (query.executeStep() && (!remembered.voiceRange || !remembered.controlSound)) {
-        const AcceptedTuning tuning = TuningColumns(query, 0);
-        if (!remembered.voiceRange && tuning.voiceRange) {
-            remembered.voiceRange = tuning.voiceRange;
-            remembered.voiceRangeDate = query.getColumn(4).getString();
-        }
-        if (!remembered.controlSound && tuning.controlSound) {
-            remembered.controlSound = tuning.controlSound;
-            remembered.controlSoundDate = query.getColumn(4).getString();
-        }
-    }
+    sql_->Query(
+        "SELECT voice_low, voice_high, control_note, control_deviation, date_time "
+        "FROM records JOIN lessons ON lessons.id = records.lesson_id "
+        "WHERE learner_key = $1 AND (voice_low IS NOT NULL OR control_note IS NOT NULL) "
+        "ORDER BY date_time DESC, lessons.id DESC, position DESC",
+        {learnerKey}, [&](const SqlRow& row) {
+            const AcceptedTuning tuning = TuningColumns(row, 0);
+            if (!remembered.voiceRange && tuning.voiceRange) {
+                remembered.voiceRange = tuning.voiceRange;
+                remembered.voiceRangeDate = row.Text(4);
+            }
+            if (!remembered.controlSound && tuning.controlSound) {
+                remembered.controlSound = tuning.controlSound;
+                remembered.controlSoundDate = row.Text(4);
+            }
+        });
     return remembered;
 }
 
 void LessonArchive::Store(const ArchivedLesson& lesson) {
-    // IMMEDIATE: two report programs saving the same lesson take turns.
-    SQLite::Transaction transaction(db_, SQLite::TransactionBehavior::IMMEDIATE);
-    InsertRecords(db_, UpsertLesson(db_, lesson), lesson.records);
-    transaction.commit();
+    SqlTransaction transaction(*sql_, SqlLock::Write);
+    InsertRecords(*sql_, UpsertLesson(*sql_, lesson), lesson.records);
+    transaction.Commit();
 }
 
 std::vector<LearnerEntry> LessonArchive::Learners() {
-    SQLite::Statement query(db_,
-                            "SELECT learner_key, (SELECT learner FROM lessons AS latest "
-                            "WHERE latest.learner_key = lessons.learner_key "
-                            "ORDER BY date_time DESC, id DESC LIMIT 1), count(*) "
-                            "FROM lessons GROUP BY learner_key ORDER BY 2");
     std::vector<LearnerEntry> learners;
-    while (query.executeStep()) {
-        learners.push_back({query.getColumn(0).getString(), query.getColumn(1).getString(),
-                            query.getColumn(2).getInt()});
-    }
+    sql_->Query(
+        "SELECT learner_key, (SELECT learner FROM lessons AS latest "
+        "WHERE latest.learner_key = lessons.learner_key "
+        "ORDER BY date_time DESC, id DESC LIMIT 1), count(*) "
+        "FROM lessons GROUP BY learner_key ORDER BY 2",
+        {}, [&](const SqlRow& row) {
+            learners.push_back({row.Text(0), row.Text(1), static_cast<int>(row.Int(2))});
+        });
     return learners;
 }
 
-std::vector<ArchivedLesson> LessonArchive::Lessons(const std::string& learnerKey) {
-    SQLite::Statement query(db_,
-                            "SELECT id, lesson_key, date_time, learner, group_name, teacher, "
-                            "coalesce(report_path, '') FROM lessons "
-                            "WHERE ?1 = '' OR learner_key = ?1 ORDER BY date_time, id");
-    query.bind(1, learnerKey);
+std::vector<ArchivedLesson> LessonArchive::Select(const std::string& where,
+                                                  const SqlValues& values) {
     std::vector<ArchivedLesson> lessons;
-    while (query.executeStep()) {
-        ArchivedLesson lesson{query.getColumn(1).getString(),
-                              query.getColumn(2).getString(),
-                              query.getColumn(3).getString(),
-                              query.getColumn(4).getString(),
-                              query.getColumn(5).getString(),
-                              query.getColumn(6).getString(),
-                              {}};
-        lesson.records = RecordsOf(db_, query.getColumn(0).getInt64());
-        lessons.push_back(std::move(lesson));
-    }
+    int64_t current = -1;
+    sql_->Query(kLessonsWithRecords + where + " ORDER BY date_time, lessons.id, position", values,
+                [&](const SqlRow& row) {
+                    if (row.Int(0) != current) {
+                        current = row.Int(0);
+                        lessons.push_back({row.Text(1),
+                                           row.Text(2),
+                                           row.Text(3),
+                                           row.Text(4),
+                                           row.Text(5),
+                                           row.Text(6),
+                                           {},
+                                           row.Text(7)});
+                    }
+                    if (!row.IsNull(8)) lessons.back().records.push_back(RecordOf(row));
+                });
     return lessons;
+}
+
+std::vector<ArchivedLesson> LessonArchive::Lessons(const std::string& learnerKey) {
+    if (learnerKey.empty()) return Select("", {});
+    return Select("WHERE learner_key = $1", {learnerKey});
+}
+
+std::optional<ArchivedLesson> LessonArchive::Lesson(const std::string& lessonKey) {
+    std::vector<ArchivedLesson> found = Select("WHERE lesson_key = $1", {lessonKey});
+    if (found.empty()) return std::nullopt;
+    return std::move(found.front());
+}
+
+bool LessonArchive::Has(const std::string& lessonKey) {
+    bool found = false;
+    sql_->Query("SELECT 1 FROM lessons WHERE lesson_key = $1", {lessonKey},
+                [&](const SqlRow&) { found = true; });
+    return found;
 }
 
 std::string ArchiveFailureText(const SQLite::Exception& failure, int busyTimeoutMs) {
@@ -245,6 +293,12 @@ std::string ArchiveFailureText(const SQLite::Exception& failure, int busyTimeout
         default:
             return std::string("ошибка базы данных: ") + failure.what();
     }
+}
+
+std::string ArchiveFailureText(const std::exception& failure, int busyTimeoutMs) {
+    if (const auto* file = dynamic_cast<const SQLite::Exception*>(&failure))
+        return ArchiveFailureText(*file, busyTimeoutMs);
+    return failure.what();
 }
 
 }  // namespace report

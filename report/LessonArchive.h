@@ -1,18 +1,22 @@
 #pragma once
-// The lesson archive "history.db" beside "user_data": every saved lesson with
-// its header fields and records, kept across lessons so that progress can be
-// followed. Its own schema with a version table; opening creates the file and
-// brings an older schema up to date. Each object is one connection; every
-// operation throws SQLite::Exception on a database error.
-#include <SQLiteCpp/Database.h>
+// The lesson archive: every saved lesson with its header fields and records,
+// kept across lessons so that progress can be followed; "history.db" beside
+// "user_data", or the centre's server. One versioned schema on both; opening
+// creates it and brings an older one up to date. Each object is one
+// connection; the file throws SQLite::Exception on a database error, the
+// server ArchiveServerError.
+#include <SQLiteCpp/Exception.h>
 
 #include <cstdint>
+#include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "AcceptedTuning.h"
+#include "ArchiveSql.h"
 
 namespace report {
 
@@ -28,7 +32,8 @@ struct ArchivedRecord {
 };
 
 struct ArchivedLesson {
-    // Identifies the lesson across saves (and across report program copies).
+    // Identifies the lesson across saves, report program copies and
+    // workstations: the id of the archive it was first kept in, then its time.
     std::string key;
     std::string dateTime;  // local, ISO 8601
     std::string learner;
@@ -36,6 +41,7 @@ struct ArchivedLesson {
     std::string teacher;
     std::string reportPath;  // empty when only the results were saved
     std::vector<ArchivedRecord> records;
+    std::string workstation;  // "login@computer" that saved it; empty before it was kept
 };
 
 struct LearnerEntry {
@@ -59,7 +65,7 @@ std::string LearnerKey(std::string_view name);
 class LessonArchive {
 public:
     static constexpr const char* kFileName = "history.db";
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
     // Another report program may be archiving at the same moment.
     static constexpr int kBusyTimeoutMs = 3000;
 
@@ -67,6 +73,8 @@ public:
     // An existing archive only looked at: neither created nor migrated, no
     // write lock taken (the launcher, the tuning dialogs).
     static LessonArchive OpenForReading(const std::string& path, int busyTimeoutMs);
+    // Any connection, its schema brought to `version` (older ones in tests only).
+    explicit LessonArchive(std::unique_ptr<ArchiveSql> sql, int version = kSchemaVersion);
 
     // Adds the lesson, or replaces what an earlier save of it stored; a
     // report path already kept stays when this save has none.
@@ -78,17 +86,25 @@ public:
     std::vector<ArchivedLesson> Lessons(const std::string& learnerKey);
     // Nothing for an unknown learner or an archive from before the tuning was kept.
     RememberedTuning Remembered(const std::string& learnerKey);
+    std::optional<ArchivedLesson> Lesson(const std::string& lessonKey);
+    bool Has(const std::string& lessonKey);
     int SchemaVersion();
+    // The id this archive gives the lessons first kept in it.
+    std::string OriginId();
+    ArchiveSql& Sql() { return *sql_; }
+    // The connection handed on; the archive is of no use afterwards.
+    std::unique_ptr<ArchiveSql> TakeSql() { return std::move(sql_); }
 
 private:
-    struct ReadOnly {};
-    LessonArchive(const std::string& path, int busyTimeoutMs, ReadOnly);
-    void Migrate();
+    void Migrate(int version);
+    std::vector<ArchivedLesson> Select(const std::string& where, const SqlValues& values);
 
-    SQLite::Database db_;
+    std::unique_ptr<ArchiveSql> sql_;
 };
 
 // What went wrong, in Russian, for the teacher.
 std::string ArchiveFailureText(const SQLite::Exception& failure, int busyTimeoutMs);
+// The same for the file or the server.
+std::string ArchiveFailureText(const std::exception& failure, int busyTimeoutMs);
 
 }  // namespace report

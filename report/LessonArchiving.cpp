@@ -1,8 +1,15 @@
 #include "LessonArchiving.h"
 
 #include <SQLiteCpp/Exception.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <QCryptographicHash>
+#include <QFileInfo>
+#include <QSysInfo>
+
+#include "ArchiveLocation.h"
+#include "LessonOutbox.h"
 
 namespace report {
 namespace {
@@ -52,23 +59,82 @@ ArchivedLesson CollectLesson(const std::vector<StatRecord>& records,
     return lesson;
 }
 
-std::optional<std::string> ArchiveLesson(const std::string& databasePath,
-                                         const std::string& archivePath, const LessonHeader& header,
-                                         int busyTimeoutMs) {
+std::string WorkstationName() {
+    const passwd* user = getpwuid(getuid());
+    return std::string(user ? user->pw_name : "?") + "@" +
+           QSysInfo::machineHostName().toStdString();
+}
+
+std::optional<ArchiveNotice> KeepLesson(ArchivedLesson lesson, const ArchiveSettings& settings,
+                                        const std::string& archivePath, int busyTimeoutMs) {
+    std::optional<LessonArchive> local;
+    try {
+        local.emplace(archivePath, busyTimeoutMs);
+        lesson.key = local->OriginId() + " " + lesson.key;
+        lesson.workstation = WorkstationName();
+        local->Store(lesson);
+        if (!settings.onServer) return std::nullopt;
+    } catch (const SQLite::Exception& e) {
+        return ArchiveNotice{ArchiveFailureText(e, busyTimeoutMs), false};
+    }
+    LessonOutbox outbox(*local);
+    bool firstHeld = false;
+    try {
+        firstHeld = outbox.Count() == 0;
+        outbox.Hold(lesson.key);
+        LessonArchive server(ConnectToServer(settings.server));
+        outbox.SendTo(server);
+        KeepConnection(settings.server, server.TakeSql());  // for a second save
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        if (!firstHeld) return std::nullopt;  // told when the first lesson was held
+        return ArchiveNotice{ArchiveFailureText(e, busyTimeoutMs) +
+                                 ". Занятие сохранено на этом компьютере и будет отправлено "
+                                 "на сервер, когда он ответит",
+                             true};
+    }
+}
+
+std::optional<ArchiveNotice> ArchiveLessonTo(const ArchiveSettings& settings,
+                                             const std::string& databasePath,
+                                             const std::string& archivePath,
+                                             const LessonHeader& header, int busyTimeoutMs) {
     ArchivedLesson lesson;
     try {
         ReportDatabase database(databasePath);
         lesson = CollectLesson(database.ReadAllRecords(), database.ReadAllValues(), header);
     } catch (const SQLite::Exception& e) {
-        return "не удалось прочитать статистику занятия (" + std::string(e.what()) + ")";
+        return ArchiveNotice{
+            "не удалось прочитать статистику занятия (" + std::string(e.what()) + ")", false};
     }
     if (lesson.records.empty()) return std::nullopt;
+    return KeepLesson(std::move(lesson), settings, archivePath, busyTimeoutMs);
+}
+
+std::optional<std::string> ArchiveLesson(const std::string& databasePath,
+                                         const std::string& archivePath, const LessonHeader& header,
+                                         int busyTimeoutMs) {
+    const std::optional<ArchiveNotice> notice =
+        ArchiveLessonTo(ArchiveSettings{}, databasePath, archivePath, header, busyTimeoutMs);
+    if (!notice) return std::nullopt;
+    return notice->text;
+}
+
+int SendHeldLessons(const ArchiveSettings& settings, const std::string& archivePath,
+                    int busyTimeoutMs) {
+    if (!settings.onServer) return 0;
     try {
-        LessonArchive(archivePath, busyTimeoutMs).Store(lesson);
-    } catch (const SQLite::Exception& e) {
-        return ArchiveFailureText(e, busyTimeoutMs);
+        LessonArchive server(ConnectToServer(settings.server));
+        int sent = 0;
+        if (QFileInfo::exists(QString::fromStdString(archivePath))) {
+            LessonArchive local(archivePath, busyTimeoutMs);
+            sent = LessonOutbox(local).SendTo(server);
+        }
+        KeepConnection(settings.server, server.TakeSql());
+        return sent;
+    } catch (const std::exception&) {
+        return 0;  // still away: the next save tries again
     }
-    return std::nullopt;
 }
 
 }  // namespace report

@@ -1,10 +1,13 @@
 #pragma once
 // The archive step of saving: the lesson in "user_data" copied into the
-// lesson archive beside it. The report is always written before this runs.
+// lesson archive beside it, and with the centre's archive chosen, sent on to
+// the server (held in the local outbox while it cannot be reached). The
+// report is always written before this runs.
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "ArchiveSettings.h"
 #include "LessonArchive.h"
 #include "ReportDatabase.h"
 
@@ -25,10 +28,37 @@ ArchivedLesson CollectLesson(const std::vector<StatRecord>& records,
                              const std::map<int32_t, StatValues>& values,
                              const LessonHeader& header);
 
-// Archives the lesson of `databasePath` into `archivePath`. Nothing happens
-// for an empty lesson. Answers what failed, in Russian, or nothing.
+// What the teacher is told after a save, in Russian.
+struct ArchiveNotice {
+    std::string text;
+    bool heldForServer = false;  // kept here, to be sent to the server later
+};
+
+// Archives the lesson of `databasePath` into `archivePath` and, when the
+// settings say so, the server. Nothing happens for an empty lesson.
+std::optional<ArchiveNotice> ArchiveLessonTo(const ArchiveSettings& settings,
+                                             const std::string& databasePath,
+                                             const std::string& archivePath,
+                                             const LessonHeader& header,
+                                             int busyTimeoutMs = LessonArchive::kBusyTimeoutMs);
+
+// The same for the local file only; answers what failed, or nothing.
 std::optional<std::string> ArchiveLesson(const std::string& databasePath,
                                          const std::string& archivePath, const LessonHeader& header,
                                          int busyTimeoutMs = LessonArchive::kBusyTimeoutMs);
+
+// A collected lesson (its key as CollectLesson gives it) kept in the local
+// archive, given this archive's id and this workstation's name, then sent on.
+// The teacher is told of a server away only when it is the first lesson held.
+std::optional<ArchiveNotice> KeepLesson(ArchivedLesson lesson, const ArchiveSettings& settings,
+                                        const std::string& archivePath, int busyTimeoutMs);
+
+// At start: the lessons held while the server was away, sent now, and the
+// connection kept for the save. Silent; answers how many were sent. Any thread.
+int SendHeldLessons(const ArchiveSettings& settings, const std::string& archivePath,
+                    int busyTimeoutMs = LessonArchive::kBusyTimeoutMs);
+
+// "login@computer".
+std::string WorkstationName();
 
 }  // namespace report

@@ -1,16 +1,20 @@
-// sessreport: the lesson report, or "-sql <statement>" run against the
-// lesson database.
+// sessreport: the lesson report, "-sql <statement>" run against the lesson
+// database, or "--import-archive <file>" copying an archive file into the
+// centre's server.
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "ArchiveImport.h"
 #include "Form1.h"
+#include "LessonArchiving.h"
 #include "ReportExitStatus.h"
 #include "SqlCommand.h"
 #include "platform/forms/HelpForm.h"
@@ -53,6 +57,14 @@ int main(int argc, char** argv) {
         return report::RunSqlCommand(programDir,
                                      args.size() > 1 ? std::optional(args[1]) : std::nullopt);
     }
+
+    if (const auto file = report::ImportArgument(args))
+        return report::RunImportCommand(report::ReadArchiveSettings(), *file);
+    // While the teacher looks at the lesson: the lessons held while the centre's
+    // server was away are sent, and the save finds its connection open.
+    const std::future<int> sending = std::async(
+        std::launch::async, report::SendHeldLessons, report::ReadArchiveSettings(),
+        programDir + "/" + report::LessonArchive::kFileName, report::LessonArchive::kBusyTimeoutMs);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("sessreport"));

@@ -17,7 +17,9 @@
 
 #include "ClickLabel.h"
 #include "LearnerForm.h"
+#include "PostgresServer.h"
 #include "platform/forms/Screen.h"
+#include "report/ArchiveLocation.h"
 #include "report/LessonArchive.h"
 #include "support/FormFixture.h"
 
@@ -187,6 +189,35 @@ TEST_F(LearnerChoiceTest, TheLongestNameFitsTheMenuLine) {
         }
         delete form.data();
     }
+}
+
+// With the centre's archive chosen, the learners are the whole centre's; a
+// server away is said in the window, and a name can still be typed.
+TEST(CentreLearnerChoiceTest, TheLearnersComeFromTheCentresServer) {
+    report::testing::PostgresServer server;
+    server.CreateDatabase("centre");
+    report::ArchiveSettings settings;
+    settings.onServer = true;
+    settings.server = server.ServerFor("centre");
+    {
+        report::LessonArchive archive(report::ConnectToServer(settings.server));
+        for (const char* learner : {"Петров Петя", "Иванова Маша"}) {
+            report::ArchivedLesson lesson;
+            lesson.key = std::string("lesson ") + learner;
+            lesson.dateTime = "2026-12-20T10:00:00.000";
+            lesson.learner = learner;
+            archive.Store(lesson);
+        }
+    }
+    EXPECT_EQ(Items(TLearnerForm(kArchive, "", nullptr, settings).ListLearners),
+              (QStringList{"Иванова Маша", "Петров Петя"}));
+
+    server.Stop();
+    TLearnerForm away(kArchive, "", nullptr, settings);
+    EXPECT_FALSE(away.ListLearners->isEnabled());
+    EXPECT_EQ(away.LabelNotice->text().toStdString(),
+              "Архив занятий не прочитан: сервер архива не отвечает (" +
+                  report::ServerName(settings.server) + "). Имя можно ввести как нового ученика.");
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "Form1.h"
 #include "Form2.h"
 #include "LessonArchive.h"
+#include "LessonArchiving.h"
 #include "ReportRtf.h"
 #include "ReportTestSupport.h"
 #include "platform/system/Clock.h"
@@ -670,6 +671,32 @@ TEST_F(SaveReportTest, SavingTheResultsArchivesTheLessonWithItsHeader) {
     ASSERT_EQ(lessons[0].records.size(), 2u);
     EXPECT_TRUE(lessons[0].records[0].control);
     EXPECT_EQ(lessons[0].records[1].note, "Д'Артаньян {молодец}");
+}
+
+// The centre's archive chosen and its server away: the report is written
+// first, the teacher is told, the lesson waits in this computer's archive.
+TEST_F(SaveReportTest, AServerAwayKeepsTheLessonHereAndSaysSo) {
+    ArchiveSettings settings;
+    settings.onServer = true;
+    settings.server.host = folder_.File("no-server");
+    settings.server.user = "therapist";
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(folder_.Path()));
+    ASSERT_TRUE(WriteArchiveSettings(settings));
+    TForm1& form = PreparedForm();
+    const std::string report = folder_.File("отчёт.rtf");
+    form.SetFileChooser([&](const QString&) { return QString::fromStdString(report); });
+    form.BitBtn_SaveAndExitClick();
+    QDir::setCurrent(before);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(report)));
+    ASSERT_EQ(MessageTexts().size(), 1u);
+    EXPECT_EQ(MessageTexts()[0],
+              "Отчёт сохранён. Архив центра сейчас недоступен: сервер архива не "
+              "отвечает (" +
+                  ServerName(settings.server) +
+                  "). Занятие сохранено на этом компьютере и будет отправлено "
+                  "на сервер, когда он ответит.");
+    EXPECT_EQ(Archived(folder_).size(), 1u);
 }
 
 }  // namespace

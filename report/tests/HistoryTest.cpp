@@ -44,7 +44,7 @@ ArchivedRecord Record(const std::string& exercise, const std::string& values,
 
 ArchivedLesson Lesson(const std::string& key, const std::string& date,
                       std::vector<ArchivedRecord> records, const std::string& learner = "Петров") {
-    return {key, date + "T10:00:00.000", learner, "3А", "Смирнова", "", std::move(records)};
+    return {key, date + "T10:00:00.000", learner, "3А", "Смирнова", "", std::move(records), ""};
 }
 
 // Two lessons a day apart: the windmill at a higher threshold, the cake with

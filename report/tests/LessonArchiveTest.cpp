@@ -18,7 +18,7 @@ using testing::TestFolder;
 
 ArchivedLesson Lesson(const std::string& key, const std::string& learner,
                       std::vector<std::string> exercises, const std::string& reportPath = "") {
-    ArchivedLesson lesson{key, "2026-12-20T10:00:00.000", learner, "3А", "Смирнова", reportPath,
+    ArchivedLesson lesson{key, "2026-12-20T10:00:00.000", learner, "3А", "Смирнова", reportPath, {},
                           {}};
     for (const std::string& exercise : exercises)
         lesson.records.push_back({exercise, "2", "Порог: 10", "", false, 0, R"({"kind":4})", {}});
@@ -187,9 +187,12 @@ TEST(LessonArchiveTest, FirstVersionArchiveIsMigratedWithItsLessons) {
     EXPECT_EQ(LessonArchive::OpenForReading(path, 100).SchemaVersion(), 1);
 
     LessonArchive archive(path);
-    EXPECT_EQ(archive.SchemaVersion(), 2);
+    EXPECT_EQ(archive.SchemaVersion(), LessonArchive::kSchemaVersion);
     std::vector<ArchivedLesson> lessons = archive.Lessons("петров");
     ASSERT_EQ(lessons.size(), 1u);
+    // Its key now holds across workstations: this archive's own id before it.
+    ASSERT_EQ(archive.OriginId().size(), 32u);
+    EXPECT_EQ(lessons[0].key, archive.OriginId() + " old");
     EXPECT_EQ(lessons[0].reportPath, "/отчёты/старый.rtf");
     ASSERT_EQ(lessons[0].records.size(), 1u);
     EXPECT_EQ(lessons[0].records[0].values, R"({"kind":5})");

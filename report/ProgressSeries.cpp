@@ -13,7 +13,7 @@ namespace {
 
 // What one lesson's records of an exercise measured together.
 struct LessonMeasures {
-    std::optional<double> good, bad, exhale, low, high, controlTime, threshold;
+    std::optional<double> good, bad, exhale, low, high, controlTime, threshold, minutes;
 };
 
 void Add(std::optional<double>& total, const QJsonValue& value) {
@@ -22,10 +22,6 @@ void Add(std::optional<double>& total, const QJsonValue& value) {
 
 void Max(std::optional<double>& best, double value) {
     best = best ? std::max(*best, value) : value;
-}
-
-void Min(std::optional<double>& best, double value) {
-    best = best ? std::min(*best, value) : value;
 }
 
 void ReadThreshold(LessonMeasures& m, const QJsonObject& threshold) {
@@ -43,9 +39,11 @@ void ReadThreshold(LessonMeasures& m, const QJsonObject& threshold) {
     }
 }
 
+// The range a record was made with is the last one it used (the one accepted
+// last in the lesson): the defaults of the seconds before the dialog do not count.
 void ReadVoiceRange(LessonMeasures& m, const QJsonObject& range) {
-    Min(m.low, range.value(QStringLiteral("low")).toDouble());
-    Max(m.high, range.value(QStringLiteral("high")).toDouble());
+    m.low = range.value(QStringLiteral("low")).toDouble();
+    m.high = range.value(QStringLiteral("high")).toDouble();
     for (const QJsonValue slot : range.value(QStringLiteral("slots")).toArray()) {
         Max(m.controlTime, slot.toObject().value(QStringLiteral("controlTime")).toDouble());
         for (const QJsonValue threshold :
@@ -54,7 +52,16 @@ void ReadVoiceRange(LessonMeasures& m, const QJsonObject& range) {
     }
 }
 
-void ReadRecord(LessonMeasures& m, const std::string& values) {
+// Every record keeps its time, "2" or "2,5" minutes.
+void ReadMinutes(LessonMeasures& m, const std::string& minutes) {
+    bool ok = false;
+    const double value = QString::fromStdString(minutes).replace(',', '.').toDouble(&ok);
+    if (ok && value >= 0) m.minutes = m.minutes.value_or(0) + value;
+}
+
+void ReadRecord(LessonMeasures& m, const ArchivedRecord& record) {
+    ReadMinutes(m, record.minutes);
+    const std::string& values = record.values;
     const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(values)).object();
     for (const QJsonValue threshold : root.value(QStringLiteral("thresholds")).toArray())
         ReadThreshold(m, threshold.toObject());
@@ -83,7 +90,7 @@ ExerciseLessons Collect(const std::vector<ArchivedLesson>& lessons, const std::s
         for (const ArchivedRecord& record : lesson.records) {
             if (record.exercise != exercise) continue;
             done = true;
-            ReadRecord(measures, record.values);
+            ReadRecord(measures, record);
         }
         if (!done) continue;
         result.labels.push_back(LessonLabel(lesson));
@@ -120,7 +127,7 @@ const std::vector<ChartKind>& ChartKinds() {
          "Секунды",
          {{"Максимальный выдох", &LessonMeasures::exhale}}},
         {Measure::VoiceRange,
-         "Диапазон голоса",
+         "Диапазон голоса (последний за занятие)",
          "Частота, Гц",
          {{"Нижняя граница", &LessonMeasures::low}, {"Верхняя граница", &LessonMeasures::high}}},
         {Measure::ControlTime,
@@ -131,6 +138,10 @@ const std::vector<ChartKind>& ChartKinds() {
          "Порог чувствительности",
          "Порог",
          {{"Наибольший порог", &LessonMeasures::threshold}}},
+        {Measure::Minutes,
+         "Время упражнения",
+         "Минуты",
+         {{"Время упражнения, мин", &LessonMeasures::minutes}}},
     };
     return kinds;
 }
@@ -172,7 +183,7 @@ Reading FirstLineReading(const ProgressChart& chart) {
     Reading reading;
     const ProgressLine& line = chart.lines.front();
     const bool range = chart.measure == Measure::VoiceRange && chart.lines.size() == 2;
-    reading.what = range ? "диапазон голоса" : LowerFirst(line.name);
+    reading.what = range ? "диапазон голоса (последний за занятие)" : LowerFirst(line.name);
     if (range) {
         reading.up = "шире";
         reading.down = "уже";

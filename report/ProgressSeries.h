@@ -10,7 +10,7 @@
 
 namespace report {
 
-enum class Measure { Attempts, LongestExhale, VoiceRange, ControlTime, Threshold };
+enum class Measure { Attempts, LongestExhale, VoiceRange, ControlTime, Threshold, Minutes };
 
 struct ProgressLine {
     std::string name;                           // legend text

@@ -79,35 +79,67 @@ TEST(ProgressSeriesTest, ChartsFollowWhatEachExerciseMeasured) {
     EXPECT_EQ(ExercisesOf(lessons), (std::vector<std::string>{"Мельница", "Торт", "Вертолёт"}));
 
     const std::vector<ProgressChart> windmill = ProgressCharts(lessons, "Мельница");
-    ASSERT_EQ(windmill.size(), 1u);
+    ASSERT_EQ(windmill.size(), 2u);
     EXPECT_EQ(windmill[0].measure, Measure::Threshold);
     EXPECT_EQ(windmill[0].lessonLabels, (std::vector<std::string>{"20.12.2026", "21.12.2026"}));
     EXPECT_EQ(windmill[0].lines[0].values, Values({10, 30}));
+    // Every record keeps its time: the windmill has more than its threshold.
+    EXPECT_EQ(windmill[1].measure, Measure::Minutes);
+    EXPECT_EQ(windmill[1].lines[0].values, Values({2, 2}));
 
     // Two records of one lesson count together.
     const std::vector<ProgressChart> cake = ProgressCharts(lessons, "Торт");
-    ASSERT_EQ(cake.size(), 3u);
+    ASSERT_EQ(cake.size(), 4u);
     EXPECT_EQ(cake[0].measure, Measure::Attempts);
     EXPECT_EQ(cake[0].lines[0].values, Values({2, 5}));
     EXPECT_EQ(cake[0].lines[1].values, Values({3, 1}));
     EXPECT_EQ(cake[1].measure, Measure::LongestExhale);
     EXPECT_EQ(cake[1].lines[0].values, Values({2.5, 4}));
     EXPECT_EQ(cake[2].measure, Measure::Threshold);
+    EXPECT_EQ(cake[3].lines[0].values, Values({2, 4}));
 
     // Only the lessons in which the exercise was done.
     const std::vector<ProgressChart> helicopter = ProgressCharts(lessons, "Вертолёт");
-    ASSERT_EQ(helicopter.size(), 1u);
+    ASSERT_EQ(helicopter.size(), 2u);
     EXPECT_EQ(helicopter[0].measure, Measure::VoiceRange);
     EXPECT_EQ(helicopter[0].lessonLabels, std::vector<std::string>{"20.12.2026"});
     EXPECT_EQ(helicopter[0].lines[1].values, Values({600}));
 }
 
-TEST(ProgressSeriesTest, RecordsWithoutNumbersDrawNothing) {
+TEST(ProgressSeriesTest, RecordsWithoutNumbersDrawOnlyTheirTime) {
     // Archived from a database without the side table, or damaged.
-    const std::vector<ArchivedLesson> lessons = {
+    std::vector<ArchivedLesson> lessons = {
         Lesson("1", "2026-12-20", {Record("Мельница", ""), Record("Мельница", "{не json")})};
-    EXPECT_TRUE(ProgressCharts(lessons, "Мельница").empty());
-    EXPECT_EQ(TrendSentence(lessons, "Мельница"), "Мельница: 1 занятие.");
+    lessons[0].records[1].minutes = "1,5";
+    const std::vector<ProgressChart> charts = ProgressCharts(lessons, "Мельница");
+    ASSERT_EQ(charts.size(), 1u);
+    EXPECT_EQ(charts[0].measure, Measure::Minutes);
+    EXPECT_EQ(TrendSentence(lessons, "Мельница"),
+              "Мельница: 1 занятие; время упражнения, мин: 3,5.");
+    for (const char* minutes : {"", "?", "-3"}) {
+        for (ArchivedRecord& record : lessons[0].records) record.minutes = minutes;
+        EXPECT_TRUE(ProgressCharts(lessons, "Мельница").empty()) << minutes;
+        EXPECT_EQ(TrendSentence(lessons, "Мельница"), "Мельница: 1 занятие.");
+    }
+}
+
+TEST(ProgressSeriesTest, ALessonsVoiceRangeIsTheOneItsRecordWasMadeWith) {
+    // The defaults of the seconds before the dialog, then the range accepted.
+    const std::vector<ArchivedLesson> lessons = {
+        Lesson("1", "2026-12-20",
+               {Record("Вертолёт", R"({"kind":5,"voiceRanges":[{"low":220,"high":600},)"
+                                   R"({"low":180,"high":349}]})")}),
+        Lesson("2", "2026-12-27",
+               {Record("Вертолёт", R"({"kind":5,"voiceRanges":[{"low":220,"high":600}]})"),
+                Record("Вертолёт", R"({"kind":5,"voiceRanges":[{"low":190,"high":392}]})")})};
+    const std::vector<ProgressChart> charts = ProgressCharts(lessons, "Вертолёт");
+    ASSERT_FALSE(charts.empty());
+    EXPECT_EQ(charts[0].title, "Диапазон голоса (последний за занятие)");
+    EXPECT_EQ(charts[0].lines[0].values, Values({180, 190}));
+    EXPECT_EQ(charts[0].lines[1].values, Values({349, 392}));
+    EXPECT_EQ(TrendSentence(lessons, "Вертолёт"),
+              "Вертолёт: 2 занятия; диапазон голоса (последний за занятие): 180–349 Гц на "
+              "первом, 190–392 Гц на последнем (шире).");
 }
 
 TEST(ProgressSeriesTest, TrendSaysWhereTheFirstLineWent) {
@@ -117,15 +149,15 @@ TEST(ProgressSeriesTest, TrendSaysWhereTheFirstLineWent) {
     EXPECT_EQ(TrendSentence(lessons, "Торт"),
               "Торт: 2 занятия; удачные попытки: 2 на первом, 5 на последнем (рост).");
     EXPECT_EQ(TrendSentence(lessons, "Вертолёт"),
-              "Вертолёт: 1 занятие; диапазон голоса: 220–600 Гц.");
+              "Вертолёт: 1 занятие; диапазон голоса (последний за занятие): 220–600 Гц.");
     const std::vector<ArchivedLesson> ranges = {
         Lesson("1", "2026-12-20",
                {Record("Вертолёт", R"({"kind":5,"voiceRanges":[{"low":220,"high":600}]})")}),
         Lesson("2", "2026-12-21",
                {Record("Вертолёт", R"({"kind":5,"voiceRanges":[{"low":250,"high":500}]})")})};
     EXPECT_EQ(TrendSentence(ranges, "Вертолёт"),
-              "Вертолёт: 2 занятия; диапазон голоса: 220–600 Гц на первом, 250–500 Гц на "
-              "последнем (уже).");
+              "Вертолёт: 2 занятия; диапазон голоса (последний за занятие): 220–600 Гц на "
+              "первом, 250–500 Гц на последнем (уже).");
 }
 
 TEST(ProgressSeriesTest, TheLastVoiceRangeIsTheLatestOneSung) {
@@ -276,7 +308,7 @@ TEST_F(HistoryFormTest, ChoosingALearnerShowsTheLessonsAndTheChartOfAnExercise) 
     }
 
     form.ComboExercise->setCurrentIndex(1);
-    EXPECT_EQ(form.ComboChart->count(), 3);
+    EXPECT_EQ(form.ComboChart->count(), 4);
     form.ComboChart->setCurrentIndex(1);
     EXPECT_EQ(form.ChartView->chart()->title().toStdString(), "Торт: максимальный выдох");
 }

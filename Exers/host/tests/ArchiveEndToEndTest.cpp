@@ -129,7 +129,8 @@ TEST_F(ArchiveEndToEndTest, TwoLessonsADayApartMakeTwoPointsOfTheWindmill) {
     for (const report::ArchivedLesson& lesson : lessons) EXPECT_EQ(lesson.records.size(), 3u);
 
     const std::vector<report::ProgressChart> windmill = report::ProgressCharts(lessons, "Мельница");
-    ASSERT_EQ(windmill.size(), 1u);
+    ASSERT_EQ(windmill.size(), 2u);  // its threshold and its time
+    EXPECT_EQ(windmill[1].measure, report::Measure::Minutes);
     EXPECT_EQ(windmill[0].lessonLabels, (std::vector<std::string>{"20.12.2026", "21.12.2026"}));
     EXPECT_EQ(windmill[0].lines[0].values, (std::vector<std::optional<double>>{10, 10}));
 

@@ -1,11 +1,11 @@
 #include "host/LessonLearner.h"
 
-#include <SQLiteCpp/Exception.h>
-
 #include <QDate>
 #include <QString>
 
 #include "platform/system/Paths.h"
+#include "report/ArchiveLocation.h"
+#include "report/ArchiveSettings.h"
 #include "report/LessonArchive.h"
 
 namespace vox {
@@ -54,13 +54,16 @@ std::vector<std::string> TakeReportProgramArguments() {
     return {"--learner", State().name};
 }
 
+// The archive the teacher chose: this computer's file or the centre's server.
 LearnerMemory RememberedOfLearner() {
-    if (LessonLearner().empty() || !platform::PathExists(kArchivePath)) return {};
+    if (LessonLearner().empty()) return {};
     try {
-        return MemoryOf(report::LessonArchive::OpenForReading(platform::ResolvePath(kArchivePath),
-                                                              kArchiveReadTimeoutMs)
-                            .Remembered(report::LearnerKey(LessonLearner())));
-    } catch (const SQLite::Exception& e) {
+        std::optional<report::LessonArchive> archive = report::OpenChosenArchive(
+            report::ReadArchiveSettings(), platform::ResolvePath(kArchivePath),
+            report::ArchiveUse::Reading, kArchiveReadTimeoutMs);
+        if (!archive) return {};
+        return MemoryOf(archive->Remembered(report::LearnerKey(LessonLearner())));
+    } catch (const std::exception& e) {
         LearnerMemory memory;
         memory.problem =
             "Архив занятий не прочитан: " + report::ArchiveFailureText(e, kArchiveReadTimeoutMs) +

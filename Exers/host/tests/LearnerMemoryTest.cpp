@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 
+#include "PostgresServer.h"
 #include "framework/ControlSoundForm.h"
 #include "framework/LessonServices.h"
 #include "framework/SampleFilePlayer.h"
@@ -20,6 +21,9 @@
 #include "host/VoxSound.h"
 #include "platform/system/Clock.h"
 #include "platform/system/MessageService.h"
+#include "report/ArchiveImport.h"
+#include "report/ArchiveLocation.h"
+#include "report/ArchiveSettings.h"
 #include "report/LessonArchiving.h"
 #include "support/LessonFolder.h"
 
@@ -159,6 +163,34 @@ TEST_F(LearnerMemoryTest, AnArchiveThatCannotBeReadNeverStopsADialog) {
         EXPECT_TRUE(messages.Messages().empty());  // no box in the teacher's way
     }
     EXPECT_FALSE(std::filesystem::exists(kArchive));  // looking creates nothing
+}
+
+// With the centre's archive chosen, what the centre's server holds is offered,
+// not this computer's file; a server away is said in the dialog, never a box.
+TEST_F(LearnerMemoryTest, WithTheCentresArchiveChosenTheServerRemembers) {
+    report::testing::PostgresServer server;
+    server.CreateDatabase("centre");
+    report::ArchiveSettings settings;
+    settings.onServer = true;
+    settings.server = server.ServerFor("centre");
+    Lesson("Петров Петя", 196, 523, 8);
+    {
+        report::LessonArchive local(kArchive);
+        report::LessonArchive centre(report::ConnectToServer(settings.server));
+        report::ImportArchive(local, centre);
+    }
+    std::filesystem::remove(kArchive);  // only the server has it now
+    ASSERT_TRUE(report::WriteArchiveSettings(settings));
+    SetLearner("Петров Петя");
+    Dialogs dialogs;
+    EXPECT_EQ(dialogs.Offers().first, "С прошлого занятия: 196–523 Гц (20.12.2026)");
+
+    server.Stop();
+    const std::string away = "Архив занятий не прочитан: сервер архива не отвечает (" +
+                             report::ServerName(settings.server) + ").";
+    Dialogs later;
+    EXPECT_EQ(later.Offers(), (std::pair<std::string, std::string>(away, away)));
+    EXPECT_TRUE(messages.Messages().empty());
 }
 
 TEST_F(LearnerMemoryTest, TheReportStartsWithTheChosenLearnerOncePerChoice) {

@@ -85,6 +85,75 @@ std::optional<GainWords> SplitGainWords(std::string_view text) {
     return GainWords{unit, number};
 }
 
+constexpr std::string_view kQuotedMicrophone = "mic:\"";
+
+// The name after the opening quote, up to the closing one; *rest is what
+// follows it. nullopt when the quote is not closed or an escape is unknown.
+std::optional<std::string> Unquote(std::string_view text, std::string_view* rest) {
+    std::string name;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            *rest = text.substr(i + 1);
+            return name;
+        }
+        if (c != '\\') {
+            name += c;
+            continue;
+        }
+        if (++i >= text.size()) return std::nullopt;
+        const char escaped = text[i];
+        if (escaped == '\\' || escaped == '"') {
+            name += escaped;
+        } else if (escaped == 'x' && i + 2 < text.size()) {
+            unsigned value = 0;
+            const auto [end, status] = std::from_chars(&text[i + 1], &text[i + 3], value, 16);
+            if (status != std::errc() || end != &text[i + 3]) return std::nullopt;
+            name += static_cast<char>(value);
+            i += 2;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string Quote(std::string_view name) {
+    std::string quoted = "\"";
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (byte < 0x20 || byte == 0x7f) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            quoted += escaped;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + '"';
+}
+
+std::optional<double> ParseGainNumber(std::string_view written, std::string* problem);
+
+// mic:"<name>" [gain <n> dB], the form names that would not read back plain are written in.
+std::optional<UnitSelection> ParseQuotedMicrophone(std::string_view text, std::string* problem) {
+    text = Trim(text);
+    if (text.substr(0, kQuotedMicrophone.size()) != kQuotedMicrophone) return std::nullopt;
+    std::string_view rest;
+    auto name = Unquote(text.substr(kQuotedMicrophone.size()), &rest);
+    if (!name) return std::nullopt;
+    UnitSelection microphone{UnitScheme::Mic, std::move(*name), std::nullopt};
+    if (Trim(rest).empty()) return microphone;
+    const std::string gainWords = "mic " + std::string(Trim(rest));
+    const auto words = SplitGainWords(gainWords);
+    if (!words || words->unit != "mic") return std::nullopt;
+    microphone.gainDb = ParseGainNumber(words->number, problem);
+    return microphone;
+}
+
 std::optional<double> ParseGainNumber(std::string_view written, std::string* problem) {
     std::string text(written);
     if (!text.empty() && text.front() == '+') text.erase(0, 1);
@@ -93,12 +162,12 @@ std::optional<double> ParseGainNumber(std::string_view written, std::string* pro
     double value = 0.0;
     const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (status != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-        *problem = "усиление микрофона \"" + std::string(written) +
+        *problem = "усиление микрофона \"" + AbridgedForMessage(written) +
                    "\" не число; пример строки: mic gain 12 dB";
         return std::nullopt;
     }
     if (value < kMinMicGainDb || value > kMaxMicGainDb) {
-        *problem = "усиление микрофона " + std::string(written) +
+        *problem = "усиление микрофона " + AbridgedForMessage(written) +
                    " дБ вне допустимого диапазона от -20 до +40 дБ; микрофон работает без усиления";
         return std::nullopt;
     }
@@ -159,9 +228,28 @@ std::optional<UnitSelection> MicrophoneLine(std::string_view line) {
 
 }  // namespace
 
+std::string AbridgedForMessage(std::string_view text) {
+    std::string shown;
+    size_t characters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const bool continuation = (byte & 0xC0) == 0x80;
+        if (!continuation && ++characters > kMessageTextLimit) {
+            size_t total = characters - 1;
+            for (size_t j = i; j < text.size(); ++j)
+                if ((static_cast<unsigned char>(text[j]) & 0xC0) != 0x80) ++total;
+            return shown + "… (всего " + std::to_string(total) + " знаков)";
+        }
+        // A line break or another control character would break the message's lines.
+        shown += byte < 0x20 || byte == 0x7f ? ' ' : text[i];
+    }
+    return shown;
+}
+
 std::optional<UnitSelection> ParseUnitSelection(std::string_view text, std::string* problem) {
     std::string ignored;
     if (!problem) problem = &ignored;
+    if (auto microphone = ParseQuotedMicrophone(text, problem)) return microphone;
     if (const auto words = SplitGainWords(text)) {
         if (auto microphone = ParseBareSelection(words->unit);
             microphone && microphone->scheme == UnitScheme::Mic) {
@@ -175,11 +263,19 @@ std::optional<UnitSelection> ParseUnitSelection(std::string_view text, std::stri
 std::string FormatUnitSelection(const UnitSelection& selection) {
     for (const auto& scheme : kSchemes) {
         if (scheme.scheme != selection.scheme) continue;
+        const std::string gain = selection.scheme == UnitScheme::Mic && selection.gainDb
+                                     ? " gain " + FormatGain(*selection.gainDb) + " dB"
+                                     : "";
         std::string text(scheme.name);
         if (!selection.argument.empty()) text += ":" + selection.argument;
-        if (selection.scheme == UnitScheme::Mic && selection.gainDb)
-            text += " gain " + FormatGain(*selection.gainDb) + " dB";
-        return text;
+        text += gain;
+        if (selection.scheme != UnitScheme::Mic || selection.argument.empty()) return text;
+        // A name holding "gain", spaces at its ends or a quote is written quoted.
+        const auto read = ParseUnitSelection(text);
+        if (read && read->argument == selection.argument &&
+            read->gainDb.has_value() == selection.gainDb.has_value())
+            return text;
+        return "mic:" + Quote(selection.argument) + gain;
     }
     return "auto";
 }

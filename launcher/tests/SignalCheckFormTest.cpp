@@ -114,7 +114,8 @@ TEST_F(SignalCheckFormTest, TheMicrophoneInUseIsMarkedAndChoosingAnotherStoresIt
     EXPECT_EQ(form->ComboBoxDevice->itemText(0).toStdString(), "Built-in Audio — используется");
     EXPECT_EQ(form->ComboBoxDevice->itemText(1).toStdString(), "USB Headset");
     form->ComboBoxDeviceChange(1);
-    EXPECT_EQ(tap.calls.back(), "ChooseDevice alsa_input.usb-Logitech_USB_Headset-00.mono-fallback");
+    EXPECT_EQ(tap.calls.back(),
+              "ChooseDevice alsa_input.usb-Logitech_USB_Headset-00.mono-fallback");
     EXPECT_EQ(form->ComboBoxDevice->itemText(1).toStdString(), "USB Headset — используется");
     EXPECT_EQ(form->ComboBoxDevice->currentIndex(), 1);
     EXPECT_TRUE(Holds(form->LabelNotice, "USB Headset"));

@@ -90,7 +90,8 @@ TEST(VoxMenuProgramTest, ARefusedUnitSettingIsExplainedInTheBoxInShort) {
     const std::string box = std::string(kCaption) + ": " + kNoUnit + "\nПричина: ";
     const size_t at = run.errors.find(box);
     ASSERT_NE(at, std::string::npos) << run.errors.substr(0, 2000);
-    const std::string reason = run.errors.substr(at + box.size(), run.errors.find('\n', at + box.size()) - at - box.size());
+    const std::string reason = run.errors.substr(
+        at + box.size(), run.errors.find('\n', at + box.size()) - at - box.size());
     EXPECT_THAT(reason, HasSubstr("непонятное значение unit.conf"));
     EXPECT_THAT(reason, HasSubstr("знаков)"));
     EXPECT_LT(reason.size(), 600u);

@@ -72,15 +72,15 @@ std::optional<std::vector<CaptureDevice>> ListServerSources() {
     std::optional<std::vector<CaptureDevice>> result;
     if (context && pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
         auto state = [&] { return pa_context_get_state(context); };
-        const bool ready = RunUntil(loop, [&] {
-            return state() == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state());
-        });
+        const bool ready = RunUntil(
+            loop, [&] { return state() == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state()); });
         if (ready && state() == PA_CONTEXT_READY) {
             Listing listing;
             listing.pending = 2;
             pa_operation_unref(pa_context_get_server_info(context, OnServerInfo, &listing));
             pa_operation_unref(pa_context_get_source_info_list(context, OnSourceInfo, &listing));
-            if (RunUntil(loop, [&] { return listing.pending == 0 || state() != PA_CONTEXT_READY; }) &&
+            if (RunUntil(loop,
+                         [&] { return listing.pending == 0 || state() != PA_CONTEXT_READY; }) &&
                 listing.pending == 0)
                 result = Chosen(listing);
         }

@@ -5,10 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/audio/ServerSources.h"
-
 #include "UnitNotice.h"
 #include "VirtualUnitControl.h"
+#include "platform/audio/ServerSources.h"
 
 namespace usblink {
 namespace {
@@ -127,8 +126,9 @@ bool MicSource::OpenServerSource(const audio::CaptureDevice& device, bool byDefa
     CaptureResampler* resampler = resampler_.get();
     server_ = ServerCapture::Open(
         byDefault ? "" : device.name, device.description,
-        [resampler](const float* samples, size_t count) {
-            resampler->OnCapture(samples, count, 1, gainFactor.load(std::memory_order_relaxed));
+        [resampler](const float* interleaved, size_t frames) {
+            resampler->OnCapture(interleaved, frames, ServerCapture::kChannels,
+                                 gainFactor.load(std::memory_order_relaxed));
         },
         error);
     return server_ != nullptr;
@@ -198,8 +198,7 @@ bool MicSource::Healthy() const {
     const auto since = [](int64_t ns) { return std::chrono::nanoseconds(NowNs() - ns); };
     if (server_) {
         const int64_t interruptedAt = server_->InterruptedAtNs();
-        return server_->Recording() || interruptedAt == 0 ||
-               since(interruptedAt) < kReconnectGrace;
+        return server_->Recording() || interruptedAt == 0 || since(interruptedAt) < kReconnectGrace;
     }
     if (!stream_ || Pa_IsStreamActive(stream_) != 1) return false;
     const int64_t lastCallback = lastCallbackNs_.load(std::memory_order_relaxed);

@@ -37,12 +37,15 @@ std::string Quoted(const std::string& description) { return "«" + description +
 }  // namespace
 
 ServerCapture::ServerCapture(std::string source, std::string description, Deliver deliver)
-    : source_(std::move(source)), description_(std::move(description)), deliver_(std::move(deliver)) {}
+    : source_(std::move(source)),
+      description_(std::move(description)),
+      deliver_(std::move(deliver)) {}
 
 std::unique_ptr<ServerCapture> ServerCapture::Open(const std::string& source,
                                                    const std::string& description, Deliver deliver,
                                                    std::string* error) {
-    std::unique_ptr<ServerCapture> capture(new ServerCapture(source, description, std::move(deliver)));
+    std::unique_ptr<ServerCapture> capture(
+        new ServerCapture(source, description, std::move(deliver)));
     capture->loop_ = pa_threaded_mainloop_new();
     if (!capture->loop_) {
         *error = "Не удалось запустить звуковую подсистему для микрофона";
@@ -61,9 +64,9 @@ std::unique_ptr<ServerCapture> ServerCapture::Open(const std::string& source,
     if (start == Start::Recording) capture->following_ = true;
     pa_threaded_mainloop_unlock(capture->loop_);
     if (start == Start::Recording) return capture;
-    *error = start == Start::Failed ? capture->startError_
-                                    : "Звуковой сервер не ответил на запрос записи с микрофона " +
-                                          Quoted(description);
+    *error = start == Start::Failed
+                 ? capture->startError_
+                 : "Звуковой сервер не ответил на запрос записи с микрофона " + Quoted(description);
     return nullptr;
 }
 
@@ -92,7 +95,7 @@ void ServerCapture::ConnectContext() {
 }
 
 void ServerCapture::ConnectStream() {
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, static_cast<uint32_t>(kRate), 1};
+    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, static_cast<uint32_t>(kRate), kChannels};
     stream_ = pa_stream_new(context_, "Орвена-7: микрофон", &spec, nullptr);
     if (!stream_) return RetryLater();
     pa_stream_set_state_callback(stream_, StreamStateThunk, this);
@@ -171,7 +174,7 @@ void ServerCapture::OnReadable(size_t) {
     while (stream_ && pa_stream_readable_size(stream_) > 0) {
         if (pa_stream_peek(stream_, &data, &bytes) < 0 || bytes == 0) return;
         // A hole (data null) is what the server lost; the resampler closes over it.
-        if (data) deliver_(static_cast<const float*>(data), bytes / sizeof(float));
+        if (data) deliver_(static_cast<const float*>(data), bytes / (sizeof(float) * kChannels));
         pa_stream_drop(stream_);
     }
 }

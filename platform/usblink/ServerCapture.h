@@ -1,7 +1,9 @@
 #pragma once
 // A record stream from one of the desktop's sound server's sources
 // (libpulse: PulseAudio, and PipeWire through its PulseAudio service): float
-// mono at kRate, handed over on the client library's own thread. It follows
+// frames of kChannels at kRate, handed over on the client library's own
+// thread. Two channels, mixed by us: the servers' own downmixes differ (one
+// adds 3 dB to a mono source that PipeWire shows as stereo). It follows
 // its source: when the server restarts or the source goes (a headset
 // pulled) it tries again twice a second until the source is back.
 #include <atomic>
@@ -20,8 +22,9 @@ namespace usblink {
 class ServerCapture {
 public:
     static constexpr double kRate = 48000.0;
-    // Client library thread only: `count` samples in -1..1.
-    using Deliver = std::function<void(const float* samples, size_t count)>;
+    static constexpr uint8_t kChannels = 2;
+    // Client library thread only: `frames` interleaved frames in -1..1.
+    using Deliver = std::function<void(const float* interleaved, size_t frames)>;
 
     // The source of that name ("" the server's default), `description` for
     // messages. nullptr with a Russian message in *error when no server

@@ -6,8 +6,9 @@
 //   serial:<path>        a unit behind a USB-UART bridge (/dev/ttyUSB0)
 //   sim:<pty path>       the unit simulator on a pseudo-terminal
 //   mic | mic:<name>     the default capture device, or the first whose name contains <name>;
-//                        "mic:<name> gain <n> dB" also sets its gain (kMinMicGainDb..kMaxMicGainDb);
-//                        mic:"<name>" quotes a name that would not read back plain
+//                        "mic:<name> gain <n> dB" also sets its gain
+//                        (kMinMicGainDb..kMaxMicGainDb); mic:"<name>" quotes a name that would not
+//                        read back plain
 //                        (\" \\ and \xHH inside)
 //   wav:<path>           a WAV file, looped; wav-once:<path> plays it once
 //   tone:<Hz> [...]      a generated tone ("tone:300 -10 dB harmonics 3")

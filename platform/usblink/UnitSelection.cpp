@@ -1,5 +1,6 @@
 #include "UnitSelection.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -226,23 +227,33 @@ std::optional<UnitSelection> MicrophoneLine(std::string_view line) {
     return selection;
 }
 
+// Where each character of `text` starts: a UTF-8 lead byte, or a byte past
+// three continuations (broken text still counts, four bytes at most).
+std::vector<size_t> CharacterStarts(std::string_view text) {
+    std::vector<size_t> starts;
+    int continuations = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+        if (continuation && continuations < 3 && !starts.empty()) {
+            ++continuations;
+            continue;
+        }
+        continuations = 0;
+        starts.push_back(i);
+    }
+    return starts;
+}
+
 }  // namespace
 
 std::string AbridgedForMessage(std::string_view text) {
-    std::string shown;
-    size_t characters = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const bool continuation = (byte & 0xC0) == 0x80;
-        if (!continuation && ++characters > kMessageTextLimit) {
-            size_t total = characters - 1;
-            for (size_t j = i; j < text.size(); ++j)
-                if ((static_cast<unsigned char>(text[j]) & 0xC0) != 0x80) ++total;
-            return shown + "… (всего " + std::to_string(total) + " знаков)";
-        }
-        // A line break or another control character would break the message's lines.
-        shown += byte < 0x20 || byte == 0x7f ? ' ' : text[i];
-    }
+    const std::vector<size_t> starts = CharacterStarts(text);
+    const bool cut = starts.size() > kMessageTextLimit;
+    std::string shown(text.substr(0, cut ? starts[kMessageTextLimit] : text.size()));
+    // A line break or another control character would break the message's lines.
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+    if (cut) shown += "… (всего " + std::to_string(starts.size()) + " знаков)";
     return shown;
 }
 
@@ -270,9 +281,12 @@ std::string FormatUnitSelection(const UnitSelection& selection) {
         if (!selection.argument.empty()) text += ":" + selection.argument;
         text += gain;
         if (selection.scheme != UnitScheme::Mic || selection.argument.empty()) return text;
-        // A name holding "gain", spaces at its ends or a quote is written quoted.
+        // A name holding "gain", spaces at its ends, a quote or a line break is written quoted.
         const auto read = ParseUnitSelection(text);
-        if (read && read->argument == selection.argument &&
+        const bool control = std::any_of(text.begin(), text.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+        });
+        if (!control && read && read->argument == selection.argument &&
             read->gainDb.has_value() == selection.gainDb.has_value())
             return text;
         return "mic:" + Quote(selection.argument) + gain;

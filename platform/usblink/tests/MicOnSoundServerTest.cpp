@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <numbers>
 #include <thread>
 
@@ -209,6 +211,36 @@ TEST_P(MicOnSoundServerTest, AHeadsetPulledAndPluggedInAgainIsFollowed) {
     EXPECT_EQ(Capture(*source, 4096, kComeBackBound).size(), 4096u);
     EXPECT_TRUE(source->Healthy());
     EXPECT_NE(TakeUnitNotice().find(SoundServer::kSourceDescription), std::string::npos);
+}
+
+// Where no client library is asked (the server's ALSA plugin through
+// PortAudio), the first callback may come seconds after the start: a slow
+// start is not a lost unit.
+TEST_P(MicOnSoundServerTest, ThroughTheServersAlsaPluginASlowStartIsNotALoss) {
+    const std::string server = std::getenv("PULSE_SERVER");
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    std::ofstream(folder_ / ".asoundrc")
+        << "pcm.orvenapulse {\n  type pulse\n  server \"" << server << "\"\n  device \""
+        << SoundServer::kSourceName << "\"\n}\n";
+    setenv("HOME", folder_.c_str(), 1);
+    // The client library finds no server, so the ALSA devices are used.
+    setenv("PULSE_SERVER", "unix:/nonexistent/orvena-no-server", 1);
+    std::string error;
+    auto source = MicSource::Open("orvenapulse", &error);
+    std::vector<int16_t> samples;
+    bool healthyThroughout = true;
+    for (auto end = Clock::now() + kComeBackBound;
+         source && samples.size() < 4096 && Clock::now() < end;) {
+        const auto got = Capture(*source, 4096 - samples.size(), 50ms);
+        samples.insert(samples.end(), got.begin(), got.end());
+        healthyThroughout = healthyThroughout && source->Healthy();
+    }
+    source.reset();
+    setenv("PULSE_SERVER", server.c_str(), 1);
+    setenv("HOME", home.c_str(), 1);
+    ASSERT_TRUE(error.empty()) << error;
+    EXPECT_EQ(samples.size(), 4096u);
+    EXPECT_TRUE(healthyThroughout);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, MicOnSoundServerTest,

@@ -126,9 +126,17 @@ bool SoundServer::Start(std::string* problem) {
     }
     if (!Pactl("load-module module-null-sink sink_name=orvena_null rate=48000 channels=1 "
                "sink_properties=device.description=Orvena-Null") ||
-        !AddSource() || !Pactl(std::string("set-default-source ") + kSourceName)) {
+        !AddSource()) {
         *problem = "the null sink or the source was refused: " + Log("pactl.log");
         return false;
+    }
+    // PipeWire makes the source and its session manager the defaults a moment later.
+    while (!Pactl(std::string("set-default-source ") + kSourceName)) {
+        if (std::chrono::steady_clock::now() > limit) {
+            *problem = "the source did not become the default: " + Log("pactl.log");
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     player_ =
         Spawn("sox -q " + Quoted(playedFile_) +

@@ -153,9 +153,10 @@ TEST_P(MicOnSoundServerTest, TheUnitOpensTwentyTimesAndValuesComeEachTime) {
         firstValueMs.push_back(
             std::chrono::duration<double, std::milli>(Clock::now() - started).count());
     }
+    const double first = firstValueMs.front();
     std::sort(firstValueMs.begin(), firstValueMs.end());
-    std::printf("open to first value, ms: median %.0f, slowest %.0f\n", firstValueMs[10],
-                firstValueMs.back());
+    std::printf("open to first value, ms: first open %.0f, median %.0f, slowest %.0f\n", first,
+                firstValueMs[10], firstValueMs.back());
     EXPECT_EQ(TakeUnitNotice(), "");
 }
 

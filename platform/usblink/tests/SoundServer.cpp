@@ -148,6 +148,15 @@ bool SoundServer::Start(std::string* problem) {
         *problem = "the player did not start";
         return false;
     }
+    // Until the player's short latency is asked for, a null sink renders in
+    // blocks of seconds.
+    while (std::system("pactl list short sink-inputs 2>/dev/null | grep -q .") != 0) {
+        if (std::chrono::steady_clock::now() > limit) {
+            *problem = "the player did not connect: " + Log("player.log");
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     return true;
 }
 

@@ -96,7 +96,10 @@ void SoundServer::EndGroup(pid_t& leader) {
 }
 
 bool SoundServer::Start(std::string* problem) {
-    const std::string run = (folder_ / "run").string();
+    // A killed server leaves its sockets: the start script waits for a new one.
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_ / "run", ignored))
+        std::filesystem::remove_all(entry.path(), ignored);
     if (kind_ == SoundServerKind::PulseAudio) {
         server_ = Spawn(
             "exec pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no "

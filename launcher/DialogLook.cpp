@@ -26,7 +26,10 @@ double DressLauncherDialog(QDialog* dialog, const QString& caption, int width, i
         "QDialog{background:#fff8e6}QLabel,QCheckBox{color:#342840}"
         "QPushButton{background:#ffe9a8;border:2px solid #d68c1e;border-radius:6px;"
         "padding:4px 12px}QPushButton:disabled{background:#eee8da;color:#9a9080;"
-        "border-color:#c8bfae}QComboBox{background:white;padding:2px 6px}");
+        "border-color:#c8bfae}QComboBox{background:white;padding:2px 6px}"
+        // The open list keeps its text readable on the item under the pointer.
+        "QComboBox QAbstractItemView{background:white;color:#342840;"
+        "selection-background-color:#ffe9a8;selection-color:#342840}");
     return scale;
 }
 

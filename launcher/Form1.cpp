@@ -254,7 +254,8 @@ void TForm1::ConnectSwitch(forms::TSpeedButton* button, TClickLabel* label,
 
 bool TForm1::OpenUnit() {
     if (const auto message = OpenAndCheckUnit(host_)) {
-        platform::ShowMessageBox(kCaption, *message);
+        platform::ShowMessageBox(
+            kCaption, WithUnitReason(*message, signalTap_ ? signalTap_->TakeNotice() : ""));
         EndProcess();
         return false;
     }

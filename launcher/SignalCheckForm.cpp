@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 
 #include "DialogLook.h"
@@ -26,6 +25,9 @@ namespace {
 constexpr const char* kInUse = " — используется";
 constexpr const char* kHelpFile = "Orvena-7 v1.4.chm";
 constexpr const char* kHelpPage = "signal_check.html";
+constexpr const char* kPreciseOffer =
+    "Для микрофона компьютера подходит точное определение высоты голоса: оно меньше "
+    "ошибается в шуме комнаты. Включить его для упражнений?";
 
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), int(text.size()));
@@ -35,22 +37,6 @@ QString Decibels(double db) {
     return QString("%1%2 дБ")
         .arg(db > 0.05 ? "+" : "")
         .arg(db, 0, 'f', std::fabs(db) < 9.95 ? 1 : 0);
-}
-
-bool NameContains(const std::string& name, const std::string& part) {
-    auto lower = [](std::string text) {
-        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return text;
-    };
-    return lower(name).find(lower(part)) != std::string::npos;
-}
-
-// The device the microphone unit opens for `chosen`, as it finds it.
-int DeviceInUse(const std::vector<audio::CaptureDevice>& devices, const std::string& chosen) {
-    for (size_t i = 0; i < devices.size(); ++i)
-        if (chosen.empty() ? devices[i].isDefault : NameContains(devices[i].name, chosen))
-            return static_cast<int>(i);
-    return -1;
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& text = {}) {
@@ -90,6 +76,8 @@ void TSignalCheckForm::CreateControls() {
     LabelPrecisePitch = MakeLabel(this);
     LabelFrequency = MakeLabel(this);
     CheckBoxPrecise = new QCheckBox("Точное определение высоты голоса", this);
+    LabelPreciseOffer = MakeLabel(this, kPreciseOffer);
+    ButtonPreciseOn = new QPushButton("Включить", this);
     LabelNotice = MakeLabel(this);
     LabelNotice->setStyleSheet("color: #8b2a1a;");
     ButtonHelp = new QPushButton("Справка (F1)", this);
@@ -111,6 +99,10 @@ void TSignalCheckForm::CreateControls() {
     layout->addWidget(LabelPrecisePitch);
     layout->addWidget(LabelFrequency);
     layout->addWidget(CheckBoxPrecise);
+    auto* offerRow = new QHBoxLayout;
+    offerRow->addWidget(LabelPreciseOffer, 1);
+    offerRow->addWidget(ButtonPreciseOn);
+    layout->addLayout(offerRow);
     layout->addWidget(LabelNotice, 1);
     auto* closeRow = new QHBoxLayout;
     closeRow->addWidget(ButtonHelp);
@@ -124,6 +116,7 @@ void TSignalCheckForm::CreateControls() {
     connect(ComboBoxDevice, qOverload<int>(&QComboBox::activated), this,
             [this](int index) { ComboBoxDeviceChange(index); });
     connect(CheckBoxPrecise, &QCheckBox::clicked, this, [this] { CheckBoxPreciseClick(); });
+    connect(ButtonPreciseOn, &QPushButton::clicked, this, [this] { ButtonPreciseOnClick(); });
     connect(ButtonHelp, &QPushButton::clicked, this, [this] { ButtonHelpClick(); });
     connect(ButtonClose, &QPushButton::clicked, this, [this] { accept(); });
 }
@@ -156,12 +149,14 @@ void TSignalCheckForm::ShowUnit() {
 
 void TSignalCheckForm::FillDevices() {
     const auto devices = tap_.CaptureDevices();
-    deviceInUse_ = DeviceInUse(devices, unit_.device);
+    deviceInUse_ = audio::FindCaptureDevice(devices, unit_.device);
     deviceNames_.clear();
+    deviceDescriptions_.clear();
     ComboBoxDevice->clear();
     for (size_t i = 0; i < devices.size(); ++i) {
         deviceNames_.push_back(devices[i].name);
-        QString text = FromUtf8(devices[i].name);
+        deviceDescriptions_.push_back(devices[i].description);
+        QString text = FromUtf8(devices[i].description);
         if (static_cast<int>(i) == deviceInUse_) text += kInUse;
         ComboBoxDevice->addItem(text);
     }
@@ -184,7 +179,7 @@ void TSignalCheckForm::ComboBoxDeviceChange(int index) {
     Meter->SetFloor(std::nullopt);
     FillDevices();
     ShowValues();
-    QString text = "Выбран микрофон «" + FromUtf8(deviceNames_[index]) + "».";
+    QString text = "Выбран микрофон «" + FromUtf8(deviceDescriptions_[index]) + "».";
     if (const std::string notice = tap_.TakeNotice(); !notice.empty())
         text += " " + FromUtf8(notice);
     Notify(text);
@@ -197,6 +192,11 @@ void TSignalCheckForm::CheckBoxPreciseClick() {
         CheckBoxPrecise->setChecked(tap_.PrecisePitch());
     }
     ShowValues();
+}
+
+void TSignalCheckForm::ButtonPreciseOnClick() {
+    CheckBoxPrecise->setChecked(true);
+    CheckBoxPreciseClick();
 }
 
 void TSignalCheckForm::ButtonHelpClick() {
@@ -252,6 +252,10 @@ void TSignalCheckForm::ShowValues() {
     LabelPrecisePitch->setText(QString("    точное определение: %1%2")
                                    .arg(PitchText(values.precisePitch))
                                    .arg(precise ? "   (в упражнениях)" : ""));
+    // The teacher decides; the offer goes once the precise estimator is on.
+    const bool offer = unit_.kind == UnitKind::Microphone && !precise;
+    LabelPreciseOffer->setVisible(offer);
+    ButtonPreciseOn->setVisible(offer);
     LabelFrequency->setText(values.frequency > 0
                                 ? QString("Частота: %1 Гц").arg(values.frequency, 0, 'f', 0)
                                 : QString("Частота: —"));

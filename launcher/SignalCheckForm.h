@@ -41,6 +41,8 @@ public:
     QLabel* LabelPrecisePitch;
     QLabel* LabelFrequency;
     QCheckBox* CheckBoxPrecise;
+    QLabel* LabelPreciseOffer;  // a microphone's unit: the precise estimator suits it
+    QPushButton* ButtonPreciseOn;
     QLabel* LabelNotice;
     QPushButton* ButtonHelp;
     QPushButton* ButtonClose;
@@ -51,6 +53,7 @@ public:
     void ButtonCalibrateClick();
     void ComboBoxDeviceChange(int index);
     void CheckBoxPreciseClick();
+    void ButtonPreciseOnClick();
     void ButtonHelpClick();
 
     const SignalValues& Values() const { return reading_.Values(); }
@@ -73,7 +76,8 @@ private:
     SignalReading reading_;
     std::unique_ptr<GainCalibration> calibration_;
     std::optional<double> floorDb_;
-    std::vector<std::string> deviceNames_;
+    std::vector<std::string> deviceNames_;         // what unit.conf stores
+    std::vector<std::string> deviceDescriptions_;  // what the teacher reads
     int deviceInUse_ = -1;
 };
 

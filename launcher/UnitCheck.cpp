@@ -1,5 +1,7 @@
 #include "UnitCheck.h"
 
+#include <algorithm>
+
 namespace voxmenu {
 namespace {
 
@@ -19,6 +21,12 @@ std::optional<std::string> OpenAndCheckUnit(VoxHost& host) {
     } catch (...) {
         return kUnitErrorAtStart;
     }
+}
+
+std::string WithUnitReason(const std::string& message, const std::string& reason) {
+    if (reason.empty()) return message;
+    const size_t firstLineEnd = std::min(message.find('\n'), message.size());
+    return message.substr(0, firstLineEnd) + "\nПричина: " + reason + message.substr(firstLineEnd);
 }
 
 std::optional<std::string> CheckUnitBeforeExercise(VoxHost& host) {

@@ -28,6 +28,10 @@ bool IsAcceptedVersion(int32_t version);
 // cannot be used (the process then ends), nothing when it can.
 std::optional<std::string> OpenAndCheckUnit(VoxHost& host);
 
+// The message of a unit that cannot be used with why, as the transport
+// told it (a refused unit.conf or ORVENA_UNIT value), under its first line.
+std::string WithUnitReason(const std::string& message, const std::string& reason);
+
 // The version check before an exercise.
 std::optional<std::string> CheckUnitBeforeExercise(VoxHost& host);
 

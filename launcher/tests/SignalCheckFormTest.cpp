@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 
 #include "ClickLabel.h"
 #include "SignalCheckForm.h"
@@ -113,7 +114,8 @@ TEST_F(SignalCheckFormTest, TheMicrophoneInUseIsMarkedAndChoosingAnotherStoresIt
     EXPECT_EQ(form->ComboBoxDevice->itemText(0).toStdString(), "Built-in Audio — используется");
     EXPECT_EQ(form->ComboBoxDevice->itemText(1).toStdString(), "USB Headset");
     form->ComboBoxDeviceChange(1);
-    EXPECT_EQ(tap.calls.back(), "ChooseDevice USB Headset");
+    EXPECT_EQ(tap.calls.back(),
+              "ChooseDevice alsa_input.usb-Logitech_USB_Headset-00.mono-fallback");
     EXPECT_EQ(form->ComboBoxDevice->itemText(1).toStdString(), "USB Headset — используется");
     EXPECT_EQ(form->ComboBoxDevice->currentIndex(), 1);
     EXPECT_TRUE(Holds(form->LabelNotice, "USB Headset"));
@@ -130,6 +132,33 @@ TEST_F(SignalCheckFormTest, ThePreciseSwitchIsStoredAndMarksTheEstimatorInUse) {
     EXPECT_EQ(tap.calls.back(), "SetPrecisePitch on");
     EXPECT_TRUE(Holds(form->LabelPrecisePitch, "в упражнениях"));
     EXPECT_FALSE(Holds(form->LabelPitch, "в упражнениях"));
+}
+
+// The offer is only words and a button: nothing changes until the teacher takes it.
+TEST_F(SignalCheckFormTest, AMicrophoneIsOfferedThePreciseEstimatorUntilItIsOn) {
+    const struct {
+        UnitKind kind;
+        bool precise;
+        bool offered;
+    } cases[] = {{UnitKind::Microphone, false, true},
+                 {UnitKind::Microphone, true, false},
+                 {UnitKind::Serial, false, false}};
+    for (const auto& c : cases) {
+        tap.unit.kind = c.kind;
+        tap.precise = c.precise;
+        tap.calls.clear();
+        form = std::make_unique<TSignalCheckForm>(tap);
+        EXPECT_EQ(form->ButtonPreciseOn->isVisibleTo(form.get()), c.offered);
+        EXPECT_EQ(form->LabelPreciseOffer->isVisibleTo(form.get()), c.offered);
+        EXPECT_EQ(std::count(tap.calls.begin(), tap.calls.end(), "SetPrecisePitch on"), 0);
+    }
+    tap.unit.kind = UnitKind::Microphone;
+    tap.precise = false;
+    form = std::make_unique<TSignalCheckForm>(tap);
+    form->ButtonPreciseOn->click();
+    EXPECT_EQ(tap.calls.back(), "SetPrecisePitch on");
+    EXPECT_TRUE(form->CheckBoxPrecise->isChecked());
+    EXPECT_FALSE(form->ButtonPreciseOn->isVisibleTo(form.get()));
 }
 
 TEST_F(SignalCheckFormTest, ASerialUnitShowsItsVersionAndPortButNoGainControl) {

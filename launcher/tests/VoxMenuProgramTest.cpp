@@ -81,6 +81,22 @@ TEST(VoxMenuProgramTest, UnitThatCannotBeUsedIsReportedAndTheProgramEnds) {
     }
 }
 
+// The box says why the setting was refused, and a huge value is not echoed whole.
+TEST(VoxMenuProgramTest, ARefusedUnitSettingIsExplainedInTheBoxInShort) {
+    LauncherFolder folder;
+    std::ofstream(folder.Path() + "/unit.conf") << std::string(200 * 1024, 'x') << "\n";
+    const ProgramRun run = RunVoxMenu(folder, "");
+    ASSERT_TRUE(run.finished);
+    const std::string box = std::string(kCaption) + ": " + kNoUnit + "\nПричина: ";
+    const size_t at = run.errors.find(box);
+    ASSERT_NE(at, std::string::npos) << run.errors.substr(0, 2000);
+    const std::string reason = run.errors.substr(
+        at + box.size(), run.errors.find('\n', at + box.size()) - at - box.size());
+    EXPECT_THAT(reason, HasSubstr("непонятное значение unit.conf"));
+    EXPECT_THAT(reason, HasSubstr("знаков)"));
+    EXPECT_LT(reason.size(), 600u);
+}
+
 TEST(VoxMenuProgramTest, SecondLauncherEndsAtOnce) {
     LauncherFolder folder;  // its XDG_RUNTIME_DIR is the program's too
     platform::NamedMutex running("Orvenaaaaaa");

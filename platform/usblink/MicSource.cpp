@@ -3,19 +3,24 @@
 #include <portaudio.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "UnitNotice.h"
 #include "VirtualUnitControl.h"
+#include "platform/audio/ServerSources.h"
 
 namespace usblink {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-// Capture devices deliver every few tens of milliseconds; a second without
-// a callback means the device has gone.
-constexpr auto kSilentDeviceLimit = std::chrono::seconds(1);
+// Through a sound server's ALSA plugin the first callback may come seconds
+// after the start; a stall that ends is a busy machine, not a gone device.
+// PortAudio ends the stream itself when the device goes; these limits catch
+// a stream that stays open but is never fed again.
+constexpr auto kStartupGrace = std::chrono::seconds(10);
+constexpr auto kStallLimit = std::chrono::seconds(10);
+// A server restarting or a headset re-plugged comes back within this.
+constexpr auto kReconnectGrace = std::chrono::seconds(15);
 
 // One unit at a time is open, so one gain serves the callback.
 std::atomic<float> gainFactor{1.0f};
@@ -26,21 +31,23 @@ int64_t NowNs() {
         .count();
 }
 
-bool Contains(std::string_view haystack, std::string_view needle) {
-    auto lower = [](char c) {
-        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    };
-    return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end(),
-                       [&](char a, char b) { return lower(a) == lower(b); }) != haystack.end();
-}
-
-PaDeviceIndex FindCaptureDevice(const std::string& name) {
+PaDeviceIndex FindAlsaDevice(const std::string& name) {
     if (name.empty()) return Pa_GetDefaultInputDevice();
+    std::vector<audio::CaptureDevice> devices;
+    std::vector<PaDeviceIndex> indices;
     for (PaDeviceIndex i = 0; i < Pa_GetDeviceCount(); ++i) {
         const PaDeviceInfo* info = Pa_GetDeviceInfo(i);
-        if (info && info->maxInputChannels > 0 && Contains(info->name, name)) return i;
+        if (!info || info->maxInputChannels <= 0) continue;
+        devices.push_back({info->name, info->name});
+        indices.push_back(i);
     }
-    return paNoDevice;
+    const int found = audio::FindCaptureDevice(devices, name);
+    return found < 0 ? paNoDevice : indices[static_cast<size_t>(found)];
+}
+
+std::string MissingMessage(const std::string& name) {
+    return name.empty() ? "Микрофон не найден"
+                        : "Микрофон \"" + AbridgedForMessage(name) + "\" не найден";
 }
 
 // PortAudio is counted by Pa_Initialize/Pa_Terminate pairs; each open unit holds one.
@@ -90,48 +97,79 @@ std::unique_ptr<SignalSource> OpenMicrophone(const UnitSelection& selection, std
 }
 
 bool MicSource::CaptureDeviceExists() {
+    if (const auto sources = audio::ListServerSources()) return !sources->empty();
     PortAudioUse portAudio;
     return portAudio.Ok() && Pa_GetDefaultInputDevice() != paNoDevice;
 }
 
 std::unique_ptr<MicSource> MicSource::Open(const std::string& deviceName, std::string* error) {
+    std::unique_ptr<MicSource> source(new MicSource);
+    source->openedNs_ = NowNs();
+    if (const auto sources = audio::ListServerSources()) {
+        const int found = audio::FindCaptureDevice(*sources, deviceName);
+        if (found < 0) {
+            *error = MissingMessage(deviceName);
+            return nullptr;
+        }
+        if (!source->OpenServerSource((*sources)[static_cast<size_t>(found)], deviceName.empty(),
+                                      error))
+            return nullptr;
+        return source;
+    }
+    if (!source->OpenAlsa(deviceName, error)) return nullptr;
+    return source;
+}
+
+bool MicSource::OpenServerSource(const audio::CaptureDevice& device, bool byDefault,
+                                 std::string* error) {
+    resampler_ = std::make_unique<CaptureResampler>(ServerCapture::kRate);
+    CaptureResampler* resampler = resampler_.get();
+    server_ = ServerCapture::Open(
+        byDefault ? "" : device.name, device.description,
+        [resampler](const float* interleaved, size_t frames) {
+            resampler->OnCapture(interleaved, frames, ServerCapture::kChannels,
+                                 gainFactor.load(std::memory_order_relaxed));
+        },
+        error);
+    return server_ != nullptr;
+}
+
+bool MicSource::OpenAlsa(const std::string& deviceName, std::string* error) {
     PortAudioUse portAudio;
     if (!portAudio.Ok()) {
         *error = "Не удалось запустить звуковую подсистему для микрофона";
-        return nullptr;
+        return false;
     }
-    const PaDeviceIndex device = FindCaptureDevice(deviceName);
+    const PaDeviceIndex device = FindAlsaDevice(deviceName);
     if (device == paNoDevice) {
-        *error =
-            deviceName.empty() ? "Микрофон не найден" : "Микрофон \"" + deviceName + "\" не найден";
-        return nullptr;
+        *error = MissingMessage(deviceName);
+        return false;
     }
     const PaDeviceInfo* info = Pa_GetDeviceInfo(device);
-    std::unique_ptr<MicSource> source(new MicSource);
-    source->resampler_ = std::make_unique<CaptureResampler>(info->defaultSampleRate);
-    source->lastCallbackNs_ = NowNs();
+    resampler_ = std::make_unique<CaptureResampler>(info->defaultSampleRate);
 
     PaError opened = paInvalidChannelCount;
     for (int channels : {1, std::min(info->maxInputChannels, 2)}) {
         PaStreamParameters input{device, channels, paFloat32, info->defaultLowInputLatency,
                                  nullptr};
-        source->channels_ = channels;
-        opened = Pa_OpenStream(&source->stream_, &input, nullptr, info->defaultSampleRate,
-                               paFramesPerBufferUnspecified, paClipOff, &OnAudio, source.get());
+        channels_ = channels;
+        opened = Pa_OpenStream(&stream_, &input, nullptr, info->defaultSampleRate,
+                               paFramesPerBufferUnspecified, paClipOff, &OnAudio, this);
         if (opened == paNoError) break;
     }
-    if (opened != paNoError || Pa_StartStream(source->stream_) != paNoError) {
+    if (opened != paNoError || Pa_StartStream(stream_) != paNoError) {
         *error = std::string("Не удалось открыть микрофон \"") + info->name +
                  "\": " + Pa_GetErrorText(opened);
-        if (opened == paNoError) Pa_CloseStream(source->stream_);
-        source->stream_ = nullptr;
-        return nullptr;
+        if (opened == paNoError) Pa_CloseStream(stream_);
+        stream_ = nullptr;
+        return false;
     }
     portAudio.Keep();
-    return source;
+    return true;
 }
 
 MicSource::~MicSource() {
+    server_.reset();  // its thread feeds the resampler
     if (!stream_) return;
     Pa_StopStream(stream_);
     Pa_CloseStream(stream_);
@@ -157,10 +195,15 @@ size_t MicSource::Pull(int16_t* out, size_t count) {
 }
 
 bool MicSource::Healthy() const {
+    const auto since = [](int64_t ns) { return std::chrono::nanoseconds(NowNs() - ns); };
+    if (server_) {
+        const int64_t interruptedAt = server_->InterruptedAtNs();
+        return server_->Recording() || interruptedAt == 0 || since(interruptedAt) < kReconnectGrace;
+    }
     if (!stream_ || Pa_IsStreamActive(stream_) != 1) return false;
-    const auto silentFor =
-        std::chrono::nanoseconds(NowNs() - lastCallbackNs_.load(std::memory_order_relaxed));
-    return silentFor < kSilentDeviceLimit;
+    const int64_t lastCallback = lastCallbackNs_.load(std::memory_order_relaxed);
+    if (lastCallback == 0) return since(openedNs_) < kStartupGrace;
+    return since(lastCallback) < kStallLimit;
 }
 
 }  // namespace usblink

@@ -1,5 +1,6 @@
 #include "UnitSelection.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -87,6 +88,75 @@ std::optional<GainWords> SplitGainWords(std::string_view text) {
     return GainWords{unit, number};
 }
 
+constexpr std::string_view kQuotedMicrophone = "mic:\"";
+
+// The name after the opening quote, up to the closing one; *rest is what
+// follows it. nullopt when the quote is not closed or an escape is unknown.
+std::optional<std::string> Unquote(std::string_view text, std::string_view* rest) {
+    std::string name;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            *rest = text.substr(i + 1);
+            return name;
+        }
+        if (c != '\\') {
+            name += c;
+            continue;
+        }
+        if (++i >= text.size()) return std::nullopt;
+        const char escaped = text[i];
+        if (escaped == '\\' || escaped == '"') {
+            name += escaped;
+        } else if (escaped == 'x' && i + 2 < text.size()) {
+            unsigned value = 0;
+            const auto [end, status] = std::from_chars(&text[i + 1], &text[i + 3], value, 16);
+            if (status != std::errc() || end != &text[i + 3]) return std::nullopt;
+            name += static_cast<char>(value);
+            i += 2;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string Quote(std::string_view name) {
+    std::string quoted = "\"";
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (byte < 0x20 || byte == 0x7f) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            quoted += escaped;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + '"';
+}
+
+std::optional<double> ParseGainNumber(std::string_view written, std::string* problem);
+
+// mic:"<name>" [gain <n> dB], the form names that would not read back plain are written in.
+std::optional<UnitSelection> ParseQuotedMicrophone(std::string_view text, std::string* problem) {
+    text = Trim(text);
+    if (text.substr(0, kQuotedMicrophone.size()) != kQuotedMicrophone) return std::nullopt;
+    std::string_view rest;
+    auto name = Unquote(text.substr(kQuotedMicrophone.size()), &rest);
+    if (!name) return std::nullopt;
+    UnitSelection microphone{UnitScheme::Mic, std::move(*name), std::nullopt};
+    if (Trim(rest).empty()) return microphone;
+    const std::string gainWords = "mic " + std::string(Trim(rest));
+    const auto words = SplitGainWords(gainWords);
+    if (!words || words->unit != "mic") return std::nullopt;
+    microphone.gainDb = ParseGainNumber(words->number, problem);
+    return microphone;
+}
+
 std::optional<double> ParseGainNumber(std::string_view written, std::string* problem) {
     std::string text(written);
     if (!text.empty() && text.front() == '+') text.erase(0, 1);
@@ -95,12 +165,12 @@ std::optional<double> ParseGainNumber(std::string_view written, std::string* pro
     double value = 0.0;
     const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (status != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-        *problem = "усиление микрофона \"" + std::string(written) +
+        *problem = "усиление микрофона \"" + AbridgedForMessage(written) +
                    "\" не число; пример строки: mic gain 12 dB";
         return std::nullopt;
     }
     if (value < kMinMicGainDb || value > kMaxMicGainDb) {
-        *problem = "усиление микрофона " + std::string(written) +
+        *problem = "усиление микрофона " + AbridgedForMessage(written) +
                    " дБ вне допустимого диапазона от -20 до +40 дБ; микрофон работает без усиления";
         return std::nullopt;
     }
@@ -147,11 +217,40 @@ std::optional<UnitSelection> MicrophoneLine(std::string_view line) {
     return selection;
 }
 
+// Where each character of `text` starts: a UTF-8 lead byte, or a byte past
+// three continuations (broken text still counts, four bytes at most).
+std::vector<size_t> CharacterStarts(std::string_view text) {
+    std::vector<size_t> starts;
+    int continuations = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+        if (continuation && continuations < 3 && !starts.empty()) {
+            ++continuations;
+            continue;
+        }
+        continuations = 0;
+        starts.push_back(i);
+    }
+    return starts;
+}
+
 }  // namespace
+
+std::string AbridgedForMessage(std::string_view text) {
+    const std::vector<size_t> starts = CharacterStarts(text);
+    const bool cut = starts.size() > kMessageTextLimit;
+    std::string shown(text.substr(0, cut ? starts[kMessageTextLimit] : text.size()));
+    // A line break or another control character would break the message's lines.
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+    if (cut) shown += "… (всего " + std::to_string(starts.size()) + " знаков)";
+    return shown;
+}
 
 std::optional<UnitSelection> ParseUnitSelection(std::string_view text, std::string* problem) {
     std::string ignored;
     if (!problem) problem = &ignored;
+    if (auto microphone = ParseQuotedMicrophone(text, problem)) return microphone;
     if (const auto words = SplitGainWords(text)) {
         if (auto microphone = ParseBareSelection(words->unit);
             microphone && microphone->scheme == UnitScheme::Mic) {
@@ -165,11 +264,22 @@ std::optional<UnitSelection> ParseUnitSelection(std::string_view text, std::stri
 std::string FormatUnitSelection(const UnitSelection& selection) {
     for (const auto& scheme : kSchemes) {
         if (scheme.scheme != selection.scheme) continue;
+        const std::string gain = selection.scheme == UnitScheme::Mic && selection.gainDb
+                                     ? " gain " + FormatGain(*selection.gainDb) + " dB"
+                                     : "";
         std::string text(scheme.name);
         if (!selection.argument.empty()) text += ":" + selection.argument;
-        if (selection.scheme == UnitScheme::Mic && selection.gainDb)
-            text += " gain " + FormatGain(*selection.gainDb) + " dB";
-        return text;
+        text += gain;
+        if (selection.scheme != UnitScheme::Mic || selection.argument.empty()) return text;
+        // A name holding "gain", spaces at its ends, a quote or a line break is written quoted.
+        const auto read = ParseUnitSelection(text);
+        const bool control = std::any_of(text.begin(), text.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+        });
+        if (!control && read && read->argument == selection.argument &&
+            read->gainDb.has_value() == selection.gainDb.has_value())
+            return text;
+        return "mic:" + Quote(selection.argument) + gain;
     }
     return "auto";
 }

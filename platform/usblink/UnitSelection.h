@@ -6,7 +6,10 @@
 //   serial:<path>        a unit behind a USB-UART bridge (/dev/ttyUSB0)
 //   sim:<pty path>       the unit simulator on a pseudo-terminal
 //   mic | mic:<name>     the default capture device, or the first whose name contains <name>;
-//                        "mic:<name> gain <n> dB" also sets its gain (kMinMicGainDb..kMaxMicGainDb)
+//                        "mic:<name> gain <n> dB" also sets its gain
+//                        (kMinMicGainDb..kMaxMicGainDb); mic:"<name>" quotes a name that would not
+//                        read back plain
+//                        (\" \\ and \xHH inside)
 //   wav:<path>           a WAV file, looped; wav-once:<path> plays it once
 //   tone:<Hz> [...]      a generated tone ("tone:300 -10 dB harmonics 3")
 //   script:<file>        a sequence of signal segments from a file
@@ -14,6 +17,7 @@
 //
 // Later lines of unit.conf of the form "mic:<name> gain <n> dB" keep the
 // gains of other microphones, so that choosing one again finds its gain.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +37,13 @@ struct UnitSelection {
     std::optional<double> gainDb = std::nullopt;  // microphones only: the stored gain
     bool operator==(const UnitSelection&) const = default;
 };
+
+// Values echoed in a message are cut to this many characters.
+inline constexpr size_t kMessageTextLimit = 80;
+
+// A value as a message shows it: at most kMessageTextLimit characters (whole
+// UTF-8 characters), control characters as spaces, the full length told.
+std::string AbridgedForMessage(std::string_view text);
 
 // Parses one selection value; nullopt when it names no known unit or its
 // gain is refused (then *problem, when given, says why, in Russian).

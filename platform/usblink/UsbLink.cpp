@@ -21,15 +21,16 @@ std::mutex devicesMutex;
 std::map<Handle, std::shared_ptr<UnitDevice>> devices;
 
 // The transport has no window of its own; the launcher reports the missing
-// unit, this line says why.
-void Explain(const std::string& message) { std::cerr << "Орвена-7: " << message << std::endl; }
+// unit and shows this reason with it (also on standard error).
+void Explain(const std::string& message) { AddUnitNotice(message); }
 
 // The concrete unit to use now, or nullopt (explained) when there is none.
 std::optional<UnitSelection> SelectedUnit(bool explain) {
     const ResolvedSelection resolved = ResolveUnitSelection();
     if (!resolved.selection) {
         if (explain)
-            Explain("непонятное значение " + resolved.source + " \"" + resolved.text +
+            Explain("непонятное значение " + resolved.source + " \"" +
+                    AbridgedForMessage(resolved.text) +
                     "\"; допустимо auto, serial:<порт>, sim:<pty>, mic, mic:<имя>, wav:<файл>, "
                     "wav-once:<файл>, tone:<Гц>, script:<файл или текст>");
         return std::nullopt;
@@ -55,7 +56,7 @@ int GetDeviceCount(uint32_t* count) {
     const UnitBackend* backend = selection ? FindBackend(selection->scheme) : nullptr;
     *count = backend && backend->present(*selection) ? 1 : 0;
     if (backend && *count == 0)
-        Explain("не найден блок \"" + FormatUnitSelection(*selection) + "\"");
+        Explain("не найден блок \"" + AbridgedForMessage(FormatUnitSelection(*selection)) + "\"");
     return kSuccess;
 }
 

@@ -18,7 +18,10 @@ public:
     bool precise = false;
     int32_t version = 7;
     std::optional<int32_t> p2 = 0x3F;
-    std::vector<audio::CaptureDevice> devices{{"Built-in Audio", true}, {"USB Headset", false}};
+    // As a sound server lists them: stored by name, shown by description.
+    std::vector<audio::CaptureDevice> devices{
+        {"alsa_input.pci-0000_00_1f.3.analog-stereo", "Built-in Audio", true, true},
+        {"alsa_input.usb-Logitech_USB_Headset-00.mono-fallback", "USB Headset", false, true}};
     std::string notice;
     bool failStore = false;
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "MicSource.h"
 #include "UnitFactory.h"
@@ -35,11 +36,18 @@ protected:
         home_ = std::filesystem::temp_directory_path() / ("mic-home-" + std::to_string(::getpid()));
         std::filesystem::create_directories(home_);
         setenv("HOME", home_.c_str(), 1);
+        // ALSA's devices only: a desktop's own sound server is not asked.
+        if (const char* server = std::getenv("PULSE_SERVER")) savedServer_ = server;
+        setenv("PULSE_SERVER", "unix:/nonexistent/orvena-no-server", 1);
         savedFolder_ = std::filesystem::current_path();
     }
     void TearDown() override {
         std::filesystem::current_path(savedFolder_);
         setenv("HOME", savedHome_.c_str(), 1);
+        if (savedServer_)
+            setenv("PULSE_SERVER", savedServer_->c_str(), 1);
+        else
+            unsetenv("PULSE_SERVER");
         std::filesystem::remove_all(home_);
     }
     void AddCaptureDevice() {
@@ -49,6 +57,7 @@ protected:
 
     std::filesystem::path savedFolder_;
     std::string savedHome_;
+    std::optional<std::string> savedServer_;
     std::filesystem::path home_;
 };
 

@@ -77,6 +77,52 @@ TEST(UnitSelectionParse, AGainOutOfRangeOrNotANumberIsRefusedWithAMessage) {
     }
 }
 
+// Any name reads back as written; plain names stay plain, so older lines
+// and the ones written now look alike.
+TEST(UnitSelectionFormat, EveryMicrophoneNameRoundTripsAndOnlyAwkwardOnesAreQuoted) {
+    const struct {
+        std::string name;
+        std::optional<double> gain;
+        const char* written;
+    } cases[] = {
+        {"USB Headset", 12.0, "mic:USB Headset gain 12 dB"},
+        {"alsa_input.usb-Logitech-00.mono-fallback", std::nullopt,
+         "mic:alsa_input.usb-Logitech-00.mono-fallback"},
+        {"X gain 1 dB", std::nullopt, "mic:\"X gain 1 dB\""},
+        {"X gain 1 dB gain %", 1.0, "mic:X gain 1 dB gain % gain 1 dB"},
+        {" padded ", 3.0, "mic:\" padded \" gain 3 dB"},
+        {"\"quoted\" \\ back", std::nullopt, "mic:\"quoted\" \\ back"},
+        {"\"quoted\"", std::nullopt, "mic:\"\\\"quoted\\\"\""},
+        {"two\nlines", -2.5, "mic:\"two\\x0alines\" gain -2.5 dB"},
+    };
+    for (const auto& c : cases) {
+        const UnitSelection microphone{UnitScheme::Mic, c.name, c.gain};
+        EXPECT_EQ(usblink::FormatUnitSelection(microphone), c.written) << c.name;
+        EXPECT_EQ(ParseUnitSelection(c.written), microphone) << c.written;
+    }
+    // An unclosed or unknown escape is an old plain name.
+    EXPECT_EQ(ParseUnitSelection("mic:\"half"), (UnitSelection{UnitScheme::Mic, "\"half"}));
+    EXPECT_EQ(ParseUnitSelection("mic:\"a\\qb\""), (UnitSelection{UnitScheme::Mic, "\"a\\qb\""}));
+}
+
+TEST(UnitSelectionMessage, AHugeValueIsCutToAReadablePieceWithItsLength) {
+    const std::string huge = std::string(200 * 1024, 'x');
+    EXPECT_EQ(usblink::AbridgedForMessage(huge),
+              std::string(usblink::kMessageTextLimit, 'x') + "… (всего 204800 знаков)");
+    // Cut between whole characters; line breaks do not break the message.
+    std::string russian;
+    for (int i = 0; i < 100; ++i) russian += "я";
+    const std::string cut = usblink::AbridgedForMessage(russian);
+    EXPECT_EQ(cut.substr(0, usblink::kMessageTextLimit * 2),
+              russian.substr(0, usblink::kMessageTextLimit * 2));
+    EXPECT_EQ(cut.substr(usblink::kMessageTextLimit * 2, 3), "…");
+    EXPECT_EQ(usblink::AbridgedForMessage("a\nb"), "a b");
+    std::string problem;
+    EXPECT_TRUE(ParseUnitSelection("mic gain " + huge + " dB", &problem));
+    EXPECT_LT(problem.size(), 400u);
+    EXPECT_NE(problem.find("не число"), std::string::npos);
+}
+
 class UnitSelectionResolve : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -2,6 +2,7 @@
 
 #include "driver/OrvenaSoundProcessor.h"
 #include "platform/system/MessageService.h"
+#include "platform/usblink/VirtualUnitControl.h"
 
 namespace vox {
 
@@ -10,11 +11,15 @@ UnitWatch::UnitWatch() {
     timer_.start(kCheckMs);
 }
 
+const char* UnitWatch::LostText() {
+    return usblink::OpenedUnitIsMicrophone() ? kMicrophoneLost : kLinkLost;
+}
+
 void UnitWatch::Check() {
     if (lost_ || ::AcquisitionLost() == 0) return;
     lost_ = true;
     timer_.stop();
-    platform::ShowMessage(kLinkLost);
+    platform::ShowMessage(LostText());
 }
 
 }  // namespace vox

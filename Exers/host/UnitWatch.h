@@ -12,6 +12,11 @@ public:
     static constexpr int kCheckMs = 250;
     static constexpr const char* kLinkLost =
         "Связь с блоком обработки сигнала потеряна. Проверьте кабель.";
+    static constexpr const char* kMicrophoneLost =
+        "Микрофон перестал передавать звук. Проверьте, что он подключён и включён: "
+        "в следующем упражнении он будет открыт снова.";
+    // The loss of the unit open now, told as the teacher would check it.
+    static const char* LostText();
 
     // Starts watching the unit that has just been opened.
     UnitWatch();

@@ -69,7 +69,7 @@ bool ReopenLostUnit() {
     CloseUnit();
     EndPolling();
     if (!OpenUnit()) {
-        platform::ShowMessage(UnitWatch::kLinkLost);
+        platform::ShowMessage(UnitWatch::LostText());
         return false;
     }
     StartPolling();

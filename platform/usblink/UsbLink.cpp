@@ -10,6 +10,7 @@
 #include "UnitFactory.h"
 #include "UnitNotice.h"
 #include "UnitSelection.h"
+#include "VirtualUnitControl.h"
 
 namespace usblink {
 namespace {
@@ -19,6 +20,7 @@ std::atomic<uint32_t> writeTimeoutMs{1000};
 
 std::mutex devicesMutex;
 std::map<Handle, std::shared_ptr<UnitDevice>> devices;
+std::atomic<bool> microphoneOpened{false};
 
 // The transport has no window of its own; the launcher reports the missing
 // unit and shows this reason with it (also on standard error).
@@ -73,6 +75,7 @@ int OpenDevice(uint32_t index, Handle* handle) {
         Explain(error);
         return kDeviceNotFound;
     }
+    microphoneOpened = selection->scheme == UnitScheme::Mic;
     std::lock_guard lock(devicesMutex);
     *handle = device.get();
     devices.emplace(*handle, std::move(device));
@@ -137,5 +140,7 @@ int Close(Handle handle) {
     }
     return kSuccess;  // the device closes when its last user lets go
 }
+
+bool OpenedUnitIsMicrophone() { return microphoneOpened; }
 
 }  // namespace usblink

@@ -19,6 +19,10 @@ void HoldVirtualUnitReader(uint32_t milliseconds);
 void SetMicrophoneGain(double gainDb);
 double MicrophoneGain();
 
+// Whether the unit opened last is the computer's microphone (its loss is the
+// microphone's, not a cable's).
+bool OpenedUnitIsMicrophone();
+
 // While pulled, every virtual unit's link dies as a real one does when its
 // cable is pulled; units opened after it is plugged back work again.
 void SetVirtualUnitCablePulled(bool pulled);

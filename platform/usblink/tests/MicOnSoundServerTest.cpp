@@ -160,6 +160,21 @@ TEST_P(MicOnSoundServerTest, TheUnitOpensTwentyTimesAndValuesComeEachTime) {
     EXPECT_EQ(TakeUnitNotice(), "");
 }
 
+TEST_P(MicOnSoundServerTest, TheTransportKnowsItOpenedTheMicrophone) {
+    struct Case {
+        const char* unit;
+        bool microphone;
+    };
+    for (const Case& c : {Case{"mic", true}, Case{"tone:220", false}, Case{"mic", true}}) {
+        setenv("ORVENA_UNIT", c.unit, 1);
+        Handle handle = nullptr;
+        ASSERT_EQ(OpenDevice(0, &handle), kSuccess) << c.unit << ": " << TakeUnitNotice();
+        EXPECT_EQ(OpenedUnitIsMicrophone(), c.microphone) << c.unit;
+        Close(handle);
+    }
+    unsetenv("ORVENA_UNIT");
+}
+
 TEST_P(MicOnSoundServerTest, TheLevelAndPitchAreThoseOfThePlayedFile) {
     std::string error;
     auto source = MicSource::Open(SoundServer::kSourceName, &error);

@@ -145,6 +145,11 @@ void TSignalCheckForm::ShowUnit() {
         return;
     }
     LabelUnit->setText("Сигнал виртуального блока (запись или генератор).");
+    // Nothing to choose or calibrate here: say what would make it possible.
+    Notify(
+        "Выбор устройства и подбор усиления нужны только для микрофона: у записи и "
+        "генератора уровень задан заранее. Чтобы настроить микрофон, запустите программу "
+        "выберите его: ORVENA_UNIT=mic или строка mic в unit.conf.");
 }
 
 void TSignalCheckForm::FillDevices() {

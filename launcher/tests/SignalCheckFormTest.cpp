@@ -174,6 +174,16 @@ TEST_F(SignalCheckFormTest, ASerialUnitShowsItsVersionAndPortButNoGainControl) {
     EXPECT_FALSE(Holds(form->LabelLevel, "Усиление"));
 }
 
+TEST_F(SignalCheckFormTest, ARecordingOrGeneratorSaysWhatCalibrationNeeds) {
+    tap.unit.kind = UnitKind::Other;
+    form = std::make_unique<TSignalCheckForm>(tap);
+    EXPECT_TRUE(form->ComboBoxDevice->isHidden());
+    EXPECT_TRUE(form->ButtonCalibrate->isHidden());
+    EXPECT_TRUE(Holds(form->LabelNotice, "только для микрофона"))
+        << form->LabelNotice->text().toStdString();
+    EXPECT_TRUE(Holds(form->LabelNotice, "ORVENA_UNIT=mic"));
+}
+
 TEST_F(SignalCheckFormTest, ClosingTheWindowEndsItsScan) {
     form = std::make_unique<TSignalCheckForm>(tap);
     form.reset();

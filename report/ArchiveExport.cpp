@@ -71,7 +71,7 @@ std::string ArchiveCsv(const std::vector<ArchivedLesson>& lessons) {
     std::string csv = kBom;
     csv += CsvRow({"Дата", "Обучающийся", "Класс/группа", "Преподаватель", "Упражнение",
                    "Время (мин.)", "Контрольный срез", "Результаты", "Примечания", "Тип упражнения",
-                   "Показатели"});
+                   "Показатели", "Рабочее место"});
     for (const ArchivedLesson& lesson : lessons) {
         const std::string date = ExportedDate(lesson.dateTime);
         for (const ArchivedRecord& record : lesson.records) {
@@ -79,7 +79,7 @@ std::string ArchiveCsv(const std::vector<ArchivedLesson>& lessons) {
                 CsvRow({date, lesson.learner, lesson.group, lesson.teacher, record.exercise,
                         record.minutes, record.control ? "да" : "нет", record.fullText, record.note,
                         record.exerciseType >= 0 ? std::to_string(record.exerciseType) : "",
-                        record.values});
+                        record.values, lesson.workstation});
         }
     }
     return csv;
@@ -94,6 +94,7 @@ std::string ArchiveJson(const std::vector<ArchivedLesson>& lessons) {
                                  {QStringLiteral("learner"), Text(lesson.learner)},
                                  {QStringLiteral("group"), Text(lesson.group)},
                                  {QStringLiteral("teacher"), Text(lesson.teacher)},
+                                 {QStringLiteral("workstation"), Text(lesson.workstation)},
                                  {QStringLiteral("report"), Text(lesson.reportPath)},
                                  {QStringLiteral("records"), records}});
     }

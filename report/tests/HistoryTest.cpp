@@ -216,6 +216,20 @@ TEST(ArchiveExportTest, CsvGivesWhatDateAStoredLessonHas) {
     }
 }
 
+TEST(ArchiveExportTest, BothExportsNameTheWorkstationOfEachLesson) {
+    ArchivedLesson lesson = Lesson("1", "2026-12-20", {Record("Мельница", "")});
+    lesson.workstation = "smirnova@room-2";
+    const std::string csv = ArchiveCsv({lesson});
+    EXPECT_NE(csv.find(",\"Показатели\",\"Рабочее место\"\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",\"smirnova@room-2\"\r\n"), std::string::npos) << csv;
+    const QJsonObject read =
+        QJsonDocument::fromJson(QByteArray::fromStdString(ArchiveJson({lesson})))
+            .object()["lessons"]
+            .toArray()[0]
+            .toObject();
+    EXPECT_EQ(read["workstation"].toString().toStdString(), "smirnova@room-2");
+}
+
 TEST(ArchiveExportTest, CsvFieldsThatASpreadsheetWouldRunStayText) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"=HYPERLINK(\"http://x\";\"y\")", "'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")"},

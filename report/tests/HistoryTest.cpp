@@ -194,7 +194,7 @@ TEST(ArchiveExportTest, CsvHasABomAHeaderAndOneQuotedRowPerRecord) {
     ASSERT_EQ(csv.rfind("\xEF\xBB\xBF\"Дата\",\"Обучающийся\"", 0), 0u);
     EXPECT_NE(csv.find("\r\n\"2026-12-20 10:00\",\"Петров\",\"3А\",\"Смирнова\",\"Мельница\","
                        "\"2\",\"да\",\"Порог: 10\r\n\"\"Пауза\"\", 2\",\"\",\"0\","
-                       "\"{\"\"kind\"\":4}\"\r\n"),
+                       "\"{\"\"kind\"\":4}\",\"\"\r\n"),
               std::string::npos)
         << csv;
 }

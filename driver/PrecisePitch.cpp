@@ -10,10 +10,6 @@ namespace driver {
 namespace {
 
 constexpr double kSampleRate = 23437.5;
-// A window without a clear dip over the full span gets a second look over a
-// shorter one: a vowel that starts inside the span, or a voice gliding fast,
-// still shows its period there.
-constexpr int kSpans[] = {kPreciseSpan, kSecondLookSpan};
 constexpr int kLowestLag = kMinLag + 1;           // 937.5 Hz, as the rule
 constexpr int kHighestLag = kMinLag + kLags - 2;  // 49.03 Hz
 constexpr int kLastLag = kHighestLag + 1;         // one more for the parabola
@@ -22,31 +18,61 @@ constexpr int kLastLag = kHighestLag + 1;         // one more for the parabola
 // a vowel inside the window keeps its dips well above the first.
 constexpr double kDipThreshold = 0.2;
 constexpr double kVoicingLimit = 0.45;
-// A dip at a half or a third of the chosen lag, at most this much shallower,
-// is the period: the chosen one is a multiple of it.
+// A dip at a fraction of the chosen lag, at most this much shallower, is the
+// period: the chosen one is a multiple of it.
 constexpr double kMultipleMargin = 0.1;
 // A dip this shallow already is the period; only a shallower one may give
 // way to a much deeper dip at twice its lag.
 constexpr double kClearDip = 0.08;
-// Below this mean square the window is silence (about -64 dB).
-constexpr double kSilentPower = 400.0;
+// With no voice lately, a window under this mean square is silence (about
+// -67 dB): a faint hum of the room is not a voice.
+constexpr double kSilentPower = 150.0;
+// Once a voice has been heard, the level is judged against it: a window
+// under this share of the recent voice's mean square is not a voice (a
+// pause's hum, a room's tail), however loud the microphone is set, but a
+// quiet microphone's weaker syllables still are. The recent voice fades by
+// this factor each window (about 3 dB a second), so a quieter voice later on
+// is heard again. Under the converter's own noise nothing is a voice.
+constexpr double kVoiceShare = 0.003;
+constexpr double kVoiceFading = 0.93;
+constexpr double kConverterPower = 4.0;
 
 using Differences = std::array<double, kLastLag + 1>;
 
 double Square(int16_t v) { return static_cast<double>(int32_t{v} * int32_t{v}); }
 
-// d'(tau) for tau = 0..kLastLag over span samples; d'(0) = 1.
-void NormalisedDifferences(const int16_t* x, int span, Differences& out) {
-    const double e0 = static_cast<double>(DotProduct(x, x, span));
-    double eTau = e0;
-    double running = 0.0;
-    out[0] = 1.0;
+// One lag's difference relative to the energy of the two stretches it
+// compares: a voice fading out or starting inside the span does not make
+// long lags look more alike than the period.
+double RelativeDifference(double e0, double eTau, double dot) {
+    const double energy = e0 + eTau;
+    return energy > 0.0 ? (energy - 2.0 * dot) / energy : 0.0;
+}
+
+// d'(tau) for tau = 0..kLastLag over the full span and over the second
+// look's shorter one, in one pass: the shorter span's products are the
+// first part of the full one's. d'(0) = 1.
+void NormalisedDifferences(const int16_t* x, Differences& full, Differences& shorter) {
+    constexpr int kRest = kPreciseSpan - kSecondLookSpan;
+    const double shortE0 = static_cast<double>(DotProduct(x, x, kSecondLookSpan));
+    const double fullE0 =
+        shortE0 + static_cast<double>(DotProduct(x + kSecondLookSpan, x + kSecondLookSpan, kRest));
+    double fullTau = fullE0, shortTau = shortE0, fullRunning = 0.0, shortRunning = 0.0;
+    full[0] = shorter[0] = 1.0;
     for (int tau = 1; tau <= kLastLag; ++tau) {
-        // Energy of x[tau .. tau + span), slid by one sample.
-        eTau += Square(x[tau + span - 1]) - Square(x[tau - 1]);
-        const double d = e0 + eTau - 2.0 * static_cast<double>(DotProduct(x, x + tau, span));
-        running += d;
-        out[tau] = running > 0.0 ? d * tau / running : 1.0;
+        // Energies of x[tau .. tau + span), slid by one sample.
+        fullTau += Square(x[tau + kPreciseSpan - 1]) - Square(x[tau - 1]);
+        shortTau += Square(x[tau + kSecondLookSpan - 1]) - Square(x[tau - 1]);
+        const double shortDot = static_cast<double>(DotProduct(x, x + tau, kSecondLookSpan));
+        const double fullDot =
+            shortDot +
+            static_cast<double>(DotProduct(x + kSecondLookSpan, x + kSecondLookSpan + tau, kRest));
+        const double d = RelativeDifference(fullE0, fullTau, fullDot);
+        const double s = RelativeDifference(shortE0, shortTau, shortDot);
+        fullRunning += d;
+        shortRunning += s;
+        full[tau] = fullRunning > 0.0 ? d * tau / fullRunning : 1.0;
+        shorter[tau] = shortRunning > 0.0 ? s * tau / shortRunning : 1.0;
     }
 }
 
@@ -65,14 +91,36 @@ int DeepestLag(const Differences& d, int from, int to) {
 
 bool IsDip(const Differences& d, int tau) { return d[tau] <= d[tau - 1] && d[tau] <= d[tau + 1]; }
 
-// A dip near chosen / 2 or chosen / 3 nearly as deep as the chosen one:
-// the period, which the threshold or the deepest dip passed over.
+// Voices seldom lie outside this band: a dip beyond it must be this much
+// deeper per octave outside to win over a dip inside.
+constexpr double kUsualLowHz = 80.0;
+constexpr double kUsualHighHz = 600.0;
+constexpr double kOutsideCost = 0.4;
+constexpr int kLargestDivisor = 5;
+constexpr int kReachPerLag = 25;
+
+// How unlikely a voice at this lag is, in units of dip depth.
+double Unusual(int tau) {
+    const double hz = kSampleRate / tau;
+    const double octaves = hz < kUsualLowHz    ? std::log2(kUsualLowHz / hz)
+                           : hz > kUsualHighHz ? std::log2(hz / kUsualHighHz)
+                                               : 0.0;
+    return kOutsideCost * octaves;
+}
+
+// A dip near chosen / k (k = 2..5) nearly as deep as the chosen one: the
+// period, which the threshold or the deepest dip passed over. The shortest
+// such period wins.
 int Submultiple(const Differences& d, int chosen) {
-    for (int divisor = 2; divisor <= 3; ++divisor) {
+    for (int divisor = kLargestDivisor; divisor >= 2; --divisor) {
         const int near = (chosen + divisor / 2) / divisor;
-        if (near - 2 < kLowestLag) break;
-        const int bottom = DeepestLag(d, near - 2, near + 2);
-        if (IsDip(d, bottom) && d[bottom] < d[chosen] + kMultipleMargin) return bottom;
+        // A voice gliding or jittering moves its dips apart.
+        const int reach = 2 + near / kReachPerLag;
+        if (near - reach < kLowestLag) continue;
+        const int bottom = DeepestLag(d, near - reach, near + reach);
+        if (IsDip(d, bottom) &&
+            d[bottom] + Unusual(bottom) < d[chosen] + Unusual(chosen) + kMultipleMargin)
+            return bottom;
     }
     return chosen;
 }
@@ -96,8 +144,9 @@ int ChooseLag(const Differences& d) {
         }
     }
     if (chosen == 0) {
+        // Still falling at the range's end is no dip.
         chosen = DeepestLag(d, kLowestLag, kHighestLag);
-        if (d[chosen] >= kVoicingLimit) return 0;
+        if (d[chosen] >= kVoicingLimit || !IsDip(d, chosen)) return 0;
     }
     return Multiple(d, Submultiple(d, chosen));
 }
@@ -113,21 +162,37 @@ double RefinedLag(const Differences& d, int tau) {
 
 }  // namespace
 
-double PrecisePitchFromWindow(const int16_t* window) {
+double PrecisePitch::Next(const int16_t* window) {
     static_assert(kLastLag + kPreciseSpan <= kPitchWindow && kSecondLookSpan < kPreciseSpan);
     const double power =
         static_cast<double>(DotProduct(window, window, kPreciseSpan)) / kPreciseSpan;
-    if (power < kSilentPower) return 0.0;
-    Differences d;
-    int tau = 0;
-    for (const int span : kSpans) {
-        NormalisedDifferences(window, span, d);
-        tau = ChooseLag(d);
-        if (tau != 0) break;
+    voicePower_ *= kVoiceFading;
+    if (power < QuietestVoice()) return 0.0;
+    Differences full, shorter;
+    NormalisedDifferences(window, full, shorter);
+    // A window without a clear dip over the full span gets a second look
+    // over a shorter one: a vowel that starts inside the span, or a voice
+    // gliding fast, still shows its period there.
+    const Differences* d = &full;
+    int tau = ChooseLag(full);
+    if (tau == 0) {
+        d = &shorter;
+        tau = ChooseLag(shorter);
     }
     if (tau == 0) return 0.0;
-    const double lag = std::fmax(kLowestLag, std::fmin(kHighestLag, RefinedLag(d, tau)));
+    voicePower_ = std::fmax(voicePower_, power);
+    const double lag = std::fmax(kLowestLag, std::fmin(kHighestLag, RefinedLag(*d, tau)));
     return kSampleRate / lag;
+}
+
+double PrecisePitch::QuietestVoice() const {
+    if (voicePower_ < kSilentPower) return kSilentPower;
+    return std::fmax(kConverterPower, kVoiceShare * voicePower_);
+}
+
+double PrecisePitchFromWindow(const int16_t* window) {
+    PrecisePitch alone;
+    return alone.Next(window);
 }
 
 }  // namespace driver

@@ -33,13 +33,29 @@ constexpr double kSilentPower = 150.0;
 // quiet microphone's weaker syllables still are. The recent voice fades by
 // this factor each window (about 3 dB a second), so a quieter voice later on
 // is heard again. Under the converter's own noise nothing is a voice.
-constexpr double kVoiceShare = 0.003;
+constexpr double kVoiceShare = 0.01;
 constexpr double kVoiceFading = 0.93;
 constexpr double kConverterPower = 4.0;
+
+// A period of the mains is hum, not a voice: no voice holds its pitch
+// within a quarter tone of 50 Hz.
+constexpr double kMainsHz = 50.0;
+constexpr double kMainsOctaves = 1.0 / 24;
+
+// The samples around the value's instant must carry this share of the
+// span's mean square: a voice that only starts or ends inside the span is
+// not yet, or no longer, the voice at that instant.
+constexpr int kCentreLength = 320;
+constexpr int kCentreFrom = kPreciseInstant - kCentreLength / 2;
+constexpr double kCentreShare = 0.3;
 
 using Differences = std::array<double, kLastLag + 1>;
 
 double Square(int16_t v) { return static_cast<double>(int32_t{v} * int32_t{v}); }
+
+double MeanSquare(const int16_t* x, int count) {
+    return static_cast<double>(DotProduct(x, x, count)) / count;
+}
 
 // One lag's difference relative to the energy of the two stretches it
 // compares: a voice fading out or starting inside the span does not make
@@ -164,10 +180,10 @@ double RefinedLag(const Differences& d, int tau) {
 
 double PrecisePitch::Next(const int16_t* window) {
     static_assert(kLastLag + kPreciseSpan <= kPitchWindow && kSecondLookSpan < kPreciseSpan);
-    const double power =
-        static_cast<double>(DotProduct(window, window, kPreciseSpan)) / kPreciseSpan;
+    const double power = MeanSquare(window, kPreciseSpan);
     voicePower_ *= kVoiceFading;
     if (power < QuietestVoice()) return 0.0;
+    if (MeanSquare(window + kCentreFrom, kCentreLength) < kCentreShare * power) return 0.0;
     Differences full, shorter;
     NormalisedDifferences(window, full, shorter);
     // A window without a clear dip over the full span gets a second look
@@ -180,9 +196,11 @@ double PrecisePitch::Next(const int16_t* window) {
         tau = ChooseLag(shorter);
     }
     if (tau == 0) return 0.0;
-    voicePower_ = std::fmax(voicePower_, power);
     const double lag = std::fmax(kLowestLag, std::fmin(kHighestLag, RefinedLag(*d, tau)));
-    return kSampleRate / lag;
+    const double hz = kSampleRate / lag;
+    if (std::fabs(std::log2(hz / kMainsHz)) < kMainsOctaves) return 0.0;
+    voicePower_ = std::fmax(voicePower_, power);
+    return hz;
 }
 
 double PrecisePitch::QuietestVoice() const {

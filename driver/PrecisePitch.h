@@ -17,6 +17,9 @@ enum class PitchMethod : uint8_t { Rule, Precise };
 // shows no clear period.
 constexpr int kPreciseSpan = 640;
 constexpr int kSecondLookSpan = 512;
+// The sample of the window whose pitch a value gives: the middle of the
+// samples read for a 200 Hz voice.
+constexpr int kPreciseInstant = (kPreciseSpan + 117) / 2;
 
 // The precise estimator over the successive windows of one stream. It
 // remembers how loud the recent voice was: a window far quieter than that

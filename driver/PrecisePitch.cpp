@@ -18,6 +18,12 @@ constexpr int kLastLag = kHighestLag + 1;         // one more for the parabola
 // a vowel inside the window keeps its dips well above the first.
 constexpr double kDipThreshold = 0.2;
 constexpr double kVoicingLimit = 0.45;
+// Against a voice heard lately, a window as loud as that voice may keep its
+// deepest dip up to the higher limit (a voice in noise), one kLimitRangeDb
+// quieter (a fade, a breath) only up to the lower.
+constexpr double kQuietLimit = 0.4;
+constexpr double kLoudLimit = 0.6;
+constexpr double kLimitRangeDb = 20.0;
 // A dip at a fraction of the chosen lag, at most this much shallower, is the
 // period: the chosen one is a multiple of it.
 constexpr double kMultipleMargin = 0.1;
@@ -151,20 +157,15 @@ int Multiple(const Differences& d, int chosen) {
 }
 
 // The dip chosen by threshold, or 0 when the window is not periodic.
-int ChooseLag(const Differences& d) {
-    int chosen = 0;
-    for (int tau = kLowestLag; tau <= kHighestLag; ++tau) {
-        if (d[tau] < kDipThreshold) {
-            chosen = DipBottom(d, tau);
-            break;
-        }
-    }
-    if (chosen == 0) {
-        // Still falling at the range's end is no dip.
-        chosen = DeepestLag(d, kLowestLag, kHighestLag);
-        if (d[chosen] >= kVoicingLimit || !IsDip(d, chosen)) return 0;
-    }
-    return Multiple(d, Submultiple(d, chosen));
+int ChooseLag(const Differences& d, double voicingLimit) {
+    for (int tau = kLowestLag; tau <= kHighestLag; ++tau)
+        if (d[tau] < kDipThreshold) return Multiple(d, Submultiple(d, DipBottom(d, tau)));
+    // Still falling at the range's end is no dip; a voice outside the usual
+    // band must show a clearer period to count.
+    const int deepest = DeepestLag(d, kLowestLag, kHighestLag);
+    if (!IsDip(d, deepest)) return 0;
+    const int chosen = Multiple(d, Submultiple(d, deepest));
+    return d[chosen] + Unusual(chosen) < voicingLimit ? chosen : 0;
 }
 
 // The lag at the bottom of a parabola through the dip and its neighbours.
@@ -190,10 +191,11 @@ double PrecisePitch::Next(const int16_t* window) {
     // over a shorter one: a vowel that starts inside the span, or a voice
     // gliding fast, still shows its period there.
     const Differences* d = &full;
-    int tau = ChooseLag(full);
+    const double limit = VoicingLimit(power);
+    int tau = ChooseLag(full, limit);
     if (tau == 0) {
         d = &shorter;
-        tau = ChooseLag(shorter);
+        tau = ChooseLag(shorter, limit);
     }
     if (tau == 0) return 0.0;
     const double lag = std::fmax(kLowestLag, std::fmin(kHighestLag, RefinedLag(*d, tau)));
@@ -206,6 +208,13 @@ double PrecisePitch::Next(const int16_t* window) {
 double PrecisePitch::QuietestVoice() const {
     if (voicePower_ < kSilentPower) return kSilentPower;
     return std::fmax(kConverterPower, kVoiceShare * voicePower_);
+}
+
+double PrecisePitch::VoicingLimit(double power) const {
+    if (voicePower_ < kSilentPower) return kVoicingLimit;
+    const double belowDb = -10.0 * std::log10(power / voicePower_);
+    const double loudness = std::fmax(0.0, std::fmin(1.0, 1.0 - belowDb / kLimitRangeDb));
+    return kQuietLimit + (kLoudLimit - kQuietLimit) * loudness;
 }
 
 double PrecisePitchFromWindow(const int16_t* window) {

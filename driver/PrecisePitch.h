@@ -34,6 +34,8 @@ public:
 private:
     // The mean square under which a window is not a voice.
     double QuietestVoice() const;
+    // The deepest dip a window of this mean square may keep and be a voice.
+    double VoicingLimit(double power) const;
 
     double voicePower_ = 0.0;  // mean square of the recent voiced windows, fading
 };

@@ -16,7 +16,7 @@ constexpr int kLastLag = kHighestLag + 1;         // one more for the parabola
 // A dip under this counts as periodic; a window whose deepest dip stays
 // above the second is taken as noise. Speech gliding in pitch or starting
 // a vowel inside the window keeps its dips well above the first.
-constexpr double kDipThreshold = 0.2;
+constexpr double kDipThreshold = 0.15;
 constexpr double kVoicingLimit = 0.45;
 // Against a voice heard lately, a window as loud as that voice may keep its
 // deepest dip up to the higher limit (a voice in noise), one kLimitRangeDb

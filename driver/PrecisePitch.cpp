@@ -22,7 +22,7 @@ constexpr double kVoicingLimit = 0.45;
 // deepest dip up to the higher limit (a voice in noise), one kLimitRangeDb
 // quieter (a fade, a breath) only up to the lower.
 constexpr double kQuietLimit = 0.4;
-constexpr double kLoudLimit = 0.6;
+constexpr double kLoudLimit = 0.55;
 constexpr double kLimitRangeDb = 20.0;
 // A dip at a fraction of the chosen lag, at most this much shallower, is the
 // period: the chosen one is a multiple of it.
@@ -58,6 +58,32 @@ constexpr double kCentreShare = 0.3;
 using Differences = std::array<double, kLastLag + 1>;
 
 double Square(int16_t v) { return static_cast<double>(int32_t{v} * int32_t{v}); }
+
+// The formants' ringing above a voice's first harmonics makes dips at
+// fractions of the period that noise can deepen past the period's own: the
+// samples read are smoothed first by two running sums of 8 (a 15-tap
+// triangle: -2 dB at 800 Hz, -5 dB at 1200 Hz, nothing at 2930 Hz).
+constexpr int kBox = 8;
+constexpr int kSmoothShift = 6;  // the triangle's taps add up to 64
+constexpr int kAnalysed = kPreciseSpan + kLastLag + 1;
+using Segment = std::array<int16_t, kAnalysed>;
+
+void Smooth(const int16_t* x, Segment& out) {
+    static_assert(kAnalysed + 2 * (kBox - 1) <= kPitchWindow);
+    std::array<int32_t, kAnalysed + kBox - 1> box;
+    int32_t sum = 0;
+    for (int k = 0; k < kBox; ++k) sum += x[k];
+    for (size_t n = 0; n < box.size(); ++n) {
+        box[n] = sum;
+        sum += x[n + kBox] - x[n];
+    }
+    int32_t triangle = 0;
+    for (int k = 0; k < kBox; ++k) triangle += box[k];
+    for (int n = 0; n < kAnalysed; ++n) {
+        out[n] = static_cast<int16_t>(triangle >> kSmoothShift);
+        if (n + kBox < static_cast<int>(box.size())) triangle += box[n + kBox] - box[n];
+    }
+}
 
 double MeanSquare(const int16_t* x, int count) {
     return static_cast<double>(DotProduct(x, x, count)) / count;
@@ -185,8 +211,10 @@ double PrecisePitch::Next(const int16_t* window) {
     voicePower_ *= kVoiceFading;
     if (power < QuietestVoice()) return 0.0;
     if (MeanSquare(window + kCentreFrom, kCentreLength) < kCentreShare * power) return 0.0;
+    Segment smooth;
+    Smooth(window, smooth);
     Differences full, shorter;
-    NormalisedDifferences(window, full, shorter);
+    NormalisedDifferences(smooth.data(), full, shorter);
     // A window without a clear dip over the full span gets a second look
     // over a shorter one: a vowel that starts inside the span, or a voice
     // gliding fast, still shows its period there.

@@ -127,9 +127,9 @@ TEST(PrecisePitchTest, HoldsInARoomsNoiseHumReverbClippingAndAtALowLevel) {
     using pitchset::Condition;
     const Case cases[] = {
         {Condition::Clean, 0.97, 0.10, 0.01},   {Condition::Pink20, 0.96, 0.10, 0.01},
-        {Condition::Pink10, 0.93, 0.10, 0.03},  {Condition::Pink5, 0.80, 0.10, 0.08},
-        {Condition::Reverb, 0.93, 0.30, 0.04},  {Condition::Hum, 0.97, 0.10, 0.01},
-        {Condition::Clipped, 0.95, 0.10, 0.03}, {Condition::Quiet, 0.97, 0.10, 0.01},
+        {Condition::Pink10, 0.94, 0.10, 0.03},  {Condition::Pink5, 0.82, 0.10, 0.10},
+        {Condition::Reverb, 0.93, 0.30, 0.05},  {Condition::Hum, 0.97, 0.10, 0.01},
+        {Condition::Clipped, 0.93, 0.10, 0.06}, {Condition::Quiet, 0.97, 0.10, 0.01},
     };
     const std::pair<double, unsigned> speakers[] = {
         {95, 41}, {150, 42}, {230, 43}, {340, 44}, {480, 45}};

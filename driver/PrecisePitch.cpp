@@ -13,8 +13,8 @@ constexpr double kSampleRate = 23437.5;
 constexpr int kLowestLag = kMinLag + 1;           // 937.5 Hz, as the rule
 constexpr int kHighestLag = kMinLag + kLags - 2;  // 49.03 Hz
 constexpr int kLastLag = kHighestLag + 1;         // one more for the parabola
-// A dip under this counts as periodic; a window whose deepest dip stays
-// above the second is taken as noise. Speech gliding in pitch or starting
+// A dip under this counts as periodic; with no voice heard lately, a window
+// whose deepest dip stays above the second is taken as noise. Speech gliding in pitch or starting
 // a vowel inside the window keeps its dips well above the first.
 constexpr double kDipThreshold = 0.15;
 constexpr double kVoicingLimit = 0.45;
@@ -31,7 +31,7 @@ constexpr double kMultipleMargin = 0.1;
 // way to a much deeper dip at twice its lag.
 constexpr double kClearDip = 0.08;
 // With no voice lately, a window under this mean square is silence (about
-// -67 dB): a faint hum of the room is not a voice.
+// -68 dB): a faint hum of the room is not a voice.
 constexpr double kSilentPower = 150.0;
 // Once a voice has been heard, the level is judged against it: a window
 // under this share of the recent voice's mean square is not a voice (a

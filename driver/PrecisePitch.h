@@ -1,11 +1,11 @@
 #pragma once
 // The precise pitch estimator, chosen by the teacher instead of the unit's
-// rule: the cumulative mean normalised difference of one 2560-sample window
-// (as YIN defines it, each lag's difference taken relative to the energy of
-// the two stretches it compares), its first dip under a threshold, checks
-// against a multiple or a fraction of the period, and a parabola through the
-// dip for a fraction of a sample. Same contract as the rule: Hz within its
-// range, 0 when the window holds no pitch.
+// rule: the cumulative mean normalised difference of one 2560-sample window,
+// smoothed (as YIN defines it, each lag's difference taken relative to the
+// energy of the two stretches it compares), its first dip under a threshold,
+// checks against a multiple or a fraction of the period, and a parabola
+// through the dip for a fraction of a sample. Same contract as the rule: Hz
+// within its range, 0 when the window holds no pitch.
 #include <cstdint>
 
 namespace driver {

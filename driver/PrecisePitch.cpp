@@ -143,7 +143,7 @@ bool IsDip(const Differences& d, int tau) { return d[tau] <= d[tau - 1] && d[tau
 // deeper per octave outside to win over a dip inside.
 constexpr double kUsualLowHz = 80.0;
 constexpr double kUsualHighHz = 600.0;
-constexpr double kOutsideCost = 0.4;
+constexpr double kOutsideCost = 0.7;
 constexpr int kLargestDivisor = 5;
 constexpr int kReachPerLag = 25;
 

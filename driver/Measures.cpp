@@ -111,7 +111,7 @@ void Measures::FeedPitch(const int16_t* samples, int count) {
             const int16_t* window = pitchWindow_.data();
             outputs_.f0Ring.Push(pitchMethod_.load(std::memory_order_relaxed) ==
                                          PitchMethod::Precise
-                                     ? PrecisePitchFromWindow(window)
+                                     ? precisePitch_.Next(window)
                                      : PitchFromWindow(window));
         }
     }

@@ -54,6 +54,7 @@ private:
     // Not cleared between scans: the first F0 of a scan may span two.
     std::array<int16_t, kPitchWindow> pitchWindow_{};
     int pitchFill_ = 0;
+    PrecisePitch precisePitch_;
     std::atomic<PitchMethod> pitchMethod_{PitchMethod::Rule};
 };
 

@@ -10,43 +10,117 @@ namespace driver {
 namespace {
 
 constexpr double kSampleRate = 23437.5;
-// A window without a clear dip over the full span gets a second look over a
-// shorter one: a vowel that starts inside the span, or a voice gliding fast,
-// still shows its period there.
-constexpr int kSpans[] = {kPreciseSpan, kSecondLookSpan};
 constexpr int kLowestLag = kMinLag + 1;           // 937.5 Hz, as the rule
 constexpr int kHighestLag = kMinLag + kLags - 2;  // 49.03 Hz
 constexpr int kLastLag = kHighestLag + 1;         // one more for the parabola
-// A dip under this counts as periodic; a window whose deepest dip stays
-// above the second is taken as noise. Speech gliding in pitch or starting
+// A dip under this counts as periodic; with no voice heard lately, a window
+// whose deepest dip stays above the second is taken as noise. Speech gliding in pitch or starting
 // a vowel inside the window keeps its dips well above the first.
-constexpr double kDipThreshold = 0.2;
+constexpr double kDipThreshold = 0.15;
 constexpr double kVoicingLimit = 0.45;
-// A dip at a half or a third of the chosen lag, at most this much shallower,
-// is the period: the chosen one is a multiple of it.
+// Against a voice heard lately, a window as loud as that voice may keep its
+// deepest dip up to the higher limit (a voice in noise), one kLimitRangeDb
+// quieter (a fade, a breath) only up to the lower.
+constexpr double kQuietLimit = 0.4;
+constexpr double kLoudLimit = 0.55;
+constexpr double kLimitRangeDb = 20.0;
+// A dip at a fraction of the chosen lag, at most this much shallower, is the
+// period: the chosen one is a multiple of it.
 constexpr double kMultipleMargin = 0.1;
 // A dip this shallow already is the period; only a shallower one may give
 // way to a much deeper dip at twice its lag.
 constexpr double kClearDip = 0.08;
-// Below this mean square the window is silence (about -64 dB).
-constexpr double kSilentPower = 400.0;
+// With no voice lately, a window under this mean square is silence (about
+// -68 dB): a faint hum of the room is not a voice.
+constexpr double kSilentPower = 150.0;
+// Once a voice has been heard, the level is judged against it: a window
+// under this share of the recent voice's mean square is not a voice (a
+// pause's hum, a room's tail), however loud the microphone is set, but a
+// quiet microphone's weaker syllables still are. The recent voice fades by
+// this factor each window (about 3 dB a second), so a quieter voice later on
+// is heard again. Under the converter's own noise nothing is a voice.
+constexpr double kVoiceShare = 0.01;
+constexpr double kVoiceFading = 0.93;
+constexpr double kConverterPower = 4.0;
+
+// A period of the mains is hum, not a voice: no voice holds its pitch
+// within a quarter tone of 50 Hz.
+constexpr double kMainsHz = 50.0;
+constexpr double kMainsOctaves = 1.0 / 24;
+
+// The samples around the value's instant must carry this share of the
+// span's mean square: a voice that only starts or ends inside the span is
+// not yet, or no longer, the voice at that instant.
+constexpr int kCentreLength = 320;
+constexpr int kCentreFrom = kPreciseInstant - kCentreLength / 2;
+constexpr double kCentreShare = 0.3;
 
 using Differences = std::array<double, kLastLag + 1>;
 
 double Square(int16_t v) { return static_cast<double>(int32_t{v} * int32_t{v}); }
 
-// d'(tau) for tau = 0..kLastLag over span samples; d'(0) = 1.
-void NormalisedDifferences(const int16_t* x, int span, Differences& out) {
-    const double e0 = static_cast<double>(DotProduct(x, x, span));
-    double eTau = e0;
-    double running = 0.0;
-    out[0] = 1.0;
+// The formants' ringing above a voice's first harmonics makes dips at
+// fractions of the period that noise can deepen past the period's own: the
+// samples read are smoothed first by two running sums of 8 (a 15-tap
+// triangle: -2 dB at 800 Hz, -5 dB at 1200 Hz, nothing at 2930 Hz).
+constexpr int kBox = 8;
+constexpr int kSmoothShift = 6;  // the triangle's taps add up to 64
+constexpr int kAnalysed = kPreciseSpan + kLastLag + 1;
+using Segment = std::array<int16_t, kAnalysed>;
+
+void Smooth(const int16_t* x, Segment& out) {
+    static_assert(kAnalysed + 2 * (kBox - 1) <= kPitchWindow);
+    std::array<int32_t, kAnalysed + kBox - 1> box;
+    int32_t sum = 0;
+    for (int k = 0; k < kBox; ++k) sum += x[k];
+    for (size_t n = 0; n < box.size(); ++n) {
+        box[n] = sum;
+        sum += x[n + kBox] - x[n];
+    }
+    int32_t triangle = 0;
+    for (int k = 0; k < kBox; ++k) triangle += box[k];
+    for (int n = 0; n < kAnalysed; ++n) {
+        out[n] = static_cast<int16_t>(triangle >> kSmoothShift);
+        if (n + kBox < static_cast<int>(box.size())) triangle += box[n + kBox] - box[n];
+    }
+}
+
+double MeanSquare(const int16_t* x, int count) {
+    return static_cast<double>(DotProduct(x, x, count)) / count;
+}
+
+// One lag's difference relative to the energy of the two stretches it
+// compares: a voice fading out or starting inside the span does not make
+// long lags look more alike than the period.
+double RelativeDifference(double e0, double eTau, double dot) {
+    const double energy = e0 + eTau;
+    return energy > 0.0 ? (energy - 2.0 * dot) / energy : 0.0;
+}
+
+// d'(tau) for tau = 0..kLastLag over the full span and over the second
+// look's shorter one, in one pass: the shorter span's products are the
+// first part of the full one's. d'(0) = 1.
+void NormalisedDifferences(const int16_t* x, Differences& full, Differences& shorter) {
+    constexpr int kRest = kPreciseSpan - kSecondLookSpan;
+    const double shortE0 = static_cast<double>(DotProduct(x, x, kSecondLookSpan));
+    const double fullE0 =
+        shortE0 + static_cast<double>(DotProduct(x + kSecondLookSpan, x + kSecondLookSpan, kRest));
+    double fullTau = fullE0, shortTau = shortE0, fullRunning = 0.0, shortRunning = 0.0;
+    full[0] = shorter[0] = 1.0;
     for (int tau = 1; tau <= kLastLag; ++tau) {
-        // Energy of x[tau .. tau + span), slid by one sample.
-        eTau += Square(x[tau + span - 1]) - Square(x[tau - 1]);
-        const double d = e0 + eTau - 2.0 * static_cast<double>(DotProduct(x, x + tau, span));
-        running += d;
-        out[tau] = running > 0.0 ? d * tau / running : 1.0;
+        // Energies of x[tau .. tau + span), slid by one sample.
+        fullTau += Square(x[tau + kPreciseSpan - 1]) - Square(x[tau - 1]);
+        shortTau += Square(x[tau + kSecondLookSpan - 1]) - Square(x[tau - 1]);
+        const double shortDot = static_cast<double>(DotProduct(x, x + tau, kSecondLookSpan));
+        const double fullDot =
+            shortDot +
+            static_cast<double>(DotProduct(x + kSecondLookSpan, x + kSecondLookSpan + tau, kRest));
+        const double d = RelativeDifference(fullE0, fullTau, fullDot);
+        const double s = RelativeDifference(shortE0, shortTau, shortDot);
+        fullRunning += d;
+        shortRunning += s;
+        full[tau] = fullRunning > 0.0 ? d * tau / fullRunning : 1.0;
+        shorter[tau] = shortRunning > 0.0 ? s * tau / shortRunning : 1.0;
     }
 }
 
@@ -65,14 +139,36 @@ int DeepestLag(const Differences& d, int from, int to) {
 
 bool IsDip(const Differences& d, int tau) { return d[tau] <= d[tau - 1] && d[tau] <= d[tau + 1]; }
 
-// A dip near chosen / 2 or chosen / 3 nearly as deep as the chosen one:
-// the period, which the threshold or the deepest dip passed over.
+// Voices seldom lie outside this band: a dip beyond it must be this much
+// deeper per octave outside to win over a dip inside.
+constexpr double kUsualLowHz = 80.0;
+constexpr double kUsualHighHz = 600.0;
+constexpr double kOutsideCost = 0.7;
+constexpr int kLargestDivisor = 5;
+constexpr int kReachPerLag = 25;
+
+// How unlikely a voice at this lag is, in units of dip depth.
+double Unusual(int tau) {
+    const double hz = kSampleRate / tau;
+    const double octaves = hz < kUsualLowHz    ? std::log2(kUsualLowHz / hz)
+                           : hz > kUsualHighHz ? std::log2(hz / kUsualHighHz)
+                                               : 0.0;
+    return kOutsideCost * octaves;
+}
+
+// A dip near chosen / k (k = 2..5) nearly as deep as the chosen one: the
+// period, which the threshold or the deepest dip passed over. The shortest
+// such period wins.
 int Submultiple(const Differences& d, int chosen) {
-    for (int divisor = 2; divisor <= 3; ++divisor) {
+    for (int divisor = kLargestDivisor; divisor >= 2; --divisor) {
         const int near = (chosen + divisor / 2) / divisor;
-        if (near - 2 < kLowestLag) break;
-        const int bottom = DeepestLag(d, near - 2, near + 2);
-        if (IsDip(d, bottom) && d[bottom] < d[chosen] + kMultipleMargin) return bottom;
+        // A voice gliding or jittering moves its dips apart.
+        const int reach = 2 + near / kReachPerLag;
+        if (near - reach < kLowestLag) continue;
+        const int bottom = DeepestLag(d, near - reach, near + reach);
+        if (IsDip(d, bottom) &&
+            d[bottom] + Unusual(bottom) < d[chosen] + Unusual(chosen) + kMultipleMargin)
+            return bottom;
     }
     return chosen;
 }
@@ -87,19 +183,15 @@ int Multiple(const Differences& d, int chosen) {
 }
 
 // The dip chosen by threshold, or 0 when the window is not periodic.
-int ChooseLag(const Differences& d) {
-    int chosen = 0;
-    for (int tau = kLowestLag; tau <= kHighestLag; ++tau) {
-        if (d[tau] < kDipThreshold) {
-            chosen = DipBottom(d, tau);
-            break;
-        }
-    }
-    if (chosen == 0) {
-        chosen = DeepestLag(d, kLowestLag, kHighestLag);
-        if (d[chosen] >= kVoicingLimit) return 0;
-    }
-    return Multiple(d, Submultiple(d, chosen));
+int ChooseLag(const Differences& d, double voicingLimit) {
+    for (int tau = kLowestLag; tau <= kHighestLag; ++tau)
+        if (d[tau] < kDipThreshold) return Multiple(d, Submultiple(d, DipBottom(d, tau)));
+    // Still falling at the range's end is no dip; a voice outside the usual
+    // band must show a clearer period to count.
+    const int deepest = DeepestLag(d, kLowestLag, kHighestLag);
+    if (!IsDip(d, deepest)) return 0;
+    const int chosen = Multiple(d, Submultiple(d, deepest));
+    return d[chosen] + Unusual(chosen) < voicingLimit ? chosen : 0;
 }
 
 // The lag at the bottom of a parabola through the dip and its neighbours.
@@ -113,21 +205,49 @@ double RefinedLag(const Differences& d, int tau) {
 
 }  // namespace
 
-double PrecisePitchFromWindow(const int16_t* window) {
+double PrecisePitch::Next(const int16_t* window) {
     static_assert(kLastLag + kPreciseSpan <= kPitchWindow && kSecondLookSpan < kPreciseSpan);
-    const double power =
-        static_cast<double>(DotProduct(window, window, kPreciseSpan)) / kPreciseSpan;
-    if (power < kSilentPower) return 0.0;
-    Differences d;
-    int tau = 0;
-    for (const int span : kSpans) {
-        NormalisedDifferences(window, span, d);
-        tau = ChooseLag(d);
-        if (tau != 0) break;
+    const double power = MeanSquare(window, kPreciseSpan);
+    voicePower_ *= kVoiceFading;
+    if (power < QuietestVoice()) return 0.0;
+    if (MeanSquare(window + kCentreFrom, kCentreLength) < kCentreShare * power) return 0.0;
+    Segment smooth;
+    Smooth(window, smooth);
+    Differences full, shorter;
+    NormalisedDifferences(smooth.data(), full, shorter);
+    // A window without a clear dip over the full span gets a second look
+    // over a shorter one: a vowel that starts inside the span, or a voice
+    // gliding fast, still shows its period there.
+    const Differences* d = &full;
+    const double limit = VoicingLimit(power);
+    int tau = ChooseLag(full, limit);
+    if (tau == 0) {
+        d = &shorter;
+        tau = ChooseLag(shorter, limit);
     }
     if (tau == 0) return 0.0;
-    const double lag = std::fmax(kLowestLag, std::fmin(kHighestLag, RefinedLag(d, tau)));
-    return kSampleRate / lag;
+    const double lag = std::fmax(kLowestLag, std::fmin(kHighestLag, RefinedLag(*d, tau)));
+    const double hz = kSampleRate / lag;
+    if (std::fabs(std::log2(hz / kMainsHz)) < kMainsOctaves) return 0.0;
+    voicePower_ = std::fmax(voicePower_, power);
+    return hz;
+}
+
+double PrecisePitch::QuietestVoice() const {
+    if (voicePower_ < kSilentPower) return kSilentPower;
+    return std::fmax(kConverterPower, kVoiceShare * voicePower_);
+}
+
+double PrecisePitch::VoicingLimit(double power) const {
+    if (voicePower_ < kSilentPower) return kVoicingLimit;
+    const double belowDb = -10.0 * std::log10(power / voicePower_);
+    const double loudness = std::fmax(0.0, std::fmin(1.0, 1.0 - belowDb / kLimitRangeDb));
+    return kQuietLimit + (kLoudLimit - kQuietLimit) * loudness;
+}
+
+double PrecisePitchFromWindow(const int16_t* window) {
+    PrecisePitch alone;
+    return alone.Next(window);
 }
 
 }  // namespace driver

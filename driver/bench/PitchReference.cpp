@@ -189,7 +189,9 @@ int main(int argc, char** argv) {
                    {},
                    {},
                    Cost(*samples, driver::PitchFromWindow),
-                   Cost(*samples, driver::PrecisePitchFromWindow)};
+                   Cost(*samples, [stream = driver::PrecisePitch{}](const int16_t* window) mutable {
+                       return stream.Next(window);
+                   })};
         for (size_t k = 0; k < rule.size() && k < precise.size(); ++k) {
             const double start = static_cast<double>(k * driver::kPitchWindow);
             const double ruleReference =

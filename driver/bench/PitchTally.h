@@ -16,7 +16,7 @@ namespace pitchset {
 // reads for a 200 Hz voice.
 constexpr double kLag200 = 23437.5 / 200;
 constexpr double kRuleOffset = (driver::kCorrelationSpan + kLag200) / 2;
-constexpr double kPreciseOffset = (driver::kPreciseSpan + kLag200) / 2;
+constexpr double kPreciseOffset = driver::kPreciseInstant;
 constexpr double kOctaveCents = 600;
 constexpr double kRightCents = 50;
 

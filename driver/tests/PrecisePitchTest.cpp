@@ -11,6 +11,8 @@
 #include "OfflineAnalyser.h"
 #include "Pitch.h"
 #include "PitchScore.h"
+#include "PitchSet.h"
+#include "PitchTally.h"
 #include "PrecisePitch.h"
 #include "Signals.h"
 
@@ -110,6 +112,46 @@ TEST(PrecisePitchTest, StaysWithinTheRulesRange) {
     const auto high = driver::testing::Sine(kPitchWindow, kRate / 20.0, 10000);
     const double hz = PrecisePitchFromWindow(high.data());
     EXPECT_LE(hz, kRate / 25.0);
+}
+
+// A small part of the degraded set: glottal voices of a man, a woman and a
+// child, each under every condition of a room, against their known pitch,
+// through the estimator as the driver runs it over a stream.
+TEST(PrecisePitchTest, HoldsInARoomsNoiseHumReverbClippingAndAtALowLevel) {
+    // Least share right, most unvoiced frames given a pitch, most octave
+    // errors among the voiced frames given one.
+    struct Case {
+        pitchset::Condition condition;
+        double accuracy, pitchGiven, octaves;
+    };
+    using pitchset::Condition;
+    const Case cases[] = {
+        {Condition::Clean, 0.97, 0.10, 0.01},   {Condition::Pink20, 0.96, 0.10, 0.01},
+        {Condition::Pink10, 0.94, 0.10, 0.03},  {Condition::Pink5, 0.82, 0.10, 0.10},
+        {Condition::Reverb, 0.93, 0.30, 0.05},  {Condition::Hum, 0.97, 0.10, 0.01},
+        {Condition::Clipped, 0.93, 0.10, 0.06}, {Condition::Quiet, 0.97, 0.10, 0.01},
+    };
+    const std::pair<double, unsigned> speakers[] = {
+        {95, 41}, {150, 42}, {230, 43}, {340, 44}, {480, 45}};
+    std::vector<pitchset::Voice> voices;
+    for (const auto& [hz, seed] : speakers)
+        voices.push_back(pitchset::GlottalVoice(hz, seed, kRate, 6.0));
+    for (const auto& c : cases) {
+        pitchset::PitchTally tally;
+        for (const auto& voice : voices) {
+            const auto samples = pitchset::Degrade(voice.samples, c.condition, 7, kRate);
+            driver::PrecisePitch stream;
+            for (size_t at = 0; at + kPitchWindow <= samples.size(); at += kPitchWindow)
+                tally.Add(
+                    pitchset::ReferenceAt(voice.truth, (at + pitchset::kPreciseOffset) / kRate),
+                    stream.Next(samples.data() + at));
+        }
+        const int condition = static_cast<int>(c.condition);
+        EXPECT_GE(pitchset::Accuracy(tally), c.accuracy) << condition;
+        EXPECT_LE(pitchset::PitchGivenShare(tally), c.pitchGiven) << condition;
+        EXPECT_LE(tally.octaveErrors, c.octaves * (tally.referenceVoiced - tally.dropped))
+            << condition;
+    }
 }
 
 // The pitch values of a 300 Hz voice through the driver's measures.

@@ -18,6 +18,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/SpeedButton.h"
+#include "platform/system/MessageService.h"
 #include "puzzles/MatroskaExercise.h"
 
 namespace {
@@ -63,7 +64,14 @@ TMatroskaGameForm::TMatroskaGameForm()
 void TMatroskaGameForm::UseStoredPlan() {
     const MatroskaPlanStore store;
     if (!store.Remembered()) return;
-    if (const std::optional<MatroskaPlan> plan = store.Read()) UsePlan(*plan);
+    if (const std::optional<MatroskaPlan> plan = store.Read()) {
+        UsePlan(*plan);
+    } else if (store.HasPlan() && !toldUnreadablePlan_) {
+        toldUnreadablePlan_ = true;  // once a lesson: the window is shown again and again
+        platform::ShowMessage(
+            "Запомненное задание для «Матрёшек» не читается (orvena.ini, раздел [matroska]). "
+            "Упражнения идут в обычном порядке; задайте их снова кнопкой «Задание» (F6).");
+    }
 }
 
 void TMatroskaGameForm::UsePlan(const MatroskaPlan& plan) {

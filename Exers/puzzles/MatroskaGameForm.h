@@ -97,6 +97,8 @@ private:
     TMatroskaConfigForm& Config();
     double TopWidth() const;
 
+    bool toldUnreadablePlan_ = false;  // a broken stored plan is told once
+
     double floorY_ = 480;  // screen pixels once scaled
     double upperY_ = 270;
     double growthStep_ = 0;

@@ -65,6 +65,13 @@ std::optional<MatroskaPlan> MatroskaPlanStore::Read() const {
     return MatroskaPlan{*order, *enabled, *keep};
 }
 
+bool MatroskaPlanStore::HasPlan() const {
+    const platform::IniFile file(path_);
+    for (const char* key : {"order", "enabled", "keep"})
+        if (!file.ReadString(kSection, key, "").empty()) return true;
+    return false;
+}
+
 bool MatroskaPlanStore::Write(const MatroskaPlan& plan) {
     QStringList order;
     std::string enabled;

@@ -21,6 +21,8 @@ public:
     bool SetRemembered(bool on);
     // The stored plan, or nothing when it is missing or broken.
     std::optional<MatroskaPlan> Read() const;
+    // Whether a plan is stored at all (then Read's nothing means broken).
+    bool HasPlan() const;
     // False when the file could not be written.
     bool Write(const MatroskaPlan& plan);
 

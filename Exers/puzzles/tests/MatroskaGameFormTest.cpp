@@ -274,6 +274,7 @@ struct StoredPlanCase {
     const char* keep;
     std::vector<int> startsWith;  // the enabled exercises in order
     bool keepPrevious;
+    bool told = false;  // a plan stored but unreadable is told once
 };
 
 class MatroskaStoredPlanTest : public MatroskaTest,
@@ -301,6 +302,11 @@ TEST_P(MatroskaStoredPlanTest, AShowingStartsFromTheStoredPlanOnlyWhenItIsSoundA
     EXPECT_EQ(form->enabledCount, static_cast<int>(c.startsWith.size()));
     EXPECT_EQ(form->keepPrevious, c.keepPrevious);
     EXPECT_EQ(form->dolls[0].exercise, c.startsWith.front());
+    EXPECT_EQ(messages.Messages().size(), c.told ? 1u : 0u);
+    if (c.told)
+        EXPECT_NE(messages.Messages()[0].text.find("не читается"), std::string::npos);
+    Run(form);  // shown again in the same lesson
+    EXPECT_EQ(messages.Messages().size(), c.told ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -312,14 +318,14 @@ INSTANTIATE_TEST_SUITE_P(
         StoredPlanCase{"SwitchMissing",    true, nullptr, kOrder, kFirstTwo, "0", kAll, true},
         StoredPlanCase{"SwitchOff",        true, "0", kOrder, kFirstTwo, "0", kAll, true},
         StoredPlanCase{"Valid",            true, "1", kOrder, kFirstTwo, "0", {7, 4}, false},
-        StoredPlanCase{"RepeatedExercise", true, "1", "7,7,0,1,2,3,5,6,8,9,10,11,12", kFirstTwo, "0", kAll, true},
-        StoredPlanCase{"ShortOrder",       true, "1", "7,4,0", kFirstTwo, "0", kAll, true},
-        StoredPlanCase{"OutOfRange",       true, "1", "13,4,0,1,2,3,5,6,8,9,10,11,12", kFirstTwo, "0", kAll, true},
-        StoredPlanCase{"NotANumber",       true, "1", "7,x,0,1,2,3,5,6,8,9,10,11,12", kFirstTwo, "0", kAll, true},
-        StoredPlanCase{"NothingEnabled",   true, "1", kOrder, "0000000000000", "0", kAll, true},
-        StoredPlanCase{"BadFlags",         true, "1", kOrder, "11x0000000000", "0", kAll, true},
-        StoredPlanCase{"ShortFlags",       true, "1", kOrder, "11", "0", kAll, true},
-        StoredPlanCase{"BadKeep",          true, "1", kOrder, kFirstTwo, "yes", kAll, true}),
+        StoredPlanCase{"RepeatedExercise", true, "1", "7,7,0,1,2,3,5,6,8,9,10,11,12", kFirstTwo, "0", kAll, true, true},
+        StoredPlanCase{"ShortOrder",       true, "1", "7,4,0", kFirstTwo, "0", kAll, true, true},
+        StoredPlanCase{"OutOfRange",       true, "1", "13,4,0,1,2,3,5,6,8,9,10,11,12", kFirstTwo, "0", kAll, true, true},
+        StoredPlanCase{"NotANumber",       true, "1", "7,x,0,1,2,3,5,6,8,9,10,11,12", kFirstTwo, "0", kAll, true, true},
+        StoredPlanCase{"NothingEnabled",   true, "1", kOrder, "0000000000000", "0", kAll, true, true},
+        StoredPlanCase{"BadFlags",         true, "1", kOrder, "11x0000000000", "0", kAll, true, true},
+        StoredPlanCase{"ShortFlags",       true, "1", kOrder, "11", "0", kAll, true, true},
+        StoredPlanCase{"BadKeep",          true, "1", kOrder, kFirstTwo, "yes", kAll, true, true}),
     // clang-format on
     [](const ::testing::TestParamInfo<StoredPlanCase>& info) { return info.param.name; });
 

@@ -397,12 +397,22 @@ void THistoryForm::ChooseChart(int index) {
     BtnSummary->setEnabled(!lessons_.empty());
 }
 
-QString THistoryForm::ProposedName(const QString& what, const QString& ending) const {
+QString THistoryForm::ChosenLearner() const {
     const int row = ListLearners->currentRow();
-    const QString learner = row >= 0 && row < static_cast<int>(learners_.size())
-                                ? Q(learners_[row].name).simplified()
-                                : QString();
+    return row >= 0 && row < static_cast<int>(learners_.size())
+               ? Q(learners_[row].name).simplified()
+               : QString();
+}
+
+QString THistoryForm::ProposedName(const QString& what, const QString& ending) const {
+    const QString learner = ChosenLearner();
     return (learner.isEmpty() ? what : learner + QLatin1Char(' ') + what) + ending;
+}
+
+QString THistoryForm::ChartPictureSubject() const {
+    const QString learner = ChosenLearner();
+    const QString exercise = ComboExercise->currentText();
+    return learner.isEmpty() ? exercise : learner + QStringLiteral(" — ") + exercise;
 }
 
 void THistoryForm::WriteOrTell(const QString& path, const std::string& bytes) {
@@ -415,8 +425,9 @@ void THistoryForm::SaveChartClick() {
                     QStringLiteral("Рисунок PNG (*.png)"));
     if (path.isEmpty() || ComboChart->currentIndex() < 0) return;
     // A view of its own, so the picture has its size whatever the window's.
+    // A picture that leaves the window (a parent's report) says whose it is.
     QChartView picture(
-        NewChart(ComboExercise->currentText(), charts_[ComboChart->currentIndex()], kRoomy));
+        NewChart(ChartPictureSubject(), charts_[ComboChart->currentIndex()], kRoomy));
     picture.setRenderHint(QPainter::Antialiasing);
     picture.resize(kChartPictureSize);
     QByteArray png;

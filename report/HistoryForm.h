@@ -58,6 +58,8 @@ public:
 
     // Draws the chart on a page (a printer, or a PDF file in tests).
     void PaintChart(QPagedPaintDevice& device);
+    // What the saved chart picture's title begins with: the learner and the exercise.
+    QString ChartPictureSubject() const;
 
     QListWidget* ListLearners;
     QTableWidget* GridLessons;
@@ -94,6 +96,7 @@ private:
     void Export(const QString& ending, const QString& filter,
                 std::string (*build)(const std::vector<ArchivedLesson>&));
     QString ProposedName(const QString& what, const QString& ending) const;
+    QString ChosenLearner() const;
     void WriteOrTell(const QString& path, const std::string& bytes);
 
     QString archivePath_;

@@ -310,6 +310,7 @@ TEST_F(HistoryFormTest, ChoosingALearnerShowsTheLessonsAndTheChartOfAnExercise) 
     ASSERT_EQ(series.size(), 1);
     EXPECT_EQ(static_cast<QLineSeries*>(series[0])->count(), 2);  // two lessons, two points
     EXPECT_EQ(form.ChartView->chart()->title().toStdString(), "Мельница: порог чувствительности");
+    EXPECT_EQ(form.ChartPictureSubject().toStdString(), "Петров — Мельница");
 
     // ORVENA_HISTORY_KEEP=<folder> keeps a picture of the window to look at.
     if (const QString keep = qEnvironmentVariable("ORVENA_HISTORY_KEEP"); !keep.isEmpty()) {

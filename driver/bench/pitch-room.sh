@@ -25,15 +25,7 @@ jobs="${PITCH_JOBS:-6}"
 # The reference and the synthesizers are this benchmark's own, not the project's.
 benchmark_packages=(praat flite festival festvox-kallpc16k festvox-ru festvox-us-slt-hts
                     festvox-czech-krb festvox-czech-dita)
-missing=()
-for pkg in "${benchmark_packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
-done
-if ((${#missing[@]})); then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo apt-get install -y "${missing[@]}" >/dev/null
-fi
+scripts/ensure-packages.sh "${benchmark_packages[@]}" >/dev/null
 for tool in praat sox espeak-ng flite text2wave; do
     if ! command -v "$tool" >/dev/null; then
         echo "Нет программы $tool: запустите scripts/setup.sh" >&2

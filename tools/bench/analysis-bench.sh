@@ -22,18 +22,8 @@ done
 measuredump="${MEASUREDUMP:-$root/build/default/driver/measuredump/measuredump}"
 [ -x "$measuredump" ] || { echo "measuredump not built: run scripts/setup.sh" >&2; exit 1; }
 
-missing=()
-command -v aubiopitch >/dev/null || missing+=(aubio-tools)
-command -v praat >/dev/null || missing+=(praat)
-command -v sox >/dev/null || missing+=(sox)
-[ -x /usr/bin/time ] || missing+=(time)
-command -v espeak-ng >/dev/null || missing+=(espeak-ng)
-if ((${#missing[@]})); then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
-fi
+# The peers are this benchmark's own, not the project's.
+"$root/scripts/ensure-packages.sh" aubio-tools praat sox time espeak-ng
 
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT

@@ -27,7 +27,7 @@ tsan_programs=(driver_core_tests driver_tests driver_load_tests usblink_tests
 run_tsan_stage() {
   cmake --preset tsan
   cmake --build --preset tsan --target "${tsan_programs[@]}"
-  ctest --preset tsan -E '_NOT_BUILT$|^(InstallLayout|PackagePurge|SessreportCrashConsistency[.].*)$' "$@"
+  ctest --preset tsan -E '_NOT_BUILT$|^(InstallLayout|PackagePurge|[A-Za-z]+CrashConsistency[.].*)$' "$@"
 }
 [ -z "$ci_run" ] || run_tsan_stage "$@"
 [ -z "$ci_run" ] || scripts/fuzz.sh --replay

@@ -20,10 +20,12 @@ done
 
 # The programs whose tests hand work between threads (driver, unit link,
 # exercise host, launcher, the voice windows with the boat and the waves).
-# Only they are built under tsan: CTest lists any other program as
-# <name>_NOT_BUILT, and the script tests need the whole build.
+# Only they and the staged pictures and data they show are built under tsan:
+# CTest lists any other program as <name>_NOT_BUILT, and the script tests
+# need the whole build.
 tsan_programs=(driver_core_tests driver_tests driver_load_tests usblink_tests
-  virtual_unit_driver_tests host_tests launcher_tests voxmenu_program_tests voice_tests)
+  virtual_unit_driver_tests host_tests launcher_tests voxmenu_program_tests voice_tests
+  assets stage_data)
 run_tsan_stage() {
   cmake --preset tsan
   cmake --build --preset tsan --target "${tsan_programs[@]}"

@@ -10,22 +10,12 @@
 #include <vector>
 
 #include "ArchiveExport.h"
+#include "FuzzFile.h"
 
 namespace {
 
 using report::ArchivedLesson;
 using report::ArchivedRecord;
-
-// The input's parts between NUL bytes, as many as asked (missing ones empty).
-std::vector<std::string> Parts(std::string_view text, size_t count) {
-    std::vector<std::string> parts;
-    while (parts.size() < count) {
-        const size_t end = text.find('\0');
-        parts.emplace_back(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    }
-    return parts;
-}
 
 std::vector<std::vector<std::string>> ReadCsv(std::string_view text) {
     std::vector<std::vector<std::string>> rows(1);
@@ -74,7 +64,7 @@ std::string AsQtKeepsIt(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<std::string> p =
-        Parts(std::string_view(reinterpret_cast<const char*>(data), size), 9);
+        fuzz::NulSeparatedParts(std::string_view(reinterpret_cast<const char*>(data), size), 9);
     ArchivedRecord record{p[4], p[5], p[6], p[7], !p[8].empty(), 3, p[8], {}};
     const ArchivedLesson lesson{"1", p[0], p[1], p[2], p[3], "", {record, record}};
 

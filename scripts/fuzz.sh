@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/fuzz
-targets=(stream_decoder wav_reader ini_file signal_script rtf_text code_page inf_rules archive_export unit_conf)
+targets=(stream_decoder wav_reader ini_file signal_script rtf_text code_page inf_rules archive_export
+  unit_conf store_listing matroska_plan)
 
 CXX=clang++-14 cmake -S fuzz -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build"

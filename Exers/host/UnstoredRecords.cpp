@@ -1,7 +1,9 @@
 #include "host/UnstoredRecords.h"
 
 #include <QDateTime>
-#include <fstream>
+#include <sstream>
+
+#include "platform/system/FileWrite.h"
 
 namespace vox {
 namespace {
@@ -26,12 +28,11 @@ std::optional<std::string> SaveRecordsAsText(const std::vector<StatisticsRecord>
     const std::string stamp = now.toString("yyyy-MM-dd HH-mm-ss").toStdString();
     const std::filesystem::path path =
         reportFolder.parent_path() / ("Статистика занятия " + stamp + ".txt");
-    std::ofstream out(path, std::ios::binary);
+    std::ostringstream out;
     out << "Статистика занятия " << now.toString("dd.MM.yyyy HH:mm").toStdString()
         << ", не записанная в базу sessreport\\user_data\n\n";
     for (const StatisticsRecord& record : records) WriteRecord(out, record);
-    out.flush();
-    if (!out) return std::nullopt;
+    if (!platform::WriteFileWhole(path.string(), out.str())) return std::nullopt;
     return path.string();
 }
 

@@ -26,6 +26,7 @@
 #include <string>
 
 #include "framework/ExerStat.h"
+#include "framework/ExerciseAttempt.h"
 #include "framework/FormScaling.h"
 #include "framework/MeasureMailbox.h"
 #include "framework/PictureFileCache.h"
@@ -144,7 +145,8 @@ public:
     virtual bool BeforeChangeControlSlice(bool newState);
     // Told after the control slice switched.
     virtual void ChangeControlSlice(bool state);
-    // Ends the attempt in progress and puts the picture back to its start.
+    // Puts the picture back to its start; the base ends the kit attempt
+    // itself (see EndAttempt), so a window keeps no bookkeeping here.
     virtual void ResetAttempt();
 
     // Windows that compose their own record (teacup, lighthouse, ...) return
@@ -327,7 +329,6 @@ protected:
     bool controlSlice = false;
     double startTime = 0;    // days
     double exhaleStart = 0;  // days; 0 when no exhalation runs
-    int32_t gameState = 0;
     bool statWritten = false;
     int32_t controlTime = 6;
     int32_t pause = 0;
@@ -359,6 +360,19 @@ protected:
     // One finished attempt in that cell, with the pause it was made with.
     void CountTimedAttempt(bool success);
 
+    // --- The attempt (UI thread) ---
+    // A window with attempts calls this in its constructor. The base then
+    // ends the attempt (EndAttempt) at every setting button, before the
+    // control slice switches and at closing, so none is left half-finished.
+    // Each result is counted by statKind: timed attempts into the cell of
+    // the threshold and control time, good attempts per threshold.
+    void EnableAttempts() { attemptsEnabled = true; }
+    vox::ExerciseAttempt& Attempt() { return attempt; }
+    const vox::ExerciseAttempt& Attempt() const { return attempt; }
+    // ResetAttempt puts the picture back, then a running attempt is lost
+    // and counted and the attempt is idle.
+    void EndAttempt();
+
     // ImageBackGround onto the picture area and the strip under it, as every
     // showing starts; for pictures that cover the button bar's strip too.
     void CopyBackgroundToScreen();
@@ -377,7 +391,10 @@ private:
     void OpenVirtualKeyboard();
     std::optional<QString> StatKindText();
     void ShowLogLine(const QString& text);
+    void CountAttempt(bool won);
 
+    vox::ExerciseAttempt attempt{[this](bool won) { CountAttempt(won); }};
+    bool attemptsEnabled = false;
     MeasureMailbox mailbox;
     vox::PictureFileCache pictureFiles;
     WaveStatRecords waveStat;

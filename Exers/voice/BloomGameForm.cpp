@@ -32,6 +32,11 @@ void TBloomGameForm::AddAmplitudeData(const double* values, int32_t count) {
     if (count > 0) currentLevel.store(static_cast<int>(values[0]));
 }
 
+void TBloomGameForm::ResetExerStat() {
+    TAnimatedGameForm::ResetExerStat();
+    gameState = 0;
+}
+
 double TBloomGameForm::ThresholdLevel() const { return voice::kBloomThresholds[ThresholdIndex()]; }
 
 void TBloomGameForm::GameTimerTimer() {

@@ -17,12 +17,16 @@ public:
     // Draws the open or the closed picture by the rule, on every tick.
     void GameTimerTimer() override;
     double ThresholdLevel() const override;
+    // A new record counts a picture that is open already once more.
+    void ResetExerStat() override;
 
 protected:
     // background: the closed picture; openPicture: the open one.
     TBloomGameForm(const QString& caption, const char* formClass, const char* background,
                    const char* openPicture);
 
+    // 0 after a statistics reset, else kClosed or kOpen: what the last tick drew.
+    int32_t gameState = 0;
     std::atomic<int> currentLevel{-60};  // dB
     std::atomic<double> lowBandLevel{-80.0};
     std::atomic<double> highBandLevel{-80.0};

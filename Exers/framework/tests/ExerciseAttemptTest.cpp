@@ -17,24 +17,30 @@ TEST(ExerciseAttemptTest, EachResultIsCountedOnce) {
         const char* counted;
         State after;
     } cases[] = {
-        {"", "", State::kIdle},        {"S", "", State::kRunning},
-        {"SW", "+", State::kWon},      {"SWW", "+", State::kWon},
-        {"W", "+", State::kWon},       {"SL", "-", State::kIdle},
-        {"SR", "-", State::kIdle},     {"SWR", "+", State::kIdle},
-        {"SWRW", "++", State::kWon},   {"SS", "-", State::kRunning},
-        {"SWS", "+", State::kRunning}, {"L", "", State::kIdle},
-        {"R", "", State::kIdle},       {"SLL", "-", State::kIdle},
-        {"SRR", "-", State::kIdle},    {"SWL", "+", State::kWon},
+        {"", "", State::kIdle},       {"S", "", State::kRunning},    {"SW", "+", State::kWon},
+        {"SWW", "+", State::kWon},    {"W", "+", State::kWon},       {"SL", "-", State::kIdle},
+        {"SR", "-", State::kIdle},    {"SWR", "+", State::kIdle},    {"SWRW", "++", State::kWon},
+        {"SS", "-", State::kRunning}, {"SWS", "+", State::kRunning}, {"L", "", State::kIdle},
+        {"R", "", State::kIdle},      {"SLL", "-", State::kIdle},    {"SRR", "-", State::kIdle},
+        {"SWL", "+", State::kWon},
     };
     for (const Case& c : cases) {
         std::string counted;
         vox::ExerciseAttempt attempt([&counted](bool won) { counted += won ? '+' : '-'; });
         for (const char* step = c.steps; *step; ++step) {
             switch (*step) {
-                case 'S': attempt.Start(); break;
-                case 'W': attempt.Win(); break;
-                case 'L': attempt.Lose(); break;
-                case 'R': attempt.Reset(); break;
+                case 'S':
+                    attempt.Start();
+                    break;
+                case 'W':
+                    attempt.Win();
+                    break;
+                case 'L':
+                    attempt.Lose();
+                    break;
+                case 'R':
+                    attempt.Reset();
+                    break;
             }
         }
         EXPECT_EQ(counted, c.counted) << c.steps;

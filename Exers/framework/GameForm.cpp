@@ -403,6 +403,9 @@ void TGameForm::AddAmplitudeData(const double* values, int32_t count) {
     double largest = kLevelFloor;
     for (int32_t i = 0; i < count; ++i) largest = std::max(largest, values[i]);
     level.store(largest);
+    if (count < 1) return;
+    pollingCurrentLevel = static_cast<int>(values[0]);
+    currentLevel.Put(pollingCurrentLevel);
 }
 
 void TGameForm::AddFreqData(const double* values, int32_t count) { mailbox.PutFreq(values, count); }

@@ -28,6 +28,7 @@
 #include "framework/ExerStat.h"
 #include "framework/ExerciseAttempt.h"
 #include "framework/FormScaling.h"
+#include "framework/LatestValue.h"
 #include "framework/MeasureMailbox.h"
 #include "framework/PictureFileCache.h"
 #include "framework/WaveStatRecords.h"
@@ -163,7 +164,8 @@ public:
     int ShowExercise(int32_t buttons, int16_t keys, const std::string& helpPage);
 
     // --- Batch operations: polling thread; store values only, copy what is kept ---
-    // Keeps the largest of -60 and the values as level.
+    // Keeps the largest of -60 and the values as level, the first one as
+    // the current level.
     virtual void AddAmplitudeData(const double* values, int32_t count);
     // The others put their batch into the mailbox, where the timers read it.
     virtual void AddFreqData(const double* values, int32_t count);
@@ -309,6 +311,12 @@ public:
 
     // Latest loudness (dB); written by the polling thread, read by timers.
     std::atomic<double> level{kLevelFloor};
+    // The first value of the newest loudness batch, truncated (dB): what the
+    // voice windows compare with their thresholds. UI thread only.
+    int CurrentLevel() const { return currentLevel.Get(); }
+    // The same for code of the polling thread (a batch handler that runs
+    // after the loudness of the same pass). Polling thread only.
+    int CurrentLevelOnPollingThread() const { return pollingCurrentLevel; }
     // Frequency, pitch, spectrum and raw samples from the polling thread to
     // the timers; emptied at every StartMeasuring.
     MeasureMailbox& Mailbox() { return mailbox; }
@@ -396,6 +404,9 @@ private:
     vox::ExerciseAttempt attempt{[this](bool won) { CountAttempt(won); }};
     bool attemptsEnabled = false;
     MeasureMailbox mailbox;
+    static constexpr int kStartLevel = -60;
+    vox::LatestValue<int> currentLevel{kStartLevel};  // polling thread to UI
+    int pollingCurrentLevel = kStartLevel;            // polling thread only
     vox::PictureFileCache pictureFiles;
     WaveStatRecords waveStat;
     bool previewShowing = false;

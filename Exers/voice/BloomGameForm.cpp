@@ -23,13 +23,7 @@ void TBloomGameForm::AddSpectre(const double* values, int32_t count) {
     TAnimatedGameForm::AddSpectre(values, count);  // the frame's copy
     if (count < 12) return;
     const voice::BandLevels bands = voice::BandLevelsOf(std::span(values, count));
-    lowBandLevel.store(bands.low);
-    highBandLevel.store(bands.high);
-}
-
-void TBloomGameForm::AddAmplitudeData(const double* values, int32_t count) {
-    TAnimatedGameForm::AddAmplitudeData(values, count);  // the teacher's strip reads level
-    if (count > 0) currentLevel.store(static_cast<int>(values[0]));
+    bandLevels.Put(bands);
 }
 
 void TBloomGameForm::ResetExerStat() {
@@ -41,8 +35,7 @@ double TBloomGameForm::ThresholdLevel() const { return voice::kBloomThresholds[T
 
 void TBloomGameForm::GameTimerTimer() {
     const int i = ThresholdIndex();
-    const voice::BandLevels bands{lowBandLevel.load(), highBandLevel.load()};
-    if (!voice::IsBloomOpen(currentLevel.load(), voice::kBloomThresholds[i], bands)) {
+    if (!voice::IsBloomOpen(CurrentLevel(), voice::kBloomThresholds[i], bandLevels.Get())) {
         DrawFrame(closedPicture_);
         gameState = kClosed;
         return;

@@ -25,7 +25,7 @@ void TPitchGameForm::AddF0Data(const double* values, int32_t count) {
     if (TVoiceLevelForm::PassWhileShown(values, count)) return;
     TGameForm::AddF0Data(values, count);  // the mailbox keeps the raw batch
     const int k = thresholdStep.load();
-    if (currentLevel.load() < levelThresholds[k]) {
+    if (CurrentLevelOnPollingThread() < levelThresholds[k]) {
         if (!member.silenceWritesZero) return;
         pitchHistory->Push(0.0);  // silence pulls the average down
         PlacePitch(pitchHistory->Average());
@@ -57,12 +57,6 @@ void TPitchGameForm::MarkVoicedValue(int k) {
     }
     LogMessage(QStringLiteral("change rec"));
     if (member.log == RecordLog::WithRangeAndThreshold) LogMessage(QString::number(k - 1));
-}
-
-void TPitchGameForm::AddAmplitudeData(const double* values, int32_t count) {
-    TGameForm::AddAmplitudeData(values, count);  // the teacher's strip reads level
-    if (count < 1) return;
-    currentLevel.store(static_cast<int>(values[0]));
 }
 
 void TPitchGameForm::ChangeControlSlice(bool) { ResetAttempt(); }

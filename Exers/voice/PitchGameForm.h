@@ -32,8 +32,6 @@ public:
     // Polling thread: the first value of the batch moves the picture, or the
     // batch goes to the voice-range dialog while it is open.
     void AddF0Data(const double* values, int32_t count) override;
-    // Polling thread: currentLevel := the first value, truncated.
-    void AddAmplitudeData(const double* values, int32_t count) override;
     void ChangeControlSlice(bool state) override;
     // The dialog, then its range is the window's.
     void SpeedButtonVoiceLevelClick() override;
@@ -44,8 +42,6 @@ public:
 
     // The range in use (Hz).
     VoiceRange Range() const { return range.load(); }
-
-    std::atomic<int> currentLevel{-60};
 
 protected:
     // What the debug log shows of the statistics record.

@@ -28,12 +28,10 @@ void TSwingGameForm::PutAtStart() {
     swingDir = 1;
 }
 
-void TSwingGameForm::PlacePitch(double pitch) {
-    swingLevel.store(voice::SwingLevel(pitch, Range()));
-}
+void TSwingGameForm::PlacePitch(double pitch) { swingLevel.Put(voice::SwingLevel(pitch, Range())); }
 
 void TSwingGameForm::DrawPitchPicture() {
-    const int level = swingLevel.load();
+    const int level = swingLevel.Get();
     // Back at rest: the next note leans to the other side.
     if (level == 0 && swingPos != 0) swingDir = -swingDir;
     swingPos = level * swingDir;

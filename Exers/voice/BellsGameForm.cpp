@@ -37,7 +37,7 @@ TBellsGameForm::TBellsGameForm()
 void TBellsGameForm::ResetAttempt() { DropCurrentWaveStat(); }
 
 void TBellsGameForm::PlacePitch(double pitch) {
-    heard.bell = voice::BellOfPitch(pitch, BellBounds(), heard.bell);
+    heard.bell = voice::BellOfPitch(pitch, voice::MakeBellBounds(PollingRange()), heard.bell);
     if (heard.bell == voice::kNoBell) ++heard.silences;
     ringing.Put(heard);
 }

@@ -22,6 +22,7 @@ public:
 
     // UI thread.
     int RingingBell() const { return ringing.Get().bell; }
+    // UI thread.
     voice::BellBounds BellBounds() const { return voice::MakeBellBounds(Range()); }
 
 protected:

@@ -54,7 +54,7 @@ void TElevatorGameForm::ResetAttempt() {
 
 void TElevatorGameForm::PlacePitch(double pitch) {
     elevatorY.Put(
-        voice::PitchToY(pitch, Range(), kLowestY * scaleY, kClimb * scaleY, kTopY * scaleY));
+        voice::PitchToY(pitch, PollingRange(), kLowestY * scaleY, kClimb * scaleY, kTopY * scaleY));
 }
 
 int TElevatorGameForm::ElevatorY() const { return elevatorY.Get().value_or(ScaledY(kLowestY)); }

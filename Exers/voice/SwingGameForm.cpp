@@ -28,7 +28,9 @@ void TSwingGameForm::PutAtStart() {
     swingDir = 1;
 }
 
-void TSwingGameForm::PlacePitch(double pitch) { swingLevel.Put(voice::SwingLevel(pitch, Range())); }
+void TSwingGameForm::PlacePitch(double pitch) {
+    swingLevel.Put(voice::SwingLevel(pitch, PollingRange()));
+}
 
 void TSwingGameForm::DrawPitchPicture() {
     const int level = swingLevel.Get();

@@ -33,8 +33,8 @@ void TTargetPitchGameForm::PutAtStart() {
 }
 
 void TTargetPitchGameForm::PlacePitch(double pitch) {
-    vehicleY.Put(
-        voice::PitchToY(pitch, Range(), lowestY, flight.climb * scaleY, flight.topY * scaleY));
+    vehicleY.Put(voice::PitchToY(pitch, PollingRange(), lowestY, flight.climb * scaleY,
+                                 flight.topY * scaleY));
 }
 
 void TTargetPitchGameForm::ResetAttempt() {

@@ -57,7 +57,9 @@ function(orvena_add_benchmark name)
 endfunction()
 
 # orvena_add_folder_tests(<name> LIBS ...): every *Test.cpp of the calling
-# folder joins one GUI test program; tests/support/*.cpp are shared helpers.
+# folder joins one GUI test program. tests/support/*.cpp are its helpers,
+# built once as the library <name>_support, which other folders' tests link
+# (its headers as "support/<file>.h") instead of copying them.
 function(orvena_add_folder_tests name)
   cmake_parse_arguments(F "" "" "LIBS" ${ARGN})
   file(GLOB cases CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp")
@@ -65,7 +67,16 @@ function(orvena_add_folder_tests name)
     return()
   endif()
   file(GLOB support CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp")
-  orvena_add_test(${name} GUI SOURCES ${cases} ${support} LIBS ${F_LIBS} TIMEOUT 300)
+  set(support_lib)
+  if(support)
+    set(support_lib ${name}_support)
+    add_library(${support_lib} STATIC ${support})
+    target_include_directories(${support_lib} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${support_lib} PUBLIC ${F_LIBS} Qt6::Widgets GTest::gmock GTest::gtest)
+    target_compile_definitions(${support_lib} PRIVATE ORVENA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    set_target_properties(${support_lib} PROPERTIES AUTOMOC ON)
+  endif()
+  orvena_add_test(${name} GUI SOURCES ${cases} LIBS ${support_lib} ${F_LIBS} TIMEOUT 300)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   # Where the tests find files of the source tree (__FILE__ is relative when
   # ccache rewrites paths against its base folder).

@@ -175,6 +175,7 @@ int TGameForm::ShowExercise(int32_t buttons, int16_t keys, const std::string& pa
     if (!formCreated) FormCreate();
     startTime = platform::Now();
     statWritten = false;
+    attempt.Reset();
 
     SetLabelText(LabelMicVolume, QString::number(threshold));
     SetLabelText(LabelControlTime, QString::number(controlTime));
@@ -207,6 +208,7 @@ void TGameForm::HandleShow() { FormShow(); }
 void TGameForm::FormShow() {}
 
 void TGameForm::HandleClose(forms::TCloseAction& action) {
+    if (attemptsEnabled) EndAttempt();
     FormClose(action);
     if (action == forms::TCloseAction::None) return;
     // Every showing redraws them from its background; a hidden window keeps none.
@@ -286,7 +288,7 @@ void TGameForm::SpeedButtonTimeDelayMinusClick() { StepSetting(pause, -2, 0, 20,
 
 void TGameForm::StepSetting(int32_t& value, int delta, int low, int high, QLabel* label,
                             bool frozen) {
-    ResetAttempt();
+    EndAttempt();
     if (frozen) return;
     value = vox::Wrapped(value, delta, low, high);
     // The threshold shows its number as it is; the others keep two characters.
@@ -401,6 +403,9 @@ void TGameForm::AddAmplitudeData(const double* values, int32_t count) {
     double largest = kLevelFloor;
     for (int32_t i = 0; i < count; ++i) largest = std::max(largest, values[i]);
     level.store(largest);
+    if (count < 1) return;
+    pollingCurrentLevel = static_cast<int>(values[0]);
+    currentLevel.Put(pollingCurrentLevel);
 }
 
 void TGameForm::AddFreqData(const double* values, int32_t count) { mailbox.PutFreq(values, count); }
@@ -467,6 +472,23 @@ bool TGameForm::BeforeChangeControlSlice(bool) { return true; }
 void TGameForm::ChangeControlSlice(bool) {}
 void TGameForm::ResetAttempt() {}
 
+void TGameForm::EndAttempt() {
+    ResetAttempt();
+    attempt.Reset();
+}
+
+void TGameForm::CountAttempt(bool won) {
+    LogMessage(won ? QStringLiteral("good") : QStringLiteral("bad"));
+    if (statKind == vox::kStatTimedAttempts) {
+        CountTimedAttempt(won);
+    } else if (statKind == vox::kStatGoodAttempts && won) {
+        const int i = ThresholdIndex();
+        statStarted = true;
+        ++goodCount[i];
+        thresholdUsed[i] = true;
+    }
+}
+
 void TGameForm::SbContrClick() {
     if (controlSliceLocked) {
         LogMessage(QStringLiteral("LockControlSlice locked"));
@@ -477,6 +499,8 @@ void TGameForm::SbContrClick() {
         SbContr->SetDown(false);
         return;
     }
+    // What was tried so far belongs to the slice it was tried in.
+    if (attemptsEnabled) EndAttempt();
     if (IsUseStatistics()) {
         LogMessage(QStringLiteral("IsUseStatistics on change control slice mode"));
         WriteStatistics(true);
@@ -494,7 +518,6 @@ void TGameForm::ResetExerStat() {
     static_cast<ExerStatFields&>(*this) = ExerStatFields{};
     exhaleStart = 0;
     waveStat.Clear();
-    gameState = 0;
 }
 
 void TGameForm::WriteStatistics(bool noReport) {

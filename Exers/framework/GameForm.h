@@ -26,7 +26,9 @@
 #include <string>
 
 #include "framework/ExerStat.h"
+#include "framework/ExerciseAttempt.h"
 #include "framework/FormScaling.h"
+#include "framework/LatestValue.h"
 #include "framework/MeasureMailbox.h"
 #include "framework/PictureFileCache.h"
 #include "framework/WaveStatRecords.h"
@@ -144,7 +146,8 @@ public:
     virtual bool BeforeChangeControlSlice(bool newState);
     // Told after the control slice switched.
     virtual void ChangeControlSlice(bool state);
-    // Ends the attempt in progress and puts the picture back to its start.
+    // Puts the picture back to its start; the base ends the kit attempt
+    // itself (see EndAttempt), so a window keeps no bookkeeping here.
     virtual void ResetAttempt();
 
     // Windows that compose their own record (teacup, lighthouse, ...) return
@@ -161,7 +164,8 @@ public:
     int ShowExercise(int32_t buttons, int16_t keys, const std::string& helpPage);
 
     // --- Batch operations: polling thread; store values only, copy what is kept ---
-    // Keeps the largest of -60 and the values as level.
+    // Keeps the largest of -60 and the values as level, the first one as
+    // the current level.
     virtual void AddAmplitudeData(const double* values, int32_t count);
     // The others put their batch into the mailbox, where the timers read it.
     virtual void AddFreqData(const double* values, int32_t count);
@@ -307,6 +311,12 @@ public:
 
     // Latest loudness (dB); written by the polling thread, read by timers.
     std::atomic<double> level{kLevelFloor};
+    // The first value of the newest loudness batch, truncated (dB): what the
+    // voice windows compare with their thresholds. UI thread only.
+    int CurrentLevel() const { return currentLevel.Get(); }
+    // The same for code of the polling thread (a batch handler that runs
+    // after the loudness of the same pass). Polling thread only.
+    int CurrentLevelOnPollingThread() const { return pollingCurrentLevel; }
     // Frequency, pitch, spectrum and raw samples from the polling thread to
     // the timers; emptied at every StartMeasuring.
     MeasureMailbox& Mailbox() { return mailbox; }
@@ -327,7 +337,6 @@ protected:
     bool controlSlice = false;
     double startTime = 0;    // days
     double exhaleStart = 0;  // days; 0 when no exhalation runs
-    int32_t gameState = 0;
     bool statWritten = false;
     int32_t controlTime = 6;
     int32_t pause = 0;
@@ -359,6 +368,19 @@ protected:
     // One finished attempt in that cell, with the pause it was made with.
     void CountTimedAttempt(bool success);
 
+    // --- The attempt (UI thread) ---
+    // A window with attempts calls this in its constructor. The base then
+    // ends the attempt (EndAttempt) at every setting button, before the
+    // control slice switches and at closing, so none is left half-finished.
+    // Each result is counted by statKind: timed attempts into the cell of
+    // the threshold and control time, good attempts per threshold.
+    void EnableAttempts() { attemptsEnabled = true; }
+    vox::ExerciseAttempt& Attempt() { return attempt; }
+    const vox::ExerciseAttempt& Attempt() const { return attempt; }
+    // ResetAttempt puts the picture back, then a running attempt is lost
+    // and counted and the attempt is idle.
+    void EndAttempt();
+
     // ImageBackGround onto the picture area and the strip under it, as every
     // showing starts; for pictures that cover the button bar's strip too.
     void CopyBackgroundToScreen();
@@ -377,8 +399,14 @@ private:
     void OpenVirtualKeyboard();
     std::optional<QString> StatKindText();
     void ShowLogLine(const QString& text);
+    void CountAttempt(bool won);
 
+    vox::ExerciseAttempt attempt{[this](bool won) { CountAttempt(won); }};
+    bool attemptsEnabled = false;
     MeasureMailbox mailbox;
+    static constexpr int kStartLevel = -60;
+    vox::LatestValue<int> currentLevel{kStartLevel};  // polling thread to UI
+    int pollingCurrentLevel = kStartLevel;            // polling thread only
     vox::PictureFileCache pictureFiles;
     WaveStatRecords waveStat;
     bool previewShowing = false;

@@ -18,8 +18,7 @@ constexpr int kStarDesign[2] = {382, 59};
 }  // namespace
 
 TChristmasTreeGameForm::TChristmasTreeGameForm()
-    : TTimedPictureGameForm(
-          {"Елочка", "TChristmasTreeGameForm", kLightCount + 1, kBackground, nullptr}) {
+    : TTimedPictureGameForm({"Елочка", "TChristmasTreeGameForm", kLightCount + 1, kBackground}) {
     ImgLight = MakeFormImage(QStringLiteral("ImgLight"), 23, 21);
     ImgLightMask = MakeFormImage(QStringLiteral("ImgLightMask"), 23, 21);
     ImgHeadLight_0 = MakeFormImage(QStringLiteral("ImgHeadLight_0"), 32, 30);
@@ -31,8 +30,6 @@ void TChristmasTreeGameForm::PrepareFirstShowing() {
         lightPlace[n] = ScaledPoint(kLightDesign[n][0], kLightDesign[n][1]);
     starPlace = ScaledPoint(kStarDesign[0], kStarDesign[1]);
 }
-
-void TChristmasTreeGameForm::ChangeControlSlice(bool) { statStarted = false; }
 
 void TChristmasTreeGameForm::DrawStep(int step) {
     const QPoint& place = lightPlace[step - 1];

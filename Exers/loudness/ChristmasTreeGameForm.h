@@ -18,8 +18,6 @@ public:
 
     TChristmasTreeGameForm();
 
-    void ChangeControlSlice(bool state) override;
-
     forms::TImage* ImgLight;
     forms::TImage* ImgLightMask;
     forms::TImage* ImgHeadLight_0;

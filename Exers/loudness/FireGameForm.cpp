@@ -28,6 +28,7 @@ int RoundedRatio(int num, int den) {
 TFireGameForm::TFireGameForm()
     : TAnimatedGameForm(QStringLiteral("Костёр"), vox::kStatTimedAttempts, "TFireGameForm",
                         "JPG\\Games\\Fire\\Fire_background.bmp", kTickMs) {
+    EnableAttempts();
     for (int n = 0; n < kImageCount; ++n)
         ImgFire[n] =
             MakeFormImage(QString::fromStdString(vox::NumberedPicture("ImgFire_%1", n)), 233, 354);
@@ -40,7 +41,6 @@ void TFireGameForm::PrepareFirstShowing() {
 void TFireGameForm::PrepareShowing() {
     fireFrame = 0;
     growth = 0;
-    LeaveFullFire();
     ResetLevel();
 }
 
@@ -48,29 +48,15 @@ void TFireGameForm::ResetAttempt() {
     fireFrame = 0;
     growth = 0;
     exhaleStart = 0;
-    if (fireState == kBurning) {
-        CountTimedAttempt(false);
-        LogMessage(QStringLiteral("bad"));
-        strongBlow = false;
-        fireState = kIdle;
-    }
-    LeaveFullFire();
-}
-
-void TFireGameForm::LeaveFullFire() {
+    strongBlow = false;
     // The full fire is put out: the next flames are a new attempt, lost when
     // they go out short of full size.
-    if (fireState != kFullReached) return;
-    fireState = kIdle;
-    gameState = 0;
-    LogMessage(QStringLiteral("0"));
+    if (Attempt().Won()) LogMessage(QStringLiteral("0"));
 }
 
-void TFireGameForm::ChangeControlSlice(bool) { ResetAttempt(); }
-
-void TFireGameForm::FormClose(forms::TCloseAction& action) {
-    ResetAttempt();
-    TAnimatedGameForm::FormClose(action);
+int32_t TFireGameForm::FireState() const {
+    if (Attempt().Running()) return kBurning;
+    return Attempt().Won() ? kFullReached : kIdle;
 }
 
 void TFireGameForm::GameTimerTimer() {
@@ -87,9 +73,7 @@ void TFireGameForm::GameTimerTimer() {
     if (HoldWithPause(holdTicks, pause, now, limits.lower, OnTheLimit::kRunsDown)) {
         ++growth;
     } else {
-        fireFrame = 0;
-        growth = 0;
-        ResetAttempt();
+        EndAttempt();
     }
     if (growth > 0) Grow(now, limits);
     DrawFire();
@@ -101,11 +85,7 @@ void TFireGameForm::Grow(double now, const Limits& limits) {
         growth += kStrongBlowFeed;
     }
     fireFrame = RoundedRatio(growth * kFullFire, controlTime * 10);
-    if (gameState != 2 && fireFrame >= kFullFire) {
-        CountTimedAttempt(true);
-        LogMessage(QStringLiteral("good"));
-        gameState = 2;
-        fireState = kFullReached;
+    if (fireFrame >= kFullFire && Attempt().Win()) {
         LogMessage(QStringLiteral("2"));
         strongBlow = false;
     }
@@ -116,12 +96,11 @@ void TFireGameForm::DrawFire() {
     forms::TImage* look;
     if (fireFrame == 0) {
         // Embers: the next attempt may start.
-        gameState = 1;
         emberStep = (emberStep + 1) % kEmberLooks;
         look = ImgFire[emberStep];
     } else {
-        if (fireState == kIdle) {
-            fireState = kBurning;
+        if (FireState() == kIdle) {
+            Attempt().Start();
             LogMessage(QStringLiteral("1"));
         }
         look = ImgFire[kEmberLooks - 1 + fireFrame];

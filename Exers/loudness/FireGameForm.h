@@ -26,16 +26,15 @@ public:
     static constexpr int kStrongBlowFeed = 20;
     static constexpr int kImageCount = kEmberLooks + kFullFire;
 
-    // fireState
+    // FireState()
     static constexpr int kIdle = 0;
     static constexpr int kBurning = 1;
     static constexpr int kFullReached = 2;
 
     TFireGameForm();
 
+    // The embers again; the base counts a burning fire as lost.
     void ResetAttempt() override;
-    void ChangeControlSlice(bool state) override;
-    void FormClose(forms::TCloseAction& action) override;
 
     void GameTimerTimer() override;
 
@@ -49,13 +48,13 @@ protected:
     int32_t holdTicks = 0;
     int32_t emberStep = 0;
     int32_t fireFrame = 0;
-    int32_t fireState = kIdle;
     bool strongBlow = false;
+
+    // kIdle, kBurning (the attempt runs) or kFullReached (it is won).
+    int32_t FireState() const;
 
 private:
     void Grow(double now, const Limits& limits);
-    // Out of the full-fire state, if in it.
-    void LeaveFullFire();
     void DrawFire();
 
     forms::TRect firePlace;

@@ -10,12 +10,7 @@ constexpr const char* kTurnip = "JPG\\Games\\Repka\\Repka_%1.bmp";
 }  // namespace
 
 TRepkaGameForm::TRepkaGameForm()
-    : TTimedPictureGameForm(
-          {"Репка", "TRepkaGameForm", kSteps, "JPG\\Games\\Repka\\Repka_0.bmp", "bad key"}) {}
-
-void TRepkaGameForm::ChangeControlSlice(bool) {
-    statStarted = false;
-    gameState = 0;
+    : TTimedPictureGameForm({"Репка", "TRepkaGameForm", kSteps, "JPG\\Games\\Repka\\Repka_0.bmp"}) {
 }
 
 void TRepkaGameForm::DrawStep(int step) {

@@ -12,8 +12,6 @@ public:
 
     TRepkaGameForm();
 
-    void ChangeControlSlice(bool state) override;
-
 protected:
     void DrawStep(int step) override;
     void DrawSuccess() override;

@@ -11,7 +11,7 @@ constexpr const char* kSprout = "JPG\\Games\\Rostok\\Rostok_%1.bmp";
 
 TRostokGameForm::TRostokGameForm()
     : TTimedPictureGameForm(
-          {"Росток", "TRostokGameForm", kSteps, "JPG\\Games\\Rostok\\Rostok_0.bmp", nullptr}) {}
+          {"Росток", "TRostokGameForm", kSteps, "JPG\\Games\\Rostok\\Rostok_0.bmp"}) {}
 
 void TRostokGameForm::DrawStep(int step) { DrawFrame(vox::NumberedPicture(kSprout, step)); }
 

@@ -14,7 +14,9 @@ constexpr int kBurstPicture[kBurstSteps] = {1, 2, 1, 2, 1, 2, 1, 0};
 
 TSaluteGameForm::TSaluteGameForm()
     : TThresholdLineGameForm(QStringLiteral("Салют"), vox::kStatGoodAttempts, "TSaluteGameForm",
-                             "JPG\\Games\\Salute\\Salute_0.bmp", 100) {}
+                             "JPG\\Games\\Salute\\Salute_0.bmp", 100) {
+    EnableAttempts();
+}
 
 void TSaluteGameForm::PrepareShowing() {
     burstStep = 0;
@@ -27,9 +29,9 @@ void TSaluteGameForm::GameTimerTimer() {
     if (now < limit && burstStep > kBurstSteps) burstStep = 0;
     if (now > limit && burstStep == 0) {
         burstStep = 1;
-        statStarted = true;
-        ++goodCount[ThresholdIndex()];
-        thresholdUsed[ThresholdIndex()] = true;
+        // A salute is an attempt won as it starts.
+        Attempt().Start();
+        Attempt().Win();
     }
     if (burstStep == 0) return;
     if (burstStep <= kBurstSteps)

@@ -65,6 +65,7 @@ TSpaceFighterGameForm::TSpaceFighterGameForm()
     // Scratch picture for the digits, no form picture: it takes the form's
     // scaled size when drawn.
     ImgText = vox::MakeFormImage(PanelMain, QStringLiteral("ImgText"), 60, 40);
+    EnableAttempts();
 }
 
 void TSpaceFighterGameForm::PrepareShowing() {
@@ -80,15 +81,9 @@ void TSpaceFighterGameForm::FormShow() {
 }
 
 void TSpaceFighterGameForm::ResetAttempt() {
-    // The on-screen counters only; the statistics keep theirs.
     hits = 0;
     shots = 0;
     DrawCounters();
-}
-
-bool TSpaceFighterGameForm::BeforeChangeControlSlice(bool) {
-    ResetAttempt();
-    return true;
 }
 
 // A new speed starts a new count on screen.
@@ -109,6 +104,7 @@ void TSpaceFighterGameForm::GameTimerTimer() {
     if (now > limit && !shotFlying) {
         shotX = ScaledX(kShotStartX);
         shotFlying = true;
+        Attempt().Start();
         ++shots;
         DrawCounters();
     }
@@ -155,11 +151,7 @@ void TSpaceFighterGameForm::ShowExplosion() {
     shipY = ScaledY(kShipTopTurn);
     shipDir = 1;
     ++hits;
-    const int i = ThresholdIndex();
-    statStarted = true;
-    ++goodCount[i];
-    thresholdUsed[i] = true;
-    LogMessage(QStringLiteral("good"));
+    Attempt().Win();
     DrawCounters();
     ResetLevel();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // "Космический стрелок": a ship flies up and down on the right; each new
 // burst of sound above the threshold fires one shot from the left, and a
-// shot that meets the ship blows it up (one success). The mode sets the
-// ship's speed. UI thread only, except AddAmplitudeData (base, stores level).
+// shot that meets the ship blows it up (one success). Each shot is an
+// attempt; a miss counts nothing. The mode sets the ship's speed.
+// UI thread only, except AddAmplitudeData (base, stores level).
 #include <array>
 
 #include "framework/AnimatedGameForm.h"
@@ -16,8 +17,8 @@ public:
 
     TSpaceFighterGameForm();
 
+    // The on-screen counters from zero; the statistics keep theirs.
     void ResetAttempt() override;
-    bool BeforeChangeControlSlice(bool newState) override;
     void FormKeyDown(int& key, forms::TShiftState shift) override;
     void SpeedButtonModeClick() override;
     void FormShow() override;

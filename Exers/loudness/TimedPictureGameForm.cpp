@@ -13,21 +13,14 @@ TTimedPictureGameForm::TTimedPictureGameForm(const Scheme& s)
                         s.startPicture, kWatchIntervalMs),
       scheme(s) {
     Timer1 = MakeTimer("Timer1", kWatchIntervalMs, [this] { Timer1Timer(); });
+    EnableAttempts();
 }
 
-void TTimedPictureGameForm::PrepareShowing() {
-    gameState = 0;
-    stepCount = 0;
-}
+void TTimedPictureGameForm::PrepareShowing() { stepCount = 0; }
 
 void TTimedPictureGameForm::ResetAttempt() {
     GameTimer->stop();
     Timer1->stop();
-    if (gameState == 1) {
-        if (scheme.failureLog) LogMessage(QString::fromUtf8(scheme.failureLog));
-        CountTimedAttempt(false);
-    }
-    gameState = 0;
     DrawFrame(scheme.startPicture);
     GameTimer->setInterval(PictureInterval());
     stepCount = 0;
@@ -38,26 +31,14 @@ void TTimedPictureGameForm::ResetAttempt() {
     LabelTrainingTime->adjustSize();
 }
 
-bool TTimedPictureGameForm::BeforeChangeControlSlice(bool) {
-    ResetAttempt();
-    LogMessage(QStringLiteral("BeforeChangeControlSlice: statStarted = false"));
-    return true;
-}
-
 void TTimedPictureGameForm::FormKeyDown(int& key, forms::TShiftState shift) {
     if (key == forms::kVkSpace) {
-        ResetAttempt();
-        gameState = 1;
+        EndAttempt();
+        Attempt().Start();
         StartMeasuring();
         Timer1->start();
     }
     TGameForm::FormKeyDown(key, shift);
-}
-
-void TTimedPictureGameForm::FormClose(forms::TCloseAction& action) {
-    ResetAttempt();
-    Timer1->stop();
-    TAnimatedGameForm::FormClose(action);
 }
 
 void TTimedPictureGameForm::Timer1Timer() {
@@ -74,7 +55,7 @@ void TTimedPictureGameForm::Timer1Timer() {
     }
     if (!GameTimer->isActive()) return;
     if (!HoldWithPause(holdTicks, pause, now, limit, OnTheLimit::kHolds)) {
-        // Lost; counted by the next ResetAttempt since gameState stays 1.
+        // Lost; the attempt stays running until its end counts it.
         StopMeasuring();
         GameTimer->stop();
         Timer1->stop();
@@ -103,8 +84,7 @@ void TTimedPictureGameForm::Succeed() {
         GameTimer->setInterval(interval);
     else
         GameTimer->stop();
-    CountTimedAttempt(true);
-    gameState = 2;
+    Attempt().Win();
     EndExhalation(maxExhale[ThresholdIndex()]);
 }
 

@@ -4,7 +4,8 @@
 // the picture advances step by step; the whole picture takes exactly ct
 // seconds. Timer1 watches the loudness every 100 ms and lets the picture
 // timer run; GameTimer advances the picture. A drop below the limit longer
-// than the pause loses the attempt, which the next ResetAttempt counts.
+// than the pause stops the picture; the attempt stays running, so the next
+// end of it (Space, a setting, the control slice, closing) counts it lost.
 //
 // A derived exercise gives its step count, start picture and the drawing of
 // its steps. UI thread only, except AddAmplitudeData (base, stores level).
@@ -17,10 +18,9 @@ class TTimedPictureGameForm : public TAnimatedGameForm {
 public:
     static constexpr int kWatchIntervalMs = 100;
 
+    // Both timers off and the start picture drawn.
     void ResetAttempt() override;
-    bool BeforeChangeControlSlice(bool newState) override;
     void FormKeyDown(int& key, forms::TShiftState shift) override;
-    void FormClose(forms::TCloseAction& action) override;
 
     // Timer1: the loudness watch.
     void Timer1Timer();
@@ -35,7 +35,6 @@ protected:
         const char* formClass;
         int successStep;           // the picture's last step, reached after ct seconds
         const char* startPicture;  // drawn when an attempt is reset
-        const char* failureLog;    // logged when a lost attempt is counted; may be null
     };
     explicit TTimedPictureGameForm(const Scheme& scheme);
 

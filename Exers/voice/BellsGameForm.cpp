@@ -37,17 +37,20 @@ TBellsGameForm::TBellsGameForm()
 void TBellsGameForm::ResetAttempt() { DropCurrentWaveStat(); }
 
 void TBellsGameForm::PlacePitch(double pitch) {
-    const int bell = voice::BellOfPitch(pitch, BellBounds(), ringingBell.load());
-    if (bell == voice::kNoBell) bellPhase.store(false);
-    ringingBell.store(bell);
+    heard.bell = voice::BellOfPitch(pitch, voice::MakeBellBounds(PollingRange()), heard.bell);
+    if (heard.bell == voice::kNoBell) ++heard.silences;
+    ringing.Put(heard);
 }
 
 void TBellsGameForm::DrawPitchPicture() {
     for (int b = 0; b < kBells; ++b)
         CopyPicture(ImgBellRest[b], ScaledX(kBellPlaces[b].x), ScaledY(kBellPlaces[b].y));
-    const bool swingNow = !bellPhase.load();
-    bellPhase.store(swingNow);
-    const int bell = ringingBell.load();
+    const Ringing now = ringing.Get();
+    if (now.silences != silencesDrawn) bellPhase = false;
+    silencesDrawn = now.silences;
+    const bool swingNow = !bellPhase;
+    bellPhase = swingNow;
+    const int bell = now.bell;
     if (swingNow && bell != voice::kNoBell)
         CopyPicture(ImgBellSwung[bell], ScaledX(kBellPlaces[bell].x), ScaledY(kBellPlaces[bell].y));
 }

@@ -3,8 +3,9 @@
 // range) to the smallest (highest fifth); the bell of the sung pitch swings
 // and rings while the learner holds it.
 #include <array>
-#include <atomic>
+#include <cstdint>
 
+#include "framework/LatestValue.h"
 #include "voice/PitchGameForm.h"
 #include "voice/PitchPlacement.h"
 
@@ -19,13 +20,23 @@ public:
     std::array<forms::TImage*, kBells> ImgBellRest;   // ImgBell11, ImgBell21 .. ImgBell51
     std::array<forms::TImage*, kBells> ImgBellSwung;  // ImgBell12, ImgBell22 .. ImgBell52
 
-    int RingingBell() const { return ringingBell.load(); }
+    // UI thread.
+    int RingingBell() const { return ringing.Get().bell; }
+    // UI thread.
     voice::BellBounds BellBounds() const { return voice::MakeBellBounds(Range()); }
 
 protected:
     void PlacePitch(double pitch) override;
     void DrawPitchPicture() override;
 
-    std::atomic<int> ringingBell{voice::kNoBell};
-    std::atomic<bool> bellPhase{false};
+    // The bell of the last pitch, and how often none rang so far: a pause
+    // between two draws starts the next ring swung too.
+    struct Ringing {
+        int bell = voice::kNoBell;
+        uint32_t silences = 0;
+    };
+    Ringing heard;                      // polling thread only
+    vox::LatestValue<Ringing> ringing;  // polling thread to UI
+    uint32_t silencesDrawn = 0;         // UI thread only
+    bool bellPhase = false;             // UI thread only
 };

@@ -23,21 +23,19 @@ void TBloomGameForm::AddSpectre(const double* values, int32_t count) {
     TAnimatedGameForm::AddSpectre(values, count);  // the frame's copy
     if (count < 12) return;
     const voice::BandLevels bands = voice::BandLevelsOf(std::span(values, count));
-    lowBandLevel.store(bands.low);
-    highBandLevel.store(bands.high);
+    bandLevels.Put(bands);
 }
 
-void TBloomGameForm::AddAmplitudeData(const double* values, int32_t count) {
-    TAnimatedGameForm::AddAmplitudeData(values, count);  // the teacher's strip reads level
-    if (count > 0) currentLevel.store(static_cast<int>(values[0]));
+void TBloomGameForm::ResetExerStat() {
+    TAnimatedGameForm::ResetExerStat();
+    gameState = 0;
 }
 
 double TBloomGameForm::ThresholdLevel() const { return voice::kBloomThresholds[ThresholdIndex()]; }
 
 void TBloomGameForm::GameTimerTimer() {
     const int i = ThresholdIndex();
-    const voice::BandLevels bands{lowBandLevel.load(), highBandLevel.load()};
-    if (!voice::IsBloomOpen(currentLevel.load(), voice::kBloomThresholds[i], bands)) {
+    if (!voice::IsBloomOpen(CurrentLevel(), voice::kBloomThresholds[i], bandLevels.Get())) {
         DrawFrame(closedPicture_);
         gameState = kClosed;
         return;

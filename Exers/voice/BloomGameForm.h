@@ -6,26 +6,28 @@
 //
 // Threads: AddSpectre and AddAmplitudeData run on the polling thread and
 // store the band levels and the loudness; the game timer reads them.
-#include <atomic>
-
 #include "framework/AnimatedGameForm.h"
+#include "framework/LatestValue.h"
+#include "voice/SpectrumBandRule.h"
 
 class TBloomGameForm : public TAnimatedGameForm {
 public:
     void AddSpectre(const double* values, int32_t count) override;
-    void AddAmplitudeData(const double* values, int32_t count) override;
     // Draws the open or the closed picture by the rule, on every tick.
     void GameTimerTimer() override;
     double ThresholdLevel() const override;
+    // A new record counts a picture that is open already once more.
+    void ResetExerStat() override;
 
 protected:
     // background: the closed picture; openPicture: the open one.
     TBloomGameForm(const QString& caption, const char* formClass, const char* background,
                    const char* openPicture);
 
-    std::atomic<int> currentLevel{-60};  // dB
-    std::atomic<double> lowBandLevel{-80.0};
-    std::atomic<double> highBandLevel{-80.0};
+    // 0 after a statistics reset, else kClosed or kOpen: what the last tick drew.
+    int32_t gameState = 0;
+    // Polling thread to UI thread, the two bands of one spectrum together.
+    vox::LatestValue<voice::BandLevels> bandLevels;
 
 private:
     const char* closedPicture_;

@@ -64,13 +64,9 @@ void TBoatGameForm::RunExercise(int32_t, int16_t keys, const std::string& page) 
 void TBoatGameForm::PrepareFirstShowing() { travel = kTravel * scaleX; }
 
 void TBoatGameForm::PrepareShowing() {
-    currentLevel.store(-60);
-    offTune.store(false);
-    voiceOn.store(false);
-    running.store(false);
-    failed.store(false);
+    running = false;
+    NewAttemptNumber();
     prevX = prevOffset = boatX = 0;
-    boatOffset.store(0);
     // The dialog opens on the window's own tone.
     if (TControlSoundForm* dialog = TControlSoundForm::Instance())
         dialog->SetControlSound(tone.note, tone.deviation);
@@ -114,8 +110,7 @@ void TBoatGameForm::DrawScene() {
 void TBoatGameForm::ShowStart() {
     CopyBackgroundToScreen();
     boatX = 0;
-    boatOffset.store(0);
-    DrawBoat();
+    DrawBoat(Heard());
     prevX = prevOffset = 0;
     DrawDock(false);
 }
@@ -126,14 +121,12 @@ void TBoatGameForm::ShowStart() {
 void TBoatGameForm::ResetAttempt() {
     GameTimer->stop();
     Timer1->stop();  // an armed attempt ends too
+    running = false;
+    NewAttemptNumber();
     ShowElapsedText(QStringLiteral(" 0.0"));
     DrawScene();
-    offTune.store(false);
     ShowStart();
     StopMeasuring();
-    ++attempt;
-    voiceOn.store(false);
-    running.store(false);
 }
 
 void TBoatGameForm::ChangeControlSlice(bool) { ResetAttempt(); }
@@ -142,56 +135,74 @@ void TBoatGameForm::StartAttempt() {
     // A Space within the first moments of the showing starts the attempt
     // the initial reset would otherwise cancel.
     InitTimer->stop();
-    ++attempt;
-    voiceLimit.store(boatThresholds[threshold / 10]);
-    pauseSetting.store(pause);
-    voiceOn.store(false);
     GameTimer->stop();
+    running = true;
+    NewAttemptNumber();
     ShowElapsedText(QStringLiteral(" 0.0"));
     ResetLevel();
-    offTune.store(false);
-    failed.store(false);
-    silenceStarted.store(false);
     ShowStart();
-    running.store(true);
     Timer1->start();
+}
+
+void TBoatGameForm::NewAttemptNumber() {
+    ++attempt;
+    shown = voice::BoatVoice{.attempt = attempt};
+    SendSetup();
+}
+
+void TBoatGameForm::SendSetup() {
+    setupSent.Put({.attempt = attempt,
+                   .running = running,
+                   .voiceLimit = boatThresholds[threshold / 10],
+                   .pause = pause,
+                   .tone = tone});
+}
+
+const voice::BoatVoice& TBoatGameForm::Heard() const {
+    if (running) {
+        const voice::BoatVoice& latest = heardSent.Get();
+        if (latest.attempt == attempt) shown = latest;
+    }
+    return shown;
 }
 
 void TBoatGameForm::Timer1Timer() {
     Timer1->stop();
-    if (running.load()) StartMeasuring();
+    if (running) StartMeasuring();
 }
 
-void TBoatGameForm::EndAttempt(bool success) {
+void TBoatGameForm::StopAttempt(bool success, const voice::BoatVoice& last) {
     GameTimer->stop();
     Timer1->stop();
-    ++attempt;
+    // What was heard last stays on the picture.
+    running = false;
+    SendSetup();
     EraseBoat();
-    DrawBoat();
+    DrawBoat(last);
     DrawDock(success);
     StopMeasuring();
-    voiceOn.store(false);
-    running.store(false);
 }
 
 void TBoatGameForm::GameTimerTimer() {
     EraseBoat();
-    const uint32_t elapsedMs = platform::GetTickCount() - voiceStart.load();
+    // One moment of the polling thread's state for the whole tick.
+    const voice::BoatVoice heard = Heard();
+    const uint32_t elapsedMs = platform::GetTickCount() - heard.voiceStart;
     const double controlMs = controlTime * 1000.0;
     boatX = static_cast<int>(elapsedMs * travel / controlMs);
-    if (failed.load()) {
-        EndAttempt(false);
+    if (heard.failed) {
+        StopAttempt(false, heard);
     } else if (boatX >= travel) {
         boatX = static_cast<int>(travel);
-        const bool success = !offTune.load();
-        EndAttempt(success);
+        const bool success = !heard.offTune;
+        StopAttempt(success, heard);
         if (IsUseStatistics())
             noteStats.Count(tone.freq, tone.deviation, ThresholdIndex(), pause, success);
     } else {
-        DrawBoat();
+        DrawBoat(heard);
     }
     prevX = boatX;
-    prevOffset = boatOffset.load();
+    prevOffset = heard.boatOffset;
     ShowElapsedText(QString::asprintf("%1.1f", std::min<double>(elapsedMs, controlMs) / 1000.0));
 }
 
@@ -200,52 +211,29 @@ void TBoatGameForm::GameTimerTimer() {
 
 void TBoatGameForm::AddAmplitudeData(const double* values, int32_t count) {
     TGameForm::AddAmplitudeData(values, count);  // the teacher's strip reads level
-    if (count < 1 || !running.load() || failed.load()) return;
-    const int now = static_cast<int>(values[0]);
-    currentLevel.store(now);
-    const bool voiced = now > voiceLimit.load();
-    if (!voiceOn.load()) {
-        if (!voiced) return;
-        voiceStart.store(platform::GetTickCount());
-        silenceStarted.store(false);
-        voiceOn.store(true);
-        // The timer lives on the UI thread; a start that comes after its
-        // attempt ended is dropped.
-        const uint32_t mine = attempt.load();
-        QMetaObject::invokeMethod(
-            this,
-            [this, mine] {
-                if (attempt.load() == mine && running.load()) GameTimer->start();
-            },
-            Qt::QueuedConnection);
-        return;
-    }
-    if (voiced) {
-        silenceStarted.store(false);
-        return;
-    }
-    const int pauseNow = pauseSetting.load();
-    if (pauseNow == 0) {
-        failed.store(true);
-    } else if (!silenceStarted.load()) {
-        silenceStart.store(platform::GetTickCount());
-        silenceStarted.store(true);
-    } else if (voice::BreakEndsAttempt(pauseNow, platform::GetTickCount() - silenceStart.load())) {
-        failed.store(true);
-    }
+    if (count < 1 || !FollowSetup(setupSent.Get())) return;
+    const bool onset = voice::HearLoudness(hearing, setupSent.Get(), static_cast<int>(values[0]),
+                                           platform::GetTickCount());
+    heardSent.Put(hearing);
+    // The timer lives on the UI thread. The call carries nothing: what it
+    // acts on crosses in the snapshot.
+    if (onset) QMetaObject::invokeMethod(this, "StartSailing", Qt::QueuedConnection);
+}
+
+void TBoatGameForm::StartSailing() {
+    // A start that comes after its attempt ended is dropped.
+    if (running && Heard().voiceOn) GameTimer->start();
 }
 
 void TBoatGameForm::AddF0Data(const double* values, int32_t count) {
-    if (count < 1 || !running.load() || failed.load()) return;
-    const Band b = band.load();
-    ControlTone inUse;
-    inUse.deviation = b.deviation;
-    inUse.lowFreq = b.lowFreq;
-    inUse.highFreq = b.highFreq;
-    const auto place = voice::BoatPlaceOfPitch(static_cast<int>(values[0]), inUse, scaleY);
-    if (!place) return;  // no pitch found
-    if (place->offBand) offTune.store(true);
-    boatOffset.store(place->offset);
+    if (count < 1 || !FollowSetup(setupSent.Get())) return;
+    voice::HearPitch(hearing, setupSent.Get(), static_cast<int>(values[0]), scaleY);
+    heardSent.Put(hearing);
+}
+
+bool TBoatGameForm::FollowSetup(const voice::BoatSetup& setup) {
+    if (hearing.attempt != setup.attempt) hearing = voice::BoatVoice{.attempt = setup.attempt};
+    return setup.running && !hearing.failed;
 }
 
 // ---------------------------------------------------------------------------
@@ -253,7 +241,7 @@ void TBoatGameForm::AddF0Data(const double* values, int32_t count) {
 
 void TBoatGameForm::FormKeyDown(int& key, forms::TShiftState shift) {
     if (key == forms::kVkSpace) {
-        if (!running.load()) StartAttempt();
+        if (!running) StartAttempt();
         return;
     }
     if (key == forms::kVkF8 && (buttonMask & kBtnPlay)) SpeedButtonPlayClick();
@@ -261,12 +249,10 @@ void TBoatGameForm::FormKeyDown(int& key, forms::TShiftState shift) {
 }
 
 void TBoatGameForm::SpeedButtonControlSoundClick() {
-    if (running.load()) EndAttempt(false);
+    if (running) StopAttempt(false, Heard());
     TAnimatedGameForm::SpeedButtonControlSoundClick();
     if (TControlSoundForm::Instance()) SetTone(TControlSoundForm::AcceptedTone());
-    voiceOn.store(false);
-    failed.store(false);
-    offTune.store(false);
+    NewAttemptNumber();
     DrawScene();
     ShowStart();
 }
@@ -281,9 +267,11 @@ void TBoatGameForm::FormClose(forms::TCloseAction& action) {
     GameTimer->stop();
     Timer1->stop();
     InitTimer->stop();
-    // A close ends the attempt uncounted; a timer start still on its way is dropped.
+    // A close ends the attempt uncounted; a timer start still on its way is
+    // dropped. The picture keeps what was heard last.
     ++attempt;
-    running.store(false);
+    running = false;
+    SendSetup();
     TAnimatedGameForm::FormClose(action);
 }
 
@@ -304,8 +292,7 @@ double TBoatGameForm::ThresholdLevel() const { return boatThresholds[threshold /
 
 void TBoatGameForm::SetTone(const ControlTone& newTone) {
     tone = newTone;
-    band.store(Band{static_cast<int16_t>(tone.lowFreq), static_cast<int16_t>(tone.highFreq),
-                    static_cast<int16_t>(tone.deviation)});
+    SendSetup();
 }
 
 forms::TRect TBoatGameForm::BoatRect(int x, int offset) const {
@@ -319,9 +306,9 @@ void TBoatGameForm::EraseBoat() {
     ImagePrimaryTop->Canvas().CopyRect(rect, ImageBackGround->Canvas(), rect);
 }
 
-void TBoatGameForm::DrawBoat() {
-    const forms::TRect rect = BoatRect(boatX, boatOffset.load());
-    DrawSprite(offTune.load() ? ImgBoatError : ImgBoat, ImgBoatMask, rect.Left, rect.Top);
+void TBoatGameForm::DrawBoat(const voice::BoatVoice& heard) {
+    const forms::TRect rect = BoatRect(boatX, heard.boatOffset);
+    DrawSprite(heard.offTune ? ImgBoatError : ImgBoat, ImgBoatMask, rect.Left, rect.Top);
 }
 
 void TBoatGameForm::DrawDock(bool lit) {

@@ -7,16 +7,19 @@
 // than the pause ends the attempt uncounted; arriving in tune lights the dock.
 // The window keeps its own statistics tree and text.
 //
-// Threads: AddAmplitudeData and AddF0Data run on the polling thread; they
-// store whole values and flags only, and ask the UI thread to start the game
-// timer at the voice's onset. Everything else, the tree included, is UI
-// thread only.
+// Threads: AddAmplitudeData and AddF0Data run on the polling thread. They
+// keep the attempt's rule state (voice::BoatVoice) there, read the UI's
+// setup of the attempt (voice::BoatSetup) and hand the state back whole, so
+// the UI never reads a mix of two moments; at the voice's onset they ask the
+// UI thread to start the game timer. Everything else, the tree included, is
+// UI thread only.
 #include <array>
-#include <atomic>
 #include <cstdint>
 
 #include "framework/AnimatedGameForm.h"
 #include "framework/ControlSoundForm.h"
+#include "framework/LatestValue.h"
+#include "voice/BoatRules.h"
 #include "voice/BoatStatistics.h"
 
 class QTimer;
@@ -75,14 +78,14 @@ public:
     forms::TImage* ImgDockLight;
     forms::TImage* ImgDockLightMask;
 
-    // What the picture and the teacher see.
+    // What the picture and the teacher see (UI thread).
     ControlTone Tone() const { return tone; }
-    bool Running() const { return running.load(); }
-    bool VoiceOn() const { return voiceOn.load(); }
-    bool OffTune() const { return offTune.load(); }
+    bool Running() const { return running; }
+    bool VoiceOn() const { return running && Heard().voiceOn; }
+    bool OffTune() const { return Heard().offTune; }
     bool DockLit() const { return dockLit; }
     int BoatX() const { return boatX; }
-    int BoatOffset() const { return boatOffset.load(); }
+    int BoatOffset() const { return Heard().boatOffset; }
     const BoatStatistics& Statistics() const { return noteStats; }
 
 protected:
@@ -92,49 +95,45 @@ protected:
     void StartShowing() override;
 
 private:
-    // The band the polling thread compares with, in one word.
-    struct Band {
-        int16_t lowFreq;
-        int16_t highFreq;
-        int16_t deviation;
-        int16_t unused = 0;  // eight bytes: loaded and stored whole without a lock
-    };
-    static_assert(std::atomic<Band>::is_always_lock_free);
-
+    // UI thread, asked by the polling thread at the voice's onset.
+    Q_INVOKABLE void StartSailing();
     void StartAttempt();
-    // The attempt stops here: the boat where it is, the dock lit on success.
-    void EndAttempt(bool success);
+    // The attempt stops here: the boat where last heard, the dock lit on success.
+    void StopAttempt(bool success, const voice::BoatVoice& last);
+    // UI thread: a new attempt number, nothing heard yet, the setup sent.
+    void NewAttemptNumber();
+    void SendSetup();
+    // UI thread: what the polling thread heard in this attempt; once it
+    // ended, what it heard last.
+    const voice::BoatVoice& Heard() const;
+    // Polling thread: the rule state follows the UI's setup; true while the
+    // attempt runs and is not spoilt.
+    bool FollowSetup(const voice::BoatSetup& setup);
     // Takes the tone of the dialog (or keeps its own without one).
     void SetTone(const ControlTone& newTone);
     // Background with the coasts cut for the deviation, onto the screen.
     void DrawScene();
     // The scene's copy on the screen with the boat at the start, dock dark.
     void ShowStart();
-    void DrawBoat();
+    void DrawBoat(const voice::BoatVoice& heard);
     void EraseBoat();
     void DrawDock(bool lit);
     void ShowElapsedText(const QString& text);
     forms::TRect BoatRect(int x, int offset) const;
 
     ControlTone tone;
-    std::atomic<Band> band;
-    // Snapshots of the settings for the polling thread, taken at Space (the
-    // settings' buttons end the attempt).
-    std::atomic<double> voiceLimit{boatThresholds[1]};
-    std::atomic<int> pauseSetting{0};
-
-    std::atomic<int> currentLevel{-60};
-    std::atomic<bool> running{false};
-    std::atomic<bool> failed{false};
-    std::atomic<bool> voiceOn{false};
-    std::atomic<uint32_t> voiceStart{0};
-    std::atomic<bool> silenceStarted{false};
-    std::atomic<uint32_t> silenceStart{0};
-    std::atomic<bool> offTune{false};
-    std::atomic<int> boatOffset{0};
-    // A timer start asked for by the polling thread belongs to one attempt;
-    // one that arrives after that attempt ended is dropped.
-    std::atomic<uint32_t> attempt{0};
+    // UI thread. A timer start asked for by the polling thread belongs to
+    // one attempt; one that arrives after that attempt ended is dropped.
+    uint32_t attempt = 0;
+    bool running = false;
+    mutable voice::BoatVoice shown;
+    // UI thread to polling thread: the settings taken at Space (the
+    // settings' buttons end the attempt) and the tone.
+    vox::LatestValue<voice::BoatSetup> setupSent;
+    // Polling thread to UI thread.
+    vox::LatestValue<voice::BoatVoice> heardSent;
+    // Polling thread only.
+    voice::BoatVoice hearing;
 
     int boatX = 0;
     int prevX = 0;

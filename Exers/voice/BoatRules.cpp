@@ -18,4 +18,33 @@ bool BreakEndsAttempt(int pause, uint32_t breakMs) {
     return pause == 0 || static_cast<int64_t>(breakMs / 10) > pause;
 }
 
+bool HearLoudness(BoatVoice& voice, const BoatSetup& setup, int level, uint32_t nowMs) {
+    const bool voiced = level > setup.voiceLimit;
+    if (!voice.voiceOn) {
+        if (!voiced) return false;
+        voice.voiceStart = nowMs;
+        voice.silenceStarted = false;
+        voice.voiceOn = true;
+        return true;
+    }
+    if (voiced) {
+        voice.silenceStarted = false;
+    } else if (setup.pause == 0) {
+        voice.failed = true;
+    } else if (!voice.silenceStarted) {
+        voice.silenceStart = nowMs;
+        voice.silenceStarted = true;
+    } else if (BreakEndsAttempt(setup.pause, nowMs - voice.silenceStart)) {
+        voice.failed = true;
+    }
+    return false;
+}
+
+void HearPitch(BoatVoice& voice, const BoatSetup& setup, int pitch, double scaleY) {
+    const auto place = BoatPlaceOfPitch(pitch, setup.tone, scaleY);
+    if (!place) return;  // no pitch found
+    if (place->offBand) voice.offTune = true;
+    voice.boatOffset = place->offset;
+}
+
 }  // namespace voice

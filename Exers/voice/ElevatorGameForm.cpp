@@ -38,7 +38,7 @@ TElevatorGameForm::TElevatorGameForm()
 
 void TElevatorGameForm::PutAtStart() {
     pitchHistory->Clear();
-    elevatorY.store(ScaledY(kLowestY));
+    elevatorY.Forget();
     litWindow = 0;
 }
 
@@ -48,14 +48,16 @@ void TElevatorGameForm::FormShow() {
 }
 
 void TElevatorGameForm::ResetAttempt() {
-    elevatorY.store(ScaledY(kLowestY));
+    elevatorY.Forget();
     DropCurrentWaveStat();
 }
 
 void TElevatorGameForm::PlacePitch(double pitch) {
-    elevatorY.store(
-        voice::PitchToY(pitch, Range(), kLowestY * scaleY, kClimb * scaleY, kTopY * scaleY));
+    elevatorY.Put(
+        voice::PitchToY(pitch, PollingRange(), kLowestY * scaleY, kClimb * scaleY, kTopY * scaleY));
 }
+
+int TElevatorGameForm::ElevatorY() const { return elevatorY.Get().value_or(ScaledY(kLowestY)); }
 
 void TElevatorGameForm::DrawPitchPicture() {
     RestoreColumn(ScaledX(kCarX), ScaledY(kColumnTop), ImgElevator->Picture().Width());

@@ -2,8 +2,9 @@
 // "Лифт": the elevator car rides up its shaft with the pitch (the mean of the
 // last two values; silence lets it sink); the teacher lights a window of the
 // house beside the shaft as the floor to reach.
-#include <atomic>
+#include <optional>
 
+#include "framework/LatestValue.h"
 #include "voice/PitchGameForm.h"
 
 class TElevatorGameForm : public TPitchGameForm {
@@ -22,7 +23,8 @@ public:
     forms::TImage* ImgElevator;
     forms::TImage* ImgElevatorMask;
 
-    int ElevatorY() const { return elevatorY.load(); }
+    // UI thread: where the last pitch put the car, at the bottom after a reset.
+    int ElevatorY() const;
     int LitWindow() const { return litWindow; }
 
 protected:
@@ -30,7 +32,8 @@ protected:
     void PlacePitch(double pitch) override;
     void DrawPitchPicture() override;
 
-    std::atomic<int> elevatorY{20};
+    // Polling thread to UI; none since the last reset.
+    vox::LatestValue<std::optional<int>> elevatorY;
     int litWindow = 0;  // 0 = none, 1 (top) .. 6
 
 private:

@@ -41,11 +41,6 @@ void TFrequencyGameForm::StartShowing() {
     BirdTimer->start();
 }
 
-void TFrequencyGameForm::AddAmplitudeData(const double* values, int32_t count) {
-    TAnimatedGameForm::AddAmplitudeData(values, count);  // the teacher's strip reads level
-    if (count > 0) currentLevel.store(static_cast<int>(values[0]));
-}
-
 double TFrequencyGameForm::ThresholdLevel() const {
     return voice::kFreqThresholds[ThresholdIndex()];
 }
@@ -62,7 +57,7 @@ void TFrequencyGameForm::GameTimerTimer() {
 void TFrequencyGameForm::Lift(double frequency) {
     const int i = ThresholdIndex();
     const voice::Lift lift = voice::LiftFromFrequency(
-        frequency, currentLevel.load(), voice::kFreqThresholds[i], layout_.lift, scaleY);
+        frequency, CurrentLevel(), voice::kFreqThresholds[i], layout_.lift, scaleY);
     if (lift.lifted) {
         statStarted = true;
         thresholdUsed[i] = true;

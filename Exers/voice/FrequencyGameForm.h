@@ -34,7 +34,6 @@ public:
     // One-shot: puts the bird at its start line just after the start.
     QTimer* BirdTimer;
 
-    void AddAmplitudeData(const double* values, int32_t count) override;
     double ThresholdLevel() const override;
     // Lifts the picture by the newest frequency batch, then draws it.
     void GameTimerTimer() override;
@@ -66,8 +65,7 @@ private:
     void Restore(const forms::TRect& rect);
 
     const FrequencyLayout layout_;
-    std::atomic<int> currentLevel{-60};  // dB
-    uint64_t seenFreqSerial_ = 0;        // the last batch lifted from
-    int pictureY;                        // cloudY, kiteY
+    uint64_t seenFreqSerial_ = 0;  // the last batch lifted from
+    int pictureY;                  // cloudY, kiteY
     int birdY;
 };

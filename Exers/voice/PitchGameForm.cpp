@@ -12,26 +12,31 @@ TPitchGameForm::TPitchGameForm(const Member& config, voice::PitchRing* ring)
       member(config) {}
 
 void TPitchGameForm::PrepareShowing() {
-    thresholdStep.store(threshold / 10);
     TakeRange();
     DropCurrentWaveStat();
     PutAtStart();
 }
 
-void TPitchGameForm::TakeRange() { range.store(TVoiceLevelForm::AcceptedRange()); }
+void TPitchGameForm::TakeRange() {
+    range = TVoiceLevelForm::AcceptedRange();
+    SendSetup();
+}
+
+void TPitchGameForm::SendSetup() { setupSent.Put({threshold / 10, range}); }
 
 void TPitchGameForm::AddF0Data(const double* values, int32_t count) {
     if (count < 1) return;
     if (TVoiceLevelForm::PassWhileShown(values, count)) return;
     TGameForm::AddF0Data(values, count);  // the mailbox keeps the raw batch
-    const int k = thresholdStep.load();
-    if (currentLevel.load() < levelThresholds[k]) {
+    const PitchSetup& setup = setupSent.Get();
+    const int k = setup.thresholdStep;
+    if (CurrentLevelOnPollingThread() < levelThresholds[k]) {
         if (!member.silenceWritesZero) return;
         pitchHistory->Push(0.0);  // silence pulls the average down
         PlacePitch(pitchHistory->Average());
         return;
     }
-    MarkVoicedValue(k);
+    MarkVoicedValue(k, setup.range);
     // Only the first value of the batch counts; 0 (no pitch found) too.
     if (!pitchHistory) {
         PlacePitch(values[0]);
@@ -41,8 +46,7 @@ void TPitchGameForm::AddF0Data(const double* values, int32_t count) {
     PlacePitch(pitchHistory->Average());
 }
 
-void TPitchGameForm::MarkVoicedValue(int k) {
-    const VoiceRange r = range.load();
+void TPitchGameForm::MarkVoicedValue(int k, const VoiceRange& r) {
     bool opened = false;
     ChangeCurrentWaveStat(r.low, r.high, [&](WaveStatData& record, bool isNew) {
         record.slot[0].used = true;
@@ -59,12 +63,6 @@ void TPitchGameForm::MarkVoicedValue(int k) {
     if (member.log == RecordLog::WithRangeAndThreshold) LogMessage(QString::number(k - 1));
 }
 
-void TPitchGameForm::AddAmplitudeData(const double* values, int32_t count) {
-    TGameForm::AddAmplitudeData(values, count);  // the teacher's strip reads level
-    if (count < 1) return;
-    currentLevel.store(static_cast<int>(values[0]));
-}
-
 void TPitchGameForm::ChangeControlSlice(bool) { ResetAttempt(); }
 
 void TPitchGameForm::SpeedButtonVoiceLevelClick() {
@@ -75,7 +73,7 @@ void TPitchGameForm::SpeedButtonVoiceLevelClick() {
 void TPitchGameForm::GameTimerTimer() {
     // The polling thread reads the threshold from here; a change reaches it
     // within one tick.
-    thresholdStep.store(threshold / 10);
+    SendSetup();
     DrawPitchPicture();
 }
 

@@ -7,16 +7,17 @@
 // open, and the range taken at each start and after the dialog. The
 // exercises count no attempts; the picture is the feedback.
 //
-// Threads: AddF0Data and AddAmplitudeData run on the polling thread; they and
-// PlacePitch only store whole values and the ring that the game timer reads.
-// Everything else is UI thread only.
+// Threads: AddF0Data and PlacePitch run on the polling thread (after the
+// base's AddAmplitudeData of the same pass). They read the threshold and the
+// range the UI thread sends as one value and store whole values and the ring
+// that the game timer reads. Everything else is UI thread only.
 #include <QString>
 #include <array>
-#include <atomic>
 #include <string>
 #include <vector>
 
 #include "framework/AnimatedGameForm.h"
+#include "framework/LatestValue.h"
 #include "framework/VoiceLevelForm.h"
 #include "voice/PitchRing.h"
 
@@ -32,8 +33,6 @@ public:
     // Polling thread: the first value of the batch moves the picture, or the
     // batch goes to the voice-range dialog while it is open.
     void AddF0Data(const double* values, int32_t count) override;
-    // Polling thread: currentLevel := the first value, truncated.
-    void AddAmplitudeData(const double* values, int32_t count) override;
     void ChangeControlSlice(bool state) override;
     // The dialog, then its range is the window's.
     void SpeedButtonVoiceLevelClick() override;
@@ -42,10 +41,8 @@ public:
     // The loudness a pitch value needs to count, for the teacher's strip.
     double ThresholdLevel() const override;
 
-    // The range in use (Hz).
-    VoiceRange Range() const { return range.load(); }
-
-    std::atomic<int> currentLevel{-60};
+    // The range in use (Hz). UI thread.
+    VoiceRange Range() const { return range; }
 
 protected:
     // What the debug log shows of the statistics record.
@@ -81,15 +78,25 @@ protected:
     // The background back over a column from (x, top) to the bottom of the picture area.
     void RestoreColumn(int x, int top, int width);
 
-    // Index k = threshold / 10 of the threshold in use, as the polling thread sees it.
-    std::atomic<int> thresholdStep{1};
-    std::atomic<VoiceRange> range{VoiceRange{}};
+    // The range in use as the polling thread sees it. Polling thread only.
+    VoiceRange PollingRange() const { return setupSent.Get().range; }
+
     voice::PitchRing* pitchHistory;
 
 private:
     // Polling thread: marks the threshold in the record of the range.
-    void MarkVoicedValue(int k);
+    void MarkVoicedValue(int k, const VoiceRange& r);
     void TakeRange();
+    // UI thread: the threshold and the range to the polling thread.
+    void SendSetup();
+
+    // What the polling thread compares with, sent whole by the UI thread.
+    struct PitchSetup {
+        int thresholdStep = 1;  // k = threshold / 10
+        VoiceRange range;
+    };
+    VoiceRange range;  // UI thread only
+    vox::LatestValue<PitchSetup> setupSent;
 
     Member member;
 };

@@ -34,7 +34,6 @@ TSpectreGameForm::TSpectreGameForm() {
     setGeometry(0, 0, kDesignWidth, kDesignHeight);
     DbEd = MakeHiddenMemo(PanelMain, "DbEd");
     MDebug = MakeHiddenMemo(PanelMain, "MDebug");
-    for (auto& mean : averageSpectrum) mean.store(voice::SpectrumHistory::kFloor);
 }
 
 void TSpectreGameForm::RunExercise(int32_t, int16_t keys, const std::string& page) {
@@ -57,8 +56,8 @@ void TSpectreGameForm::RunExercise(int32_t, int16_t keys, const std::string& pag
     }
     // The polling thread empties the history before its next spectrum;
     // until then the means already read as empty.
-    historyEmptied.store(true);
-    for (auto& mean : averageSpectrum) mean.store(voice::SpectrumHistory::kFloor);
+    emptyingAskedSent.Put(++emptyingAsked);
+    averageSpectrum.Forget();
     StartMeasuring();
     PlaceVirtualKeys();
     ShowExercise(kSpectreButtons, keys, page);
@@ -66,28 +65,28 @@ void TSpectreGameForm::RunExercise(int32_t, int16_t keys, const std::string& pag
 
 void TSpectreGameForm::AddSpectre(const double* values, int32_t count) {
     if (count <= voice::SpectrumHistory::kBands) return;
-    if (historyEmptied.exchange(false)) spectrumHistory.Fill();
+    if (const uint32_t asked = emptyingAskedSent.Get(); asked != emptyingDone) {
+        emptyingDone = asked;
+        spectrumHistory.Fill();
+    }
     spectrumHistory.Add(std::span(values, count));
     PublishMeans();
 }
 
 void TSpectreGameForm::PublishMeans() {
-    for (int i = 0; i < voice::SpectrumHistory::kBands; ++i)
-        averageSpectrum[i].store(spectrumHistory.Mean(i), std::memory_order_relaxed);
+    voice::SpectrumHistory::Means means;
+    for (int i = 0; i < voice::SpectrumHistory::kBands; ++i) means[i] = spectrumHistory.Mean(i);
+    averageSpectrum.Put(means);
 }
 
 voice::SpectrumHistory::Means TSpectreGameForm::AverageSpectrum() const {
-    voice::SpectrumHistory::Means means;
-    for (int i = 0; i < voice::SpectrumHistory::kBands; ++i)
-        means[i] = averageSpectrum[i].load(std::memory_order_relaxed);
-    return means;
+    return averageSpectrum.Get();
 }
 
 void TSpectreGameForm::AddAmplitudeData(const double* values, int32_t count) {
     TGameForm::AddAmplitudeData(values, count);  // the teacher's strip reads level
     if (count <= 0) return;
-    const int now = static_cast<int>(values[0]);
-    spectreLevel.store(now);
+    const int now = CurrentLevelOnPollingThread();
     if (debugMode) {
         // The memo is a control: its text is set on the UI thread.
         QMetaObject::invokeMethod(
@@ -125,7 +124,7 @@ void TSpectreGameForm::NextColor() { colorIndex = (colorIndex + 1) % kColorCount
 
 void TSpectreGameForm::DrawCurve() {
     const double limit = spectreThresholds[ThresholdIndex()];
-    if (spectreLevel.load() < limit) return;
+    if (CurrentLevel() < limit) return;
     forms::TCanvas& canvas = ImagePrimaryTop->Canvas();
     canvas.SetPenColor(curveColors[colorIndex]);
     NextColor();

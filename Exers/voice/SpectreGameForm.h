@@ -4,13 +4,14 @@
 // kept in the upper box for comparison (Ctrl+C, Ctrl+X).
 //
 // Threads: AddSpectre and AddAmplitudeData run on the polling thread. The
-// history has that one writer; its means and the loudness reach the keys
-// through atomics (a curve drawn while a spectrum is stored may mix two).
+// history has that one writer; its means reach the keys as one value of all
+// bands, the loudness as the base's current level.
 #include <array>
-#include <atomic>
+#include <cstdint>
 
 #include "SpectrumHistory.h"
 #include "framework/GameForm.h"
+#include "framework/LatestValue.h"
 #include "platform/forms/Color.h"
 #include "platform/forms/Rect.h"
 
@@ -62,10 +63,18 @@ private:
     // The debug memo's line of the latest loudness and the threshold's limit.
     void ShowLevelLine(int levelDb);
 
-    std::atomic<int> spectreLevel{-60};      // dB
     voice::SpectrumHistory spectrumHistory;  // polling thread only
-    std::array<std::atomic<double>, voice::SpectrumHistory::kBands> averageSpectrum;
-    std::atomic<bool> historyEmptied{false};  // asked by a start, done by the next spectrum
+    // The history's means, polling thread to UI, all bands of one moment.
+    vox::LatestValue<voice::SpectrumHistory::Means> averageSpectrum{[] {
+        voice::SpectrumHistory::Means empty;
+        empty.fill(voice::SpectrumHistory::kFloor);
+        return empty;
+    }()};
+    // A start asks the polling thread to empty the history (UI to polling);
+    // the polling thread remembers which ask it has done.
+    uint32_t emptyingAsked = 0;  // UI thread only
+    vox::LatestValue<uint32_t> emptyingAskedSent;
+    uint32_t emptyingDone = 0;  // polling thread only
     int curveWidth = 738;
     forms::TRect upperBox = forms::Rect(30, 50, 770, 240);
     forms::TRect lowerBox = forms::Rect(30, 300, 770, 490);

@@ -29,11 +29,11 @@ void TSwingGameForm::PutAtStart() {
 }
 
 void TSwingGameForm::PlacePitch(double pitch) {
-    swingLevel.store(voice::SwingLevel(pitch, Range()));
+    swingLevel.Put(voice::SwingLevel(pitch, PollingRange()));
 }
 
 void TSwingGameForm::DrawPitchPicture() {
-    const int level = swingLevel.load();
+    const int level = swingLevel.Get();
     // Back at rest: the next note leans to the other side.
     if (level == 0 && swingPos != 0) swingDir = -swingDir;
     swingPos = level * swingDir;

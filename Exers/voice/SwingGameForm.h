@@ -2,8 +2,7 @@
 // "Качели": a child on a swing leans out further the higher the learner
 // sings (the mean of the last four values), falls back to rest when the
 // voice stops, and swings to the other side at the next note.
-#include <atomic>
-
+#include "framework/LatestValue.h"
 #include "voice/PitchGameForm.h"
 
 class TSwingGameForm : public TPitchGameForm {
@@ -15,7 +14,8 @@ public:
 
     forms::TImage* ImgSwing;
 
-    int SwingLevel() const { return swingLevel.load(); }
+    // UI thread.
+    int SwingLevel() const { return swingLevel.Get(); }
     int SwingPos() const { return swingPos; }
 
 protected:
@@ -23,9 +23,9 @@ protected:
     void PlacePitch(double pitch) override;
     void DrawPitchPicture() override;
 
-    std::atomic<int> swingLevel{0};  // 0 .. 23
-    int swingPos = 0;                // -23 .. 23
-    int swingDir = 1;                // +1 or -1
+    vox::LatestValue<int> swingLevel{0};  // 0 .. 23, polling thread to UI
+    int swingPos = 0;                     // -23 .. 23
+    int swingDir = 1;                     // +1 or -1
 
 private:
     vox::StretchedPictureSet& swingFrames;

@@ -23,23 +23,22 @@ TTargetPitchGameForm::TTargetPitchGameForm(const Member& member, voice::PitchRin
         TargetTimer->stop();
         MoveTarget(ScaledY(flight.targetShownY));
     });
-    vehicleY.store(static_cast<int>(lowestY));
 }
 
 void TTargetPitchGameForm::PrepareFirstShowing() { lowestY *= scaleY; }
 
 void TTargetPitchGameForm::PutAtStart() {
-    vehicleY.store(static_cast<int>(lowestY));
+    vehicleY.Forget();
     TargetTimer->start();
 }
 
 void TTargetPitchGameForm::PlacePitch(double pitch) {
-    vehicleY.store(
-        voice::PitchToY(pitch, Range(), lowestY, flight.climb * scaleY, flight.topY * scaleY));
+    vehicleY.Put(voice::PitchToY(pitch, PollingRange(), lowestY, flight.climb * scaleY,
+                                 flight.topY * scaleY));
 }
 
 void TTargetPitchGameForm::ResetAttempt() {
-    vehicleY.store(static_cast<int>(lowestY));
+    vehicleY.Forget();
     DropCurrentWaveStat();
 }
 
@@ -58,7 +57,7 @@ void TTargetPitchGameForm::MoveTarget(int y) {
 void TTargetPitchGameForm::FormKeyDown(int& key, forms::TShiftState shift) {
     if (key == forms::kVkUp) MoveTarget(targetY - kKeyStep);
     if (key == forms::kVkDown) MoveTarget(targetY + kKeyStep);
-    if (key == forms::kVkSpace) vehicleY.store(static_cast<int>(lowestY));
+    if (key == forms::kVkSpace) vehicleY.Forget();
     TPitchGameForm::FormKeyDown(key, shift);
 }
 

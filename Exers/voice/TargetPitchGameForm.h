@@ -4,9 +4,10 @@
 // from the pitch, Space back to the lowest line, the target moved by the arrow
 // keys and the mouse and brought into view by a one-shot timer after the start.
 //
-// Threads: PlacePitch on the polling thread (stores vehicleY); the rest UI only.
-#include <atomic>
+// Threads: PlacePitch on the polling thread (puts vehicleY); the rest UI only.
+#include <optional>
 
+#include "framework/LatestValue.h"
 #include "voice/PitchGameForm.h"
 
 class TTargetPitchGameForm : public TPitchGameForm {
@@ -36,7 +37,8 @@ public:
     void ImagePrimaryTopMouseMove(forms::TShiftState shift, int x, int y) override;
 
     // Screen pixels.
-    int VehicleY() const { return vehicleY.load(); }
+    // UI thread: where the last pitch put the vehicle, at the bottom after a reset.
+    int VehicleY() const { return vehicleY.Get().value_or(static_cast<int>(lowestY)); }
     int TargetY() const { return targetY; }
     // Restores the target's old place, holds y inside its band, draws it there.
     void MoveTarget(int y);
@@ -53,7 +55,8 @@ protected:
 
     forms::TImage* targetFigure;
     forms::TImage* targetMask;
-    std::atomic<int> vehicleY{0};
+    // Polling thread to UI; none since the last reset.
+    vox::LatestValue<std::optional<int>> vehicleY;
     double lowestY;
     int targetY = 0;
 

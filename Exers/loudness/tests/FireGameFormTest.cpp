@@ -2,6 +2,7 @@
 // and the picture for each fire size.
 #include <QTimer>
 #include <string>
+#include <vector>
 
 #include "loudness/FireGameForm.h"
 #include "platform/forms/Image.h"
@@ -18,8 +19,7 @@ public:
     using TFireGameForm::controlTime;
     using TFireGameForm::emberStep;
     using TFireGameForm::fireFrame;
-    using TFireGameForm::fireState;
-    using TFireGameForm::gameState;
+    using TFireGameForm::FireState;
     using TFireGameForm::growth;
     using TFireGameForm::pause;
 
@@ -68,14 +68,14 @@ TEST_F(FireTest, FullFireComesAfterAboutNineAndAHalfTicksPerSecondOfControlTime)
                                  " dB, ct " + std::to_string(c.controlTime);
         EXPECT_EQ(form->Cell().good, c.won ? 1 : 0) << what;
         EXPECT_EQ(form->fireFrame, c.fireFrame) << what;
-        EXPECT_EQ(form->gameState == 2, c.won) << what;
+        EXPECT_EQ(form->FireState() == TFireGameForm::kFullReached, c.won) << what;
     }
 }
 
 TEST_F(FireTest, AFireThatGoesOutBeforeFullSizeIsOneLostAttempt) {
     FireProbe* form = Start();
     Ticks(form, 30, kSteady);
-    EXPECT_EQ(form->fireState, TFireGameForm::kBurning);
+    EXPECT_EQ(form->FireState(), TFireGameForm::kBurning);
     Ticks(form, 1, kSilent);
     EXPECT_EQ(form->Cell().bad, 1);
     EXPECT_TRUE(form->Cell().used);
@@ -100,8 +100,7 @@ TEST_F(FireTest, ASecondSuccessNeedsTheFireToGoOutFirst) {
 
     Ticks(form, 1, kSilent);
     EXPECT_EQ(form->Cell().bad, 0) << "a full fire going out is no failure";
-    EXPECT_EQ(form->fireState, TFireGameForm::kIdle);
-    EXPECT_EQ(form->gameState, 1) << "embers: the next attempt may start";
+    EXPECT_EQ(form->FireState(), TFireGameForm::kIdle) << "embers: the next attempt may start";
 
     Ticks(form, 3, kStrong);
     EXPECT_EQ(form->Cell().good, 2);
@@ -129,7 +128,7 @@ TEST_F(FireTest, AFullFirePutOutByASettingOrANewShowingLetsTheNextFireCount) {
         Ticks(form, 3, kStrong);
         ASSERT_EQ(form->Cell().good, 1) << c.what;
         c.putOut(form);
-        EXPECT_EQ(form->fireState, TFireGameForm::kIdle) << c.what;
+        EXPECT_EQ(form->FireState(), TFireGameForm::kIdle) << c.what;
 
         Ticks(form, 20, kSteady);  // flames, short of full size
         Ticks(form, 1, kSilent);
@@ -173,12 +172,26 @@ TEST_F(FireTest, LongestExhalationIsKeptPerThreshold) {
 TEST_F(FireTest, ClosingOrAControlSliceChangeLosesABurningFire) {
     FireProbe* form = Start();
     Ticks(form, 20, kSteady);
-    form->ChangeControlSlice(true);
+    SwitchControlSlice(form);
     EXPECT_EQ(form->Cell().bad, 1);
     Ticks(form, 20, kSteady);
     form->Close();
     EXPECT_EQ(form->Cell().bad, 2);
     EXPECT_FALSE(form->GameTimer->isActive());
+}
+
+TEST_F(FireTest, AFireLostAtAControlSliceCountsInTheRecordOfTheSliceItBurnedIn) {
+    EnableStatistics();
+    FireProbe* form = Start();
+    Ticks(form, 20, kSteady);
+    SwitchControlSlice(form);
+    form->Close();
+    // The ordinary record has the loss; the slice, with nothing tried, none.
+    EXPECT_EQ(StoredTexts("Костёр"), std::vector<std::string>{"Порог: 10\r\n"
+                                                              "  Заданный макс. выдох (сек.): 6\r\n"
+                                                              "    Паузы: 0\r\n"
+                                                              "    Удачных попыток: 0\r\n"
+                                                              "    Неудачных попыток: 1"});
 }
 
 TEST_F(FireTest, EmbersGlowInTurnAndEachFireSizeHasItsPicture) {

@@ -167,7 +167,7 @@ TEST_F(SpaceFighterTest, ThresholdModeOrSliceChangesClearTheCountersButNotTheSta
     } changes[] = {
         {"mode button", [form] { form->SpeedButtonModeClick(); }},
         {"F6", [form] { Press(form, forms::kVkF1 + 5); }},
-        {"control slice", [form] { EXPECT_TRUE(form->BeforeChangeControlSlice(true)); }},
+        {"control slice", [form] { SwitchControlSlice(form); }},
     };
     for (const Change& change : changes) {
         form->ParkShip();

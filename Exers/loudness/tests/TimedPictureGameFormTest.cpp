@@ -60,7 +60,7 @@ TYPED_TEST(TimedSchemeTest, ThePictureWinsAfterControlTimeSecondsOfSound) {
     ASSERT_TRUE(form->GameTimer->isActive());
     platform::AdvanceTestClock(6000);
     for (int step = 1; step < kSteps; ++step) form->GameTimerTimer();
-    EXPECT_EQ(form->gameState, 1) << "one step short";
+    EXPECT_TRUE(form->Attempt().Running()) << "one step short";
     EXPECT_EQ(form->Cell(0, 6).good, 0);
 
     form->GameTimerTimer();
@@ -69,7 +69,7 @@ TYPED_TEST(TimedSchemeTest, ThePictureWinsAfterControlTimeSecondsOfSound) {
     EXPECT_EQ(cell.bad, 0);
     EXPECT_TRUE(cell.used);
     EXPECT_TRUE(cell.pauseUsed[0]);
-    EXPECT_EQ(form->gameState, 2);
+    EXPECT_TRUE(form->Attempt().Won());
     EXPECT_FALSE(form->Timer1->isActive());
     EXPECT_FALSE(vox::measuring.load());
     EXPECT_EQ(form->LabelTrainingTime->text(), QStringLiteral("6.0"));
@@ -94,7 +94,7 @@ TYPED_TEST(TimedSchemeTest, ALostAttemptIsCountedOnceByTheNextReset) {
     TimedFixture::Press(form, forms::kVkSpace);
     EXPECT_EQ(form->Cell(0, 6).bad, 1);
     EXPECT_TRUE(form->Cell(0, 6).used);
-    EXPECT_EQ(form->gameState, 1) << "the new attempt runs";
+    EXPECT_TRUE(form->Attempt().Running()) << "the new attempt runs";
     EXPECT_TRUE(form->Timer1->isActive());
 
     // The new attempt, never blown, is lost when the window closes.
@@ -200,9 +200,9 @@ TEST_F(TimedRulesTest, ControlSliceChangeEndsTheAttemptAsLost) {
     auto* form = Make<RostokProbe>();
     form->RunExercise(kButtons, 1, "rostok.html");
     Press(form, forms::kVkSpace);
-    EXPECT_TRUE(form->BeforeChangeControlSlice(true));
+    SwitchControlSlice(form);
     EXPECT_EQ(form->Cell(0, 6).bad, 1);
-    EXPECT_EQ(form->gameState, 0);
+    EXPECT_EQ(form->Attempt().Current(), vox::ExerciseAttempt::State::kIdle);
     EXPECT_FALSE(form->Timer1->isActive());
 }
 

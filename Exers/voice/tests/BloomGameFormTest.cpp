@@ -16,7 +16,7 @@ struct Pictures {
 
 template <class Form>
 struct Bloom : VoiceProbe<Form> {
-    using TGameForm::gameState;
+    using TBloomGameForm::gameState;
     void Spectrum(const std::array<double, 65>& bands) { this->AddSpectre(bands.data(), 65); }
 };
 

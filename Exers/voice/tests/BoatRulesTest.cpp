@@ -81,4 +81,42 @@ TEST(BoatStatisticsTest, OneBlockPerNoteWithItsSettingsInFirstUseOrder) {
     EXPECT_EQ(stats.Text(), QString());
 }
 
+TEST(BoatRulesTest, TheVoiceStartsOnceAndABreakLongerThanThePauseSpoilsTheAttempt) {
+    // Loudness values (dB) every 10 ms against the limit -50; v voiced, q quiet.
+    struct Case {
+        int pause;
+        const char* heard;
+        bool failed;
+    } cases[] = {
+        {0, "vvv", false}, {0, "vq", true},    {0, "q", false},  // before the onset: waiting
+        {2, "vqq", false}, {2, "vqqqq", true}, {2, "vqqvqqv", false},
+    };
+    for (const Case& c : cases) {
+        const voice::BoatSetup setup{
+            .attempt = 1, .running = true, .voiceLimit = -50, .pause = c.pause, .tone = {}};
+        voice::BoatVoice voice{.attempt = 1};
+        int onsets = 0;
+        uint32_t now = 1000;
+        for (const char* h = c.heard; *h; ++h, now += 10)
+            onsets += voice::HearLoudness(voice, setup, *h == 'v' ? -30 : -60, now) ? 1 : 0;
+        EXPECT_EQ(voice.failed, c.failed) << c.pause << " " << c.heard;
+        EXPECT_EQ(onsets, c.heard[0] == 'v' ? 1 : 0) << c.heard;
+        if (c.heard[0] == 'v') {
+            EXPECT_EQ(voice.voiceStart, 1000u) << c.heard;
+        }
+    }
+}
+
+TEST(BoatRulesTest, OnceOffTheBandTheAttemptStaysOffTune) {
+    const voice::BoatSetup setup{.tone = TControlSoundForm::ToneOf(7, 3)};  // 220 ... 311 Hz
+    voice::BoatVoice voice;
+    voice::HearPitch(voice, setup, 400, 1.0);
+    EXPECT_TRUE(voice.offTune);
+    voice::HearPitch(voice, setup, 262, 1.0);
+    EXPECT_EQ(voice.boatOffset, -9) << "back in the channel";
+    EXPECT_TRUE(voice.offTune);
+    voice::HearPitch(voice, setup, 0, 1.0);
+    EXPECT_EQ(voice.boatOffset, -9) << "no pitch found: the boat stays";
+}
+
 }  // namespace

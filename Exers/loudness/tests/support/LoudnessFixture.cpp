@@ -138,3 +138,12 @@ std::vector<std::string> LoudnessFixture::StoredTexts(const std::string& exercis
     while (query.executeStep()) texts.push_back(query.getColumn(0).getString());
     return texts;
 }
+
+std::vector<std::string> StoredRows() {
+    SQLite::Database db("sessreport/user_data", SQLite::OPEN_READONLY);
+    SQLite::Statement query(db, "SELECT exercise_text, full_text FROM min_stats ORDER BY id");
+    std::vector<std::string> rows;
+    while (query.executeStep())
+        rows.push_back(query.getColumn(0).getString() + "|" + query.getColumn(1).getString());
+    return rows;
+}

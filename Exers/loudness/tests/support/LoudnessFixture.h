@@ -98,3 +98,7 @@ private:
     std::map<std::string, QColor> colours_;
     std::vector<std::unique_ptr<QWidget>> forms_;
 };
+
+// The rows of the working folder's statistics store as "exercise_text|full_text",
+// in the order they were stored.
+std::vector<std::string> StoredRows();

@@ -73,11 +73,4 @@ void LoudnessLesson::RunType(int32_t type, std::function<void(double)> sample,
     starter.stop();
 }
 
-std::vector<std::string> LoudnessLesson::Rows() const {
-    SQLite::Database db("sessreport/user_data", SQLite::OPEN_READONLY);
-    SQLite::Statement query(db, "SELECT exercise_text, full_text FROM min_stats ORDER BY id");
-    std::vector<std::string> rows;
-    while (query.executeStep())
-        rows.push_back(query.getColumn(0).getString() + "|" + query.getColumn(1).getString());
-    return rows;
-}
+std::vector<std::string> LoudnessLesson::Rows() const { return StoredRows(); }

@@ -1,7 +1,9 @@
 #include "support/TimedFixture.h"
 
 #include "platform/forms/Screen.h"
+#include "platform/forms/SpeedButton.h"
 #include "platform/system/Clock.h"
+#include "support/ExerciseFixture.h"
 
 void TimedFixture::SetUp() {
     LoudnessFixture::SetUp();
@@ -12,4 +14,9 @@ void TimedFixture::SetUp() {
 void TimedFixture::Press(TGameForm* form, int key) {
     int k = key;
     form->FormKeyDown(k, 0);
+}
+
+void TimedFixture::SwitchControlSlice(TGameForm* form) {
+    CloseModalDialogsSoon();
+    form->SbContr->Click();
 }

@@ -7,6 +7,8 @@
 class TimedFixture : public LoudnessFixture {
 public:
     static void Press(TGameForm* form, int key);
+    // The teacher's click on the control slice, its dialog accepted.
+    static void SwitchControlSlice(TGameForm* form);
     // count ticks of the form's GameTimer at one loudness (dB).
     template <class Form>
     static void Ticks(Form* form, int count, double dB) {

@@ -14,11 +14,11 @@ public:
     using Form::controlTime;
     using Form::elapsedTicks;
     using Form::exhaleStart;
-    using Form::gameState;
     using Form::holdTicks;
     using Form::pause;
     using Form::stepCount;
     using Form::threshold;
+    using TGameForm::Attempt;
 
     // The cell of threshold 10 + 10 * i and control time ct.
     const AttemptCell& Cell(int i, int ct) const { return attemptStat[i][ct - 1]; }

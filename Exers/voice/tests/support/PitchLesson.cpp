@@ -9,6 +9,7 @@
 #include "host/HostState.h"
 #include "host/StatisticsStore.h"
 #include "platform/forms/Screen.h"
+#include "support/LoudnessFixture.h"
 
 void PitchLesson::SetUp() {
     ASSERT_TRUE(folder_.isValid());
@@ -55,11 +56,4 @@ void PitchLesson::EnableStatistics() {
     ASSERT_NE(vox::OpenActiveStore(), nullptr);
 }
 
-std::vector<std::string> PitchLesson::Rows() const {
-    SQLite::Database db("sessreport/user_data", SQLite::OPEN_READONLY);
-    SQLite::Statement query(db, "SELECT exercise_text, full_text FROM min_stats ORDER BY id");
-    std::vector<std::string> rows;
-    while (query.executeStep())
-        rows.push_back(query.getColumn(0).getString() + "|" + query.getColumn(1).getString());
-    return rows;
-}
+std::vector<std::string> PitchLesson::Rows() const { return StoredRows(); }

@@ -95,14 +95,14 @@ void ServerCapture::ConnectContext() {
 }
 
 void ServerCapture::ConnectStream() {
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, static_cast<uint32_t>(kRate), kChannels};
-    stream_ = pa_stream_new(context_, "Орвена-7: микрофон", &spec, nullptr);
+    const pa_sample_spec sampleFormat{PA_SAMPLE_FLOAT32NE, static_cast<uint32_t>(kRate), kChannels};
+    stream_ = pa_stream_new(context_, "Орвена-7: микрофон", &sampleFormat, nullptr);
     if (!stream_) return RetryLater();
     pa_stream_set_state_callback(stream_, StreamStateThunk, this);
     pa_stream_set_read_callback(stream_, ReadThunk, this);
     pa_buffer_attr buffer{};
     buffer.maxlength = static_cast<uint32_t>(-1);
-    buffer.fragsize = static_cast<uint32_t>(pa_usec_to_bytes(kFragmentUsec, &spec));
+    buffer.fragsize = static_cast<uint32_t>(pa_usec_to_bytes(kFragmentUsec, &sampleFormat));
     // A chosen source is followed, not swapped for another when it goes.
     auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY |
                                                 (source_.empty() ? 0 : PA_STREAM_DONT_MOVE));

@@ -20,6 +20,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/Screen.h"
+#include "platform/forms/VirtualKeys.h"
 #include "platform/system/Clock.h"
 
 namespace {
@@ -312,6 +313,15 @@ void TControlSoundForm::Edit1Enter() {
 void TControlSoundForm::EFreqEnter() {
     vox::EditOnScreen(EFreq, BitBtn1, TVirtKbdForm::kLayoutDigits, QStringLiteral("Частота"),
                       callerScaleY, callerCenterLeft);
+}
+
+void TControlSoundForm::HandleKeyDown(int& key, forms::TShiftState shift) {
+    if (key == forms::kVkEscape) {
+        key = 0;
+        BitBtn2Click();
+        return;
+    }
+    forms::TForm::HandleKeyDown(key, shift);
 }
 
 bool TControlSoundForm::eventFilter(QObject* watched, QEvent* event) {

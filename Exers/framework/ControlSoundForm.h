@@ -121,6 +121,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Esc cancels, as the dialog's own cancel button does.
+    void HandleKeyDown(int& key, forms::TShiftState shift) override;
 
 private:
     void CreateControls();

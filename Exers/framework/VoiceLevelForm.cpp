@@ -15,6 +15,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/Screen.h"
 #include "platform/forms/SpeedButton.h"
+#include "platform/forms/VirtualKeys.h"
 #include "platform/system/MessageService.h"
 #include "platform/system/SystemInfo.h"
 
@@ -256,6 +257,15 @@ void TVoiceLevelForm::Edit1Enter() {
 void TVoiceLevelForm::Edit2Enter() {
     vox::EditOnScreen(Edit2, BitBtn1, TVirtKbdForm::kLayoutDigits,
                       QStringLiteral("Частота верхнего звука"), callerScaleY, callerCenterLeft);
+}
+
+void TVoiceLevelForm::HandleKeyDown(int& key, forms::TShiftState shift) {
+    if (key == forms::kVkEscape) {
+        key = 0;
+        BitBtn2Click();
+        return;
+    }
+    forms::TForm::HandleKeyDown(key, shift);
 }
 
 bool TVoiceLevelForm::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -64,6 +65,17 @@ TEST_F(ControlSoundFormTest, EachKeyGivesItsNoteAndBand) {
         EXPECT_EQ(dialog->workNote, c.note);
         EXPECT_EQ(dialog->workDeviation, c.deviation);
     }
+}
+
+TEST_F(ControlSoundFormTest, EscCancelsAsTheCancelButtonDoes) {
+    dialog->PrepareShowing(1, 1, 0);
+    dialog->show();
+    const ControlTone before = TControlSoundForm::AcceptedTone();
+    forms::SendVirtualKey(forms::kVkEscape, false, dialog.get());
+    QCoreApplication::processEvents();  // the key is posted, as a real one
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->ModalResult(), forms::kMrCancel);
+    EXPECT_EQ(TControlSoundForm::AcceptedTone(), before);
 }
 
 TEST_F(ControlSoundFormTest, KeyAreasOfThePicture) {

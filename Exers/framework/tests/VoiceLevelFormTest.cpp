@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -98,6 +99,18 @@ TEST_F(VoiceLevelFormTest, AcceptTakesOnlyALowerBelowTheUpper) {
         }
         dialog->hide();
     }
+}
+
+TEST_F(VoiceLevelFormTest, EscCancelsAsTheCancelButtonDoes) {
+    dialog->PrepareShowing(1, 1, 0);
+    dialog->show();
+    const VoiceRange before = TVoiceLevelForm::AcceptedRange();
+    dialog->Edit2->setText(QStringLiteral("390"));
+    forms::SendVirtualKey(forms::kVkEscape, false, dialog->Edit2);
+    QCoreApplication::processEvents();  // the key is posted, as a real one
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->ModalResult(), forms::kMrCancel);
+    EXPECT_EQ(TVoiceLevelForm::AcceptedRange(), before) << "nothing typed is taken";
 }
 
 TEST_F(VoiceLevelFormTest, TheSungSoundBecomesAnEdge) {

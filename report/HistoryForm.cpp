@@ -23,6 +23,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -32,8 +34,11 @@
 #include "ArchiveExport.h"
 #include "ArchiveLocation.h"
 #include "ArchiveSettingsForm.h"
+#include "GuardedAction.h"
 #include "ProgressSummary.h"
 #include "ReportHelp.h"
+#include "RecordingTexts.h"
+#include "RecordingsPanel.h"
 #include "ReportRtf.h"
 #include "SaveFolders.h"
 #include "platform/system/Clock.h"
@@ -42,7 +47,6 @@
 namespace report {
 namespace {
 
-constexpr const char* kProgramTitle = "sessreport";
 const QString kFontFamily = QStringLiteral("Liberation Sans");
 // Text sizes of the window and its chart; a screen narrower than kRoomyWidth
 // gets the compact ones, so that both columns stay readable at 800x600.
@@ -59,34 +63,9 @@ constexpr int kChartMinimumWidth = 360;
 // The picture saved as PNG, whatever the window's size.
 constexpr QSize kChartPictureSize(1200, 800);
 
-void ShowMessage(const QString& text) {
-    platform::ShowMessageBox(kProgramTitle, text.toStdString());
-}
+void ShowMessage(const QString& text) { TellHistoryMessage(text); }
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-void TellNotWritten(const QString& path) {
-    ShowMessage(QStringLiteral("Не удалось записать файл:\r\n") + QDir::toNativeSeparators(path));
-}
-
-// Runs one of the window's actions: whatever it throws is told, so that one
-// bad row never ends the program and what the teacher typed stays.
-template <typename Action>
-void Guarded(Action&& action) {
-    try {
-        action();
-    } catch (const std::exception& failure) {
-        ShowMessage(QStringLiteral("Действие не выполнено из-за ошибки в данных: ") +
-                    QString::fromLocal8Bit(failure.what()).left(200));
-    } catch (...) {
-        ShowMessage(QStringLiteral("Действие не выполнено из-за ошибки в данных."));
-    }
-}
-
-QString LessonDate(const ArchivedLesson& lesson) {
-    return QDate::fromString(Q(lesson.dateTime.substr(0, 10)), Qt::ISODate)
-        .toString(QStringLiteral("dd.MM.yyyy"));
-}
 
 // Each kind of file (chart, summary, export) keeps its own last folder.
 QString ChooseWithDialog(QWidget* parent, const QString& proposed, const QString& filter) {
@@ -232,13 +211,25 @@ void THistoryForm::CreateControls() {
     choosers->addWidget(new QLabel(QStringLiteral("Показатель"), this), 1, 0);
     choosers->addWidget(ComboChart, 1, 1);
     choosers->setColumnStretch(1, 1);
-    auto* right = new QVBoxLayout;
+    auto* chartPage = new QWidget(this);
+    auto* right = new QVBoxLayout(chartPage);
+    right->setContentsMargins(0, 0, 0, 0);
     right->addLayout(choosers);
     right->addWidget(ChartView, 1);
     right->addWidget(LabelVoiceRange);
+    Recordings = new TRecordingsPanel(
+        [this](const QString& proposed, const QString& filter) {
+            return chooseFile_(proposed, filter);
+        },
+        this);
+    Pages = new QTabWidget(this);
+    Pages->setDocumentMode(true);
+    Pages->addTab(chartPage, QStringLiteral("График"));
+    Pages->addTab(Recordings, QStringLiteral("Записи"));
+    ShowRecordingsPage();
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 2);
-    columns->addLayout(right, 3);
+    columns->addWidget(Pages, 3);
     // Two rows: the chart and the summary, then the exports; narrow screens keep them all.
     auto* chartButtons = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{BtnSaveChart, BtnPrintChart, BtnSummary})
@@ -278,6 +269,19 @@ void THistoryForm::CreateControls() {
 }
 
 void THistoryForm::SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+
+void THistoryForm::SetRecordingSource(KeptRecordingSource* source) {
+    recordingSource_ = source;
+    ShowRecordingsPage();
+    Guarded([this] { Recordings->SetSource(recordingSource_); });
+}
+
+void THistoryForm::ShowRecordingsPage() {
+    const bool shown = recordingSource_ != nullptr;
+    Pages->setTabVisible(1, shown);
+    Pages->tabBar()->setVisible(shown);
+    if (!shown) Pages->setCurrentIndex(0);
+}
 
 LessonArchive* THistoryForm::Archive() {
     if (!archive_) {
@@ -339,6 +343,8 @@ void THistoryForm::ChooseLearner(int row) {
         }
     }
     ShowLessons();
+    const bool known = row >= 0 && row < static_cast<int>(learners_.size());
+    Recordings->ShowLearner(known ? learners_[row].key : std::string(), ChosenLearner());
 }
 
 void THistoryForm::ShowLessons() {
@@ -348,7 +354,7 @@ void THistoryForm::ShowLessons() {
         GridLessons->insertRow(row);
         QStringList exercises;
         for (const std::string& exercise : ExercisesOf({lesson})) exercises << Q(exercise);
-        GridLessons->setItem(row, 0, NewCell(LessonDate(lesson)));
+        GridLessons->setItem(row, 0, NewCell(DisplayDate(lesson.dateTime)));
         GridLessons->setItem(row, 1, NewCell(exercises.join(QStringLiteral(", "))));
         // The workstation under the teacher, so the exercises keep their width.
         GridLessons->setItem(
@@ -458,8 +464,13 @@ void THistoryForm::SaveSummaryClick() {
     if (path.isEmpty()) return;
     const QDate today =
         QDate::fromString(Q(platform::IsoDateTime(platform::Now()).substr(0, 10)), Qt::ISODate);
-    const std::string text =
-        BuildProgressSummary(lessons_, today.toString(QStringLiteral("dd.MM.yyyy")).toStdString());
+    const int row = ListLearners->currentRow();
+    const SummaryRecordings recordings =
+        recordingSource_ && row >= 0 && row < static_cast<int>(learners_.size())
+            ? SummaryRecordingsOf(*recordingSource_, learners_[row].key, lessons_)
+            : SummaryRecordings{};
+    const std::string text = BuildProgressSummary(
+        lessons_, today.toString(QStringLiteral("dd.MM.yyyy")).toStdString(), recordings);
     if (!WriteReportFile(QFile::encodeName(path).toStdString(), text)) TellNotWritten(path);
 }
 

@@ -4,7 +4,8 @@
 // measures, saved as PNG or printed; a progress summary as RTF; the archive
 // of the learner or of all exported as CSV or JSON. The archive is the
 // local file or the centre's server, as the archive settings say; the
-// window's button opens them. UI thread only.
+// window's button opens them. With a source of kept recordings, a second
+// page lists the learner's recordings to hear and compare. UI thread only.
 #include <QDialog>
 #include <QString>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "ArchiveSettings.h"
+#include "KeptRecording.h"
 #include "LessonArchive.h"
 #include "ProgressSeries.h"
 
@@ -23,12 +25,15 @@ class QListWidget;
 class QPagedPaintDevice;
 class QPushButton;
 class QTableWidget;
+class QTabWidget;
 
 QT_BEGIN_NAMESPACE
 class QChartView;
 QT_END_NAMESPACE
 
 namespace report {
+
+class TRecordingsPanel;
 
 class THistoryForm : public QDialog {
     Q_OBJECT
@@ -41,6 +46,9 @@ public:
                           std::string settingsPath = kSettingsFile);
 
     void SetFileChooser(FileChooser chooser);
+    // The kept recordings shown beside the chart; null (the default) hides
+    // the page. The source must outlive the window.
+    void SetRecordingSource(KeptRecordingSource* source);
 
     // Selects the learner of that row, then an exercise and a chart of it.
     void ChooseLearner(int row);
@@ -66,6 +74,8 @@ public:
     QComboBox* ComboExercise;
     QComboBox* ComboChart;
     QChartView* ChartView;
+    QTabWidget* Pages;  // the chart, then the recordings
+    TRecordingsPanel* Recordings;
     QLabel* LabelVoiceRange;  // the range to offer the learner again
     QLabel* LabelPlace;       // which archive is shown
     QCheckBox* CheckAllLearners;
@@ -85,6 +95,7 @@ private:
     // screen gets the compact texts.
     void FitScreen();
     void CreateControls();
+    void ShowRecordingsPage();
     void LoadLearners();
     // The open archive, opened first when needed; nothing after a failure told.
     LessonArchive* Archive();
@@ -108,6 +119,7 @@ private:
     std::vector<LearnerEntry> learners_;
     std::vector<ArchivedLesson> lessons_;  // of the chosen learner
     std::vector<ProgressChart> charts_;    // of the chosen exercise
+    KeptRecordingSource* recordingSource_ = nullptr;
 };
 
 }  // namespace report

@@ -117,6 +117,26 @@ std::string HeadingRow() {
     return BuildReportRow("Упражнение", "Время (мин.)", "Результаты", "Примечания", false, true);
 }
 
+std::string PictureGroup(const RtfPicture& picture) {
+    static constexpr std::string_view kHex = "0123456789abcdef";
+    static constexpr size_t kBytesPerLine = 64;  // readers take any length; editors like short lines
+    const int heightTwips =
+        picture.pixelWidth > 0 ? picture.widthTwips * picture.pixelHeight / picture.pixelWidth : 0;
+    std::string group = "{\\pict\\pngblip\\picw" + std::to_string(picture.pixelWidth) + "\\pich" +
+                        std::to_string(picture.pixelHeight) + "\\picwgoal" +
+                        std::to_string(picture.widthTwips) + "\\pichgoal" +
+                        std::to_string(heightTwips);
+    group.reserve(group.size() + picture.png.size() * 2 + picture.png.size() / kBytesPerLine * 2 + 8);
+    for (size_t i = 0; i < picture.png.size(); ++i) {
+        if (i % kBytesPerLine == 0) group += kBreak;
+        const auto byte = static_cast<unsigned char>(picture.png[i]);
+        group += kHex[byte >> 4];
+        group += kHex[byte & 0x0F];
+    }
+    group += "}";
+    return group;
+}
+
 }  // namespace
 
 std::string RtfText(std::string_view text) {
@@ -198,6 +218,20 @@ std::string BuildReportRow(std::string_view exercise, std::string_view time,
     row += kBreak;
     row += kBreak;
     return row;
+}
+
+std::string BuildPictureParagraph(const std::vector<RtfPicture>& pictures,
+                                  std::string_view caption) {
+    std::string text = "\\pard\\qc\\sb120\\sa60 ";
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        if (i > 0) text += "  ";
+        text += PictureGroup(pictures[i]);
+    }
+    text += "\\par";
+    text += kBreak;
+    text += "\\pard\\qc\\sa120 " + RtfText(caption) + "\\par";
+    text += kBreak;
+    return text;
 }
 
 std::string ReportEnd() { return "\n\r\\pard}\n\r"; }

@@ -4,6 +4,7 @@
 // Texts are UTF-8 here; WriteReportFile stores the document in Windows-1251.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace report {
 
@@ -27,6 +28,18 @@ std::string BuildReportHeader(const ReportHeaderFields& fields);
 std::string BuildReportRow(std::string_view exercise, std::string_view time,
                            std::string_view results, std::string_view note, bool control,
                            bool header);
+
+// A PNG picture shown widthTwips wide, the height following its sides.
+struct RtfPicture {
+    std::string_view png;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    int widthTwips = 0;
+};
+// The pictures side by side in a centred paragraph of their own, the caption
+// under them; LibreOffice and Word read the hexadecimal \pngblip form.
+std::string BuildPictureParagraph(const std::vector<RtfPicture>& pictures,
+                                  std::string_view caption);
 
 // Closes the paragraph and the document opened by BuildReportHeader.
 std::string ReportEnd();

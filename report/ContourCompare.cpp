@@ -133,13 +133,17 @@ void PaintTrace(QPainter& painter, const Plot& plot, const ContourTrace& trace, 
 
 void PaintLegend(QPainter& painter, const QRect& area, const std::vector<ContourTrace>& traces) {
     const QFontMetrics metrics = painter.fontMetrics();
-    double x = area.left() + metrics.horizontalAdvance(QStringLiteral("0000 Гц"));
+    const int start = metrics.horizontalAdvance(QStringLiteral("0000 Гц"));
+    // Each title gets its share of the width; a long label ends in "…".
+    const int share = (area.width() - 2 * start) / static_cast<int>(kMostTraces) - 54;
+    double x = area.left() + start;
     for (size_t t = 0; t < Shown(traces); ++t) {
         const double y = area.top() + metrics.height() / 2.0 + 2;
+        const QString title = metrics.elidedText(traces[t].title, Qt::ElideRight, share);
         painter.fillRect(QRectF(x, y - 4, 24, 8), kTraceColours[t]);
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(x + 30, y + metrics.ascent() / 2.0 - 1), traces[t].title);
-        x += 30 + metrics.horizontalAdvance(traces[t].title) + 24;
+        painter.drawText(QPointF(x + 30, y + metrics.ascent() / 2.0 - 1), title);
+        x += 30 + metrics.horizontalAdvance(title) + 24;
     }
 }
 

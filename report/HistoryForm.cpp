@@ -22,7 +22,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -60,6 +62,9 @@ constexpr TextSizes kCompact{15, 17, 13};
 constexpr int kRoomyWidth = 1024;
 constexpr int kLeftMinimumWidth = 330;
 constexpr int kChartMinimumWidth = 360;
+// The left column grows to its longest name and word, but leaves the chart
+// this much of the screen.
+constexpr int kRightReserve = kChartMinimumWidth + 60;
 // The picture saved as PNG, whatever the window's size.
 constexpr QSize kChartPictureSize(1200, 800);
 
@@ -159,6 +164,7 @@ void THistoryForm::FitScreen() {
     QSize size(1200, 760);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size());
+    leftWidest_ = std::max(kLeftMinimumWidth, size.width() - kRightReserve);
     compact_ = size.width() < kRoomyWidth;
     resize(size);
 }
@@ -169,6 +175,9 @@ void THistoryForm::CreateControls() {
     GridLessons->setHorizontalHeaderLabels(
         {QStringLiteral("Дата"), QStringLiteral("Упражнения"), QStringLiteral("Преподаватель")});
     GridLessons->verticalHeader()->hide();
+    // The date and the teacher as wide as their texts and their headers, also
+    // while no lesson is shown: the exercises take the rest.
+    GridLessons->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     GridLessons->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     GridLessons->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridLessons->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -328,7 +337,44 @@ void THistoryForm::LoadLearners() {
         ListLearners->setEnabled(false);
         return;
     }
+    FitLeftColumn();
     ListLearners->setCurrentRow(0);
+}
+
+int THistoryForm::WidestWord(const QStringList& texts, const QFontMetrics& metrics) {
+    int widest = 0;
+    for (const QString& text : texts)
+        for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")),
+                                              Qt::SkipEmptyParts))
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest;
+}
+
+void THistoryForm::FitLeftColumn() {
+    constexpr int kPadding = 16;  // item margins and frame
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    int names = 0;
+    for (int row = 0; row < ListLearners->count(); ++row)
+        names = std::max(names,
+                         ListLearners->fontMetrics().horizontalAdvance(ListLearners->item(row)->text()));
+    // The exercises wrap at spaces: their longest word, with the date and the
+    // teacher as wide as they need.
+    QStringList exercises{GridLessons->horizontalHeaderItem(1)->text()};
+    for (int row = 0; row < GridLessons->rowCount(); ++row)
+        exercises << GridLessons->item(row, 1)->text();
+    const QHeaderView* header = GridLessons->horizontalHeader();
+    int lessons = WidestWord(exercises, GridLessons->fontMetrics()) + kPadding;
+    for (const int column : {0, 2}) {
+        int cells = 0;
+        for (int row = 0; row < GridLessons->rowCount(); ++row)
+            for (const QString& line : GridLessons->item(row, column)->text().split('\n'))
+                cells = std::max(cells, GridLessons->fontMetrics().horizontalAdvance(line));
+        lessons += std::max(header->sectionSizeHint(column), cells + kPadding);
+    }
+    const int wanted = std::max(names, lessons) + kPadding + scrollBar;
+    const int width = std::clamp(wanted, kLeftMinimumWidth, leftWidest_);
+    ListLearners->setMinimumWidth(width);
+    GridLessons->setMinimumWidth(width);
 }
 
 void THistoryForm::ChooseLearner(int row) {
@@ -363,8 +409,7 @@ void THistoryForm::ShowLessons() {
                         ? Q(lesson.teacher)
                         : Q(lesson.teacher) + QStringLiteral("\n") + Q(lesson.workstation)));
     }
-    GridLessons->resizeColumnToContents(0);
-    GridLessons->resizeColumnToContents(2);
+    FitLeftColumn();
     GridLessons->resizeRowsToContents();
     LabelVoiceRange->setText(Q(LastVoiceRangeText(lessons_)));
     LabelVoiceRange->setVisible(!LabelVoiceRange->text().isEmpty());

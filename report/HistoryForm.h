@@ -7,7 +7,9 @@
 // window's button opens them. With a source of kept recordings, a second
 // page lists the learner's recordings to hear and compare. UI thread only.
 #include <QDialog>
+#include <QFontMetrics>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <string>
@@ -95,6 +97,10 @@ private:
     // screen gets the compact texts.
     void FitScreen();
     void CreateControls();
+    // The learners and the lessons as wide as their longest name and word,
+    // within what the screen leaves beside the chart.
+    void FitLeftColumn();
+    static int WidestWord(const QStringList& texts, const QFontMetrics& metrics);
     void ShowRecordingsPage();
     void LoadLearners();
     // The open archive, opened first when needed; nothing after a failure told.
@@ -114,7 +120,8 @@ private:
     std::string settingsPath_;
     ArchiveSettings settings_;
     std::optional<LessonArchive> archive_;
-    bool compact_ = false;  // smaller texts for a narrow screen
+    bool compact_ = false;
+    int leftWidest_ = 0;    // the most the left column may take  // smaller texts for a narrow screen
     FileChooser chooseFile_;
     std::vector<LearnerEntry> learners_;
     std::vector<ArchivedLesson> lessons_;  // of the chosen learner

@@ -80,8 +80,8 @@ void TRecordingsPanel::CreateControls() {
     LabelSizes->setWordWrap(true);
     BtnPlay = new QPushButton(QStringLiteral("Слушать"), this);
     BtnStop = new QPushButton(QStringLiteral("Стоп"), this);
-    BtnWav = new QPushButton(QStringLiteral("Сохранить WAV…"), this);
-    BtnPng = new QPushButton(QStringLiteral("Сравнение в PNG…"), this);
+    BtnWav = new QPushButton(QStringLiteral("Файл WAV…"), this);
+    BtnPng = new QPushButton(QStringLiteral("Рисунок PNG…"), this);
     ComboAge = new QComboBox(this);
     for (const int months : kAgeMonths)
         ComboAge->addItem(QStringLiteral("старше ") + MonthsText(months));

@@ -7,6 +7,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -17,12 +18,16 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <algorithm>
 #include <stdexcept>
 
 #include "ArchiveExport.h"
 #include "HistoryForm.h"
+#include "MemoryKeptRecordings.h"
+#include "RecordingsPanel.h"
 #include "LessonArchive.h"
 #include "ProgressSeries.h"
 #include "ProgressSummary.h"
@@ -315,7 +320,7 @@ TEST_F(HistoryFormTest, ChoosingALearnerShowsTheLessonsAndTheChartOfAnExercise) 
     // ORVENA_HISTORY_KEEP=<folder> keeps a picture of the window to look at.
     if (const QString keep = qEnvironmentVariable("ORVENA_HISTORY_KEEP"); !keep.isEmpty()) {
         form.show();
-        for (const QSize size : {QSize(1280, 800), QSize(800, 600)}) {
+        for (const QSize size : {QSize(1920, 1080), QSize(1280, 800), QSize(800, 600)}) {
             form.resize(size);
             QApplication::processEvents();
             form.grab().save(keep + QStringLiteral("/history-%1.png").arg(size.width()));
@@ -341,10 +346,15 @@ TEST_F(HistoryFormTest, OnAnEightHundredBySixHundredScreenTheLeftColumnReadsWhol
                                    "Константинопольская Александра");
     lesson.teacher = "Смирнова О. И.";
     LessonArchive(folder_.File("history.db")).Store(lesson);
+    testing::MemoryKeptRecordings source;
+    source.Add(testing::SpokenRecording({LearnerKey(lesson.learner), "4", lesson.dateTime,
+                                         "Мама пришла, а папа ещё на работе?"}));
     THistoryForm form(ArchivePath());
+    form.SetRecordingSource(&source);
     ASSERT_LE(form.width(), 800) << "the test screen is larger than 800x600";
     form.show();
     QApplication::processEvents();
+    EXPECT_LE(form.width(), 800);  // the recordings page fits as well
     for (int row = 0; row < form.ListLearners->count(); ++row) {
         const QString text = form.ListLearners->item(row)->text();
         EXPECT_LE(form.ListLearners->fontMetrics().horizontalAdvance(text),
@@ -361,11 +371,19 @@ TEST_F(HistoryFormTest, OnAnEightHundredBySixHundredScreenTheLeftColumnReadsWhol
         const int width = form.GridLessons->columnWidth(column) - kCellPadding;
         // Cells wrap at spaces: every word must fit its column.
         const QString header = form.GridLessons->horizontalHeaderItem(column)->text();
+        const int headerMargin =
+            form.GridLessons->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, nullptr);
+        EXPECT_LE(metrics.horizontalAdvance(header) + 2 * headerMargin,
+                  form.GridLessons->columnWidth(column))
+            << header.toStdString();
         for (const QString& text : {header, form.GridLessons->item(0, column)->text()})
             for (const QString& word : text.split(QRegularExpression("[ ,]+"), Qt::SkipEmptyParts))
                 EXPECT_LE(metrics.horizontalAdvance(word), width) << word.toStdString();
     }
     EXPECT_GE(form.ChartView->width(), 360);  // room for the axes and the title
+    form.Pages->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_LE(form.Recordings->width() + form.GridLessons->width(), 800);
 }
 
 TEST_F(HistoryFormTest, ChartSummaryAndExportsAreWrittenToTheChosenFiles) {
@@ -458,6 +476,40 @@ TEST_F(HistoryFormTest, AMissingOrDamagedArchiveIsShownAsSuchAndNeverCreated) {
     EXPECT_EQ(messages_.Messages()[0].text,
               "Не удалось прочитать архив занятий " + folder_.File("history.db") +
                   ": файл архива повреждён или не является базой данных.");
+}
+
+TEST_F(HistoryFormTest, ALearnerWithAThousandRecordingsOpensWithoutReadingContoursOrSamples) {
+    testing::MemoryKeptRecordings source;
+    for (int i = 0; i < 1000; ++i)
+        source.Add(testing::SpokenRecording(
+            {LearnerKey("Петров"), i % 2 ? "1" : "2",
+             QDate(2026, 1, 1).addDays(i / 3).toString(Qt::ISODate).toStdString() + "T10:00:00.000",
+             "Фраза " + std::to_string(i)}));
+    THistoryForm form(ArchivePath());
+    EXPECT_FALSE(form.Pages->isTabVisible(1));  // without a source, the window as it was
+    form.SetRecordingSource(&source);
+    EXPECT_TRUE(form.Pages->isTabVisible(1));
+    for (int row = 0; row < form.ListLearners->count(); ++row)
+        if (form.ListLearners->item(row)->text().startsWith(QStringLiteral("Петров")))
+            form.ListLearners->setCurrentRow(row);
+    form.Pages->setCurrentIndex(1);
+    form.show();
+    QApplication::processEvents();
+    EXPECT_EQ(form.Recordings->GridRecordings->rowCount(), 1000);
+    EXPECT_EQ(source.contoursCalls, 0);
+    EXPECT_EQ(source.samplesCalls, 0);
+
+    form.Recordings->GridRecordings->selectRow(999);
+    EXPECT_EQ(source.contoursCalls, 1);
+    EXPECT_EQ(source.samplesCalls, 0);
+    if (const QString keep = qEnvironmentVariable("ORVENA_HISTORY_KEEP"); !keep.isEmpty()) {
+        form.Recordings->ChooseRows({0, 999});
+        for (const QSize size : {QSize(1920, 1080), QSize(800, 600)}) {
+            form.resize(size);
+            QApplication::processEvents();
+            form.grab().save(keep + QStringLiteral("/history-recordings-%1.png").arg(size.width()));
+        }
+    }
 }
 
 }  // namespace

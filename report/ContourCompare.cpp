@@ -35,7 +35,9 @@ struct Scales {
     Range seconds, hertz, decibels;
 };
 
-size_t Shown(const std::vector<ContourTrace>& traces) { return std::min(traces.size(), kMostTraces); }
+size_t Shown(const std::vector<ContourTrace>& traces) {
+    return std::min(traces.size(), kMostTraces);
+}
 
 double Seconds(const ContourTrace& trace, size_t step) {
     return (static_cast<double>(step) * trace.contours.stepMs - trace.onsetMs) / 1000.0;
@@ -161,7 +163,8 @@ void PaintContours(QPainter& painter, const QRect& area, const std::vector<Conto
     painter.setRenderHint(QPainter::Antialiasing);
     const QFontMetrics metrics = painter.fontMetrics();
     const int side = metrics.horizontalAdvance(QStringLiteral("0000 Гц")) + 6;
-    const QRect plotArea = area.adjusted(side, metrics.height() + 8, -side, -2 * metrics.height() - 6);
+    const QRect plotArea =
+        area.adjusted(side, metrics.height() + 8, -side, -2 * metrics.height() - 6);
     const Plot plot{plotArea, ScalesOf(traces)};
     PaintAxes(painter, plot);
     const int width = LineWidth(area);
@@ -194,12 +197,12 @@ QByteArray PngBytes(const QImage& picture) {
     return png;
 }
 
-std::optional<ContourPng> KeptContourPng(KeptRecordingSource& source,
-                                         const KeptRecordingInfo& info, QSize size) {
+std::optional<ContourPng> KeptContourPng(KeptRecordingSource& source, const KeptRecordingInfo& info,
+                                         QSize size) {
     std::optional<KeptContours> contours = source.Contours(info.id);
     if (!contours) return std::nullopt;
-    const QImage picture = ContourPicture(
-        {MakeContourTrace(info, std::move(*contours), RecordingTitle(info))}, size);
+    const QImage picture =
+        ContourPicture({MakeContourTrace(info, std::move(*contours), RecordingTitle(info))}, size);
     QByteArray png = PngBytes(picture);
     if (png.isEmpty()) return std::nullopt;
     return ContourPng{png.toStdString(), size};

@@ -44,7 +44,7 @@ struct ContourPng {
 };
 // One kept recording's contours read from the source and drawn as PNG;
 // nothing when the recording is gone.
-std::optional<ContourPng> KeptContourPng(KeptRecordingSource& source,
-                                         const KeptRecordingInfo& info, QSize size);
+std::optional<ContourPng> KeptContourPng(KeptRecordingSource& source, const KeptRecordingInfo& info,
+                                         QSize size);
 
 }  // namespace report

@@ -265,6 +265,8 @@ void TForm1::SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(choos
 
 void TForm1::SetQuestion(Question ask) { ask_ = std::move(ask); }
 
+void TForm1::SetRecordingSource(KeptRecordingSource* source) { recordings_ = source; }
+
 void TForm1::RestoreDraft() {
     const std::optional<ReportDraft> draft = std::exchange(leftDraft_, std::nullopt);
     if (!draft) return;
@@ -581,6 +583,7 @@ void TForm1::ArchiveLesson(const QString& reportPath, const QString& savedWhat) 
 
 void TForm1::BitBtn_HistoryClick() {
     THistoryForm history(InProgramFolder(QString::fromLatin1(LessonArchive::kFileName)), this);
+    history.SetRecordingSource(recordings_);
     history.exec();
 }
 

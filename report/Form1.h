@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "KeptRecording.h"
 #include "ReportDraft.h"
 #include "TouchKeyboard.h"
 
@@ -46,6 +47,9 @@ public:
     void ShowFullScreen();
     void SetFileChooser(FileChooser chooser);
     void SetQuestion(Question ask);
+    // The recordings the exercise windows kept, shown in the history window;
+    // null (the default) shows none. The source must outlive the window.
+    void SetRecordingSource(KeptRecordingSource* source);
     // Whether the report or the results were saved before the window closed.
     bool Saved() const { return saved_; }
     // When the last run ended abnormally with typed work unsaved, asks and
@@ -138,6 +142,7 @@ private:
     bool firstShowDone_ = false;
     bool headerWriteFailed_ = false;
     bool saved_ = false;
+    KeptRecordingSource* recordings_ = nullptr;
 };
 
 }  // namespace report

@@ -38,9 +38,9 @@
 #include "ArchiveSettingsForm.h"
 #include "GuardedAction.h"
 #include "ProgressSummary.h"
-#include "ReportHelp.h"
 #include "RecordingTexts.h"
 #include "RecordingsPanel.h"
+#include "ReportHelp.h"
 #include "ReportRtf.h"
 #include "SaveFolders.h"
 #include "platform/system/Clock.h"
@@ -344,8 +344,8 @@ void THistoryForm::LoadLearners() {
 int THistoryForm::WidestWord(const QStringList& texts, const QFontMetrics& metrics) {
     int widest = 0;
     for (const QString& text : texts)
-        for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")),
-                                              Qt::SkipEmptyParts))
+        for (const QString& word :
+             text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
             widest = std::max(widest, metrics.horizontalAdvance(word));
     return widest;
 }
@@ -355,8 +355,8 @@ void THistoryForm::FitLeftColumn() {
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     int names = 0;
     for (int row = 0; row < ListLearners->count(); ++row)
-        names = std::max(names,
-                         ListLearners->fontMetrics().horizontalAdvance(ListLearners->item(row)->text()));
+        names = std::max(
+            names, ListLearners->fontMetrics().horizontalAdvance(ListLearners->item(row)->text()));
     // The exercises wrap at spaces: their longest word, with the date and the
     // teacher as wide as they need.
     QStringList exercises{GridLessons->horizontalHeaderItem(1)->text()};

@@ -121,7 +121,7 @@ private:
     ArchiveSettings settings_;
     std::optional<LessonArchive> archive_;
     bool compact_ = false;
-    int leftWidest_ = 0;    // the most the left column may take  // smaller texts for a narrow screen
+    int leftWidest_ = 0;  // the most the left column may take  // smaller texts for a narrow screen
     FileChooser chooseFile_;
     std::vector<LearnerEntry> learners_;
     std::vector<ArchivedLesson> lessons_;  // of the chosen learner

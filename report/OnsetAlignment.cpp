@@ -5,7 +5,8 @@
 namespace report {
 
 std::optional<size_t> VoiceOnsetStep(const KeptContours& contours, double loudnessThresholdDb) {
-    const auto first = [](const std::vector<double>& values, auto&& started) -> std::optional<size_t> {
+    const auto first = [](const std::vector<double>& values,
+                          auto&& started) -> std::optional<size_t> {
         const auto at = std::find_if(values.begin(), values.end(), started);
         if (at == values.end()) return std::nullopt;
         return static_cast<size_t>(at - values.begin());

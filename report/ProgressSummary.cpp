@@ -11,7 +11,9 @@ namespace {
 
 constexpr std::string_view kBreak = "\r\n";
 
-std::string Date(const ArchivedLesson& lesson) { return DisplayDate(lesson.dateTime).toStdString(); }
+std::string Date(const ArchivedLesson& lesson) {
+    return DisplayDate(lesson.dateTime).toStdString();
+}
 
 std::string Paragraph(const std::string& rtf) {
     return "\\pard\\f0\\fs24\\sb60\\sa60 " + rtf + "\\par" + std::string(kBreak);
@@ -49,7 +51,8 @@ RtfPicture Picture(const ContourPng& contour) {
 std::string RecordingsPart(const SummaryRecordings& recordings) {
     const std::vector<KeptRecordingInfo>& kept = recordings.kept;
     std::string text = Heading("Записи голоса");
-    const size_t skipped = kept.size() > kSummaryLessonLines ? kept.size() - kSummaryLessonLines : 0;
+    const size_t skipped =
+        kept.size() > kSummaryLessonLines ? kept.size() - kSummaryLessonLines : 0;
     if (skipped > 0) text += Paragraph(RtfText("Более ранних записей: " + std::to_string(skipped)));
     for (size_t i = skipped; i < kept.size(); ++i) text += RecordingLine(kept[i]);
     std::vector<RtfPicture> pictures;

@@ -8,9 +8,7 @@ namespace {
 constexpr int64_t kKilobyte = 1024;
 constexpr int64_t kMegabyte = 1024 * kKilobyte;
 
-QString Decimal(double value) {
-    return QLocale(QLocale::Russian).toString(value, 'f', 1);
-}
+QString Decimal(double value) { return QLocale(QLocale::Russian).toString(value, 'f', 1); }
 }  // namespace
 
 QString DisplayDate(const std::string& isoTime) {

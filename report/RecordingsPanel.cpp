@@ -166,9 +166,8 @@ void TRecordingsPanel::ShowSizes() {
     }
     int64_t total = 0;
     for (const KeptRecordingInfo& info : recordings_) total += info.storedBytes;
-    QString text = QStringLiteral("Всего записей: %1, %2.")
-                       .arg(recordings_.size())
-                       .arg(StoredSize(total));
+    QString text =
+        QStringLiteral("Всего записей: %1, %2.").arg(recordings_.size()).arg(StoredSize(total));
     if (!chosen_.empty()) {
         const std::string& lesson = recordings_[chosen_.front()].lessonKey;
         int64_t lessonBytes = 0;
@@ -196,9 +195,8 @@ void TRecordingsPanel::UpdateButtons() {
 
 void TRecordingsPanel::ChooseRows(std::vector<int> rows) {
     StopClick();
-    std::erase_if(rows, [this](int row) {
-        return row < 0 || row >= static_cast<int>(recordings_.size());
-    });
+    std::erase_if(
+        rows, [this](int row) { return row < 0 || row >= static_cast<int>(recordings_.size()); });
     if (rows.size() > kComparedAtMost) rows.resize(kComparedAtMost);
     chosen_.clear();
     std::vector<ContourTrace> traces;
@@ -282,9 +280,9 @@ void TRecordingsPanel::SavePairClick() {
     if (chosen_.empty()) return;
     QStringList titles;
     for (const int row : chosen_) titles << RecordingTitle(recordings_[row]);
-    const QString path = chooseFile_(
-        ProposedName(titles.join(QStringLiteral(" и ")), QStringLiteral(".png")),
-        QStringLiteral("Рисунок PNG (*.png)"));
+    const QString path =
+        chooseFile_(ProposedName(titles.join(QStringLiteral(" и ")), QStringLiteral(".png")),
+                    QStringLiteral("Рисунок PNG (*.png)"));
     if (path.isEmpty()) return;
     const QByteArray png = PngBytes(ContourPicture(Contours->Traces(), kPairPictureSize));
     if (png.isEmpty() || !WriteWholeFile(QFile::encodeName(path).toStdString(), png.toStdString()))
@@ -296,10 +294,9 @@ void TRecordingsPanel::RemoveOldClick() {
     if (!source_ || index < 0 || recordings_.empty()) return;
     const int months = kAgeMonths[index];
     const std::string before = MonthsAgo(months);
-    const auto older = std::count_if(recordings_.begin(), recordings_.end(),
-                                     [&](const KeptRecordingInfo& info) {
-                                         return info.lessonTime < before;
-                                     });
+    const auto older =
+        std::count_if(recordings_.begin(), recordings_.end(),
+                      [&](const KeptRecordingInfo& info) { return info.lessonTime < before; });
     if (older == 0) {
         TellHistoryMessage(QStringLiteral("Записей старше ") + MonthsText(months) +
                            QStringLiteral(" нет."));

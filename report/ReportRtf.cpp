@@ -119,14 +119,16 @@ std::string HeadingRow() {
 
 std::string PictureGroup(const RtfPicture& picture) {
     static constexpr std::string_view kHex = "0123456789abcdef";
-    static constexpr size_t kBytesPerLine = 64;  // readers take any length; editors like short lines
+    static constexpr size_t kBytesPerLine =
+        64;  // readers take any length; editors like short lines
     const int heightTwips =
         picture.pixelWidth > 0 ? picture.widthTwips * picture.pixelHeight / picture.pixelWidth : 0;
     std::string group = "{\\pict\\pngblip\\picw" + std::to_string(picture.pixelWidth) + "\\pich" +
                         std::to_string(picture.pixelHeight) + "\\picwgoal" +
                         std::to_string(picture.widthTwips) + "\\pichgoal" +
                         std::to_string(heightTwips);
-    group.reserve(group.size() + picture.png.size() * 2 + picture.png.size() / kBytesPerLine * 2 + 8);
+    group.reserve(group.size() + picture.png.size() * 2 + picture.png.size() / kBytesPerLine * 2 +
+                  8);
     for (size_t i = 0; i < picture.png.size(); ++i) {
         if (i % kBytesPerLine == 0) group += kBreak;
         const auto byte = static_cast<unsigned char>(picture.png[i]);

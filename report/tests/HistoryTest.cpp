@@ -26,11 +26,11 @@
 
 #include "ArchiveExport.h"
 #include "HistoryForm.h"
-#include "MemoryKeptRecordings.h"
-#include "RecordingsPanel.h"
 #include "LessonArchive.h"
+#include "MemoryKeptRecordings.h"
 #include "ProgressSeries.h"
 #include "ProgressSummary.h"
+#include "RecordingsPanel.h"
 #include "ReportTestSupport.h"
 #include "platform/system/Clock.h"
 #include "platform/system/CodePage.h"
@@ -347,8 +347,8 @@ TEST_F(HistoryFormTest, OnAnEightHundredBySixHundredScreenTheLeftColumnReadsWhol
     lesson.teacher = "Смирнова О. И.";
     LessonArchive(folder_.File("history.db")).Store(lesson);
     testing::MemoryKeptRecordings source;
-    source.Add(testing::SpokenRecording({LearnerKey(lesson.learner), "4", lesson.dateTime,
-                                         "Мама пришла, а папа ещё на работе?"}));
+    source.Add(testing::SpokenRecording(
+        {LearnerKey(lesson.learner), "4", lesson.dateTime, "Мама пришла, а папа ещё на работе?"}));
     THistoryForm form(ArchivePath());
     form.SetRecordingSource(&source);
     ASSERT_LE(form.width(), 800) << "the test screen is larger than 800x600";

@@ -18,8 +18,8 @@ KeptRecordingData SpokenRecording(const Spoken& spoken) {
         const double along =
             voiced ? static_cast<double>(i - spoken.silentSteps) / spoken.voicedSteps : 0.0;
         kept.contours.loudnessDb.push_back(voiced ? 62 - 4 * along : 28);
-        kept.contours.pitchHz.push_back(voiced ? spoken.fromHz + (spoken.toHz - spoken.fromHz) * along
-                                               : 0);
+        kept.contours.pitchHz.push_back(
+            voiced ? spoken.fromHz + (spoken.toHz - spoken.fromHz) * along : 0);
     }
     const size_t count = steps * kRate * static_cast<size_t>(kStepMs) / 1000;
     for (size_t i = 0; i < count; ++i)
@@ -53,9 +53,8 @@ std::vector<KeptRecordingInfo> MemoryKeptRecordings::Recordings(const std::strin
     std::vector<KeptRecordingInfo> infos;
     for (const auto& [id, kept] : kept_)
         if (kept.learnerKey == learnerKey) infos.push_back(kept.info);
-    std::stable_sort(infos.begin(), infos.end(), [](const auto& a, const auto& b) {
-        return a.lessonTime < b.lessonTime;
-    });
+    std::stable_sort(infos.begin(), infos.end(),
+                     [](const auto& a, const auto& b) { return a.lessonTime < b.lessonTime; });
     return infos;
 }
 
@@ -73,8 +72,7 @@ std::optional<std::vector<int16_t>> MemoryKeptRecordings::Samples(int64_t id) {
     return found->second.samples;
 }
 
-int MemoryKeptRecordings::RemoveKeptBefore(const std::string& learnerKey,
-                                           const std::string& time) {
+int MemoryKeptRecordings::RemoveKeptBefore(const std::string& learnerKey, const std::string& time) {
     removedBefore.push_back(time);
     return static_cast<int>(std::erase_if(kept_, [&](const auto& entry) {
         return entry.second.learnerKey == learnerKey && entry.second.info.lessonTime < time;

@@ -56,8 +56,8 @@ TEST_P(VoiceOnsetTest, IsTheFirstStepAboveTheThresholdOrWithAPitch) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, VoiceOnsetTest,
     ::testing::Values(
-        OnsetCase{"LoudnessRisesAtTheFourthStep", {20, 25, 30, 39, 45, 50}, {0, 0, 0, 0, 0, 200},
-                  40, 4},
+        OnsetCase{
+            "LoudnessRisesAtTheFourthStep", {20, 25, 30, 39, 45, 50}, {0, 0, 0, 0, 0, 200}, 40, 4},
         OnsetCase{"AtTheThresholdIsNotAbove", {20, 40, 40.5}, {}, 40, 2},
         OnsetCase{"VoiceFromTheFirstStep", {50, 50}, {}, 40, 0},
         // Loudness decides when the window drew it, whatever the pitch did.
@@ -74,9 +74,9 @@ TEST(VoiceOnsetTest, TwoRecordingsAlignWithinOneContourStep) {
         double stepMs;
         double trueOnsetMs;
     };
-    for (const auto& [first, second] : {std::pair{Take{10, 215}, Take{10, 1234}},
-                                        std::pair{Take{12.5, 0}, Take{20, 777}},
-                                        std::pair{Take{5, 3001}, Take{25, 60}}}) {
+    for (const auto& [first, second] :
+         {std::pair{Take{10, 215}, Take{10, 1234}}, std::pair{Take{12.5, 0}, Take{20, 777}},
+          std::pair{Take{5, 3001}, Take{25, 60}}}) {
         std::vector<double> offsets;
         for (const Take& take : {first, second}) {
             KeptContours contours{take.stepMs, {}, {}};
@@ -108,7 +108,8 @@ TEST(RecordingExportTest, WavReadsBackSampleForSampleAtItsRate) {
     EXPECT_EQ(format.channels, 1);
     EXPECT_EQ(format.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     std::vector<int16_t> read(samples.size() + 16);
-    read.resize(static_cast<size_t>(sf_read_short(file, read.data(), static_cast<sf_count_t>(read.size()))));
+    read.resize(static_cast<size_t>(
+        sf_read_short(file, read.data(), static_cast<sf_count_t>(read.size()))));
     sf_close(file);
     EXPECT_EQ(read, samples);
 
@@ -121,12 +122,12 @@ class RecordingsPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::SetTestClock(46391.5, 0);  // 04.01.2027, noon
-        source_.Add(SpokenRecording({"петров", "a", "2026-05-10T10:00:00.000", "Мама пришла?", 10,
-                                     80, 220, 240}));
-        source_.Add(SpokenRecording({"петров", "b", "2026-09-14T10:00:00.000", "Мама пришла?", 40,
-                                     90, 220, 300}));
-        source_.Add(SpokenRecording({"петров", "c", "2026-12-21T10:00:00.000", "", 70, 120, 220,
-                                     360}));
+        source_.Add(SpokenRecording(
+            {"петров", "a", "2026-05-10T10:00:00.000", "Мама пришла?", 10, 80, 220, 240}));
+        source_.Add(SpokenRecording(
+            {"петров", "b", "2026-09-14T10:00:00.000", "Мама пришла?", 40, 90, 220, 300}));
+        source_.Add(
+            SpokenRecording({"петров", "c", "2026-12-21T10:00:00.000", "", 70, 120, 220, 360}));
         source_.Add(SpokenRecording({"иванова", "d", "2026-12-21T11:00:00.000", "Дом", 5, 50}));
         panel_.SetSource(&source_);
         panel_.ShowLearner("петров", QStringLiteral("Петров"));
@@ -265,9 +266,9 @@ TEST_F(RecordingsPanelTest, ARecordingGoneFromTheArchiveIsToldNotShown) {
 
 std::vector<ArchivedLesson> LessonsAtoC() {
     std::vector<ArchivedLesson> lessons;
-    for (const auto& [key, time] : {std::pair{"a", "2026-05-10T10:00:00.000"},
-                                    std::pair{"b", "2026-09-14T10:00:00.000"},
-                                    std::pair{"c", "2026-12-21T10:00:00.000"}})
+    for (const auto& [key, time] :
+         {std::pair{"a", "2026-05-10T10:00:00.000"}, std::pair{"b", "2026-09-14T10:00:00.000"},
+          std::pair{"c", "2026-12-21T10:00:00.000"}})
         lessons.push_back({key, time, "Петров", "3А", "Смирнова", "", {}, ""});
     return lessons;
 }
@@ -316,23 +317,24 @@ std::string HexOf(const std::string& bytes) {
 
 TEST(ReportPictureTest, APictureParagraphHoldsThePngWholeAndLeavesTheReportAsItWas) {
     MemoryKeptRecordings source;
-    const int64_t id = source.Add(SpokenRecording({"петров", "c", "2026-12-21T10:00:00.000", "Дом"}));
+    const int64_t id =
+        source.Add(SpokenRecording({"петров", "c", "2026-12-21T10:00:00.000", "Дом"}));
     const KeptRecordingInfo info = source.Recordings("петров").at(0);
     ASSERT_EQ(info.id, id);
     const std::optional<ContourPng> png = KeptContourPng(source, info, QSize(800, 400));
     ASSERT_TRUE(png);
     EXPECT_FALSE(QImage::fromData(QByteArray::fromStdString(png->png), "PNG").isNull());
 
-    const std::string table =
-        BuildReportHeader({"21.12.2026", "Петров", "3А", "Смирнова"}) +
-        BuildReportRow("Интонограф", "3", "Итог", "", false, false);
+    const std::string table = BuildReportHeader({"21.12.2026", "Петров", "3А", "Смирнова"}) +
+                              BuildReportRow("Интонограф", "3", "Итог", "", false, false);
     const std::string paragraph =
         BuildPictureParagraph({{png->png, 800, 400, 7200}}, "Интонограф: «Дом»");
     const std::string report = table + paragraph + ReportEnd();
     EXPECT_EQ(report.substr(0, table.size()), table);  // text and table as without a picture
-    EXPECT_EQ(paragraph.find("\\pard\\qc\\sb120\\sa60 {\\pict\\pngblip\\picw800\\pich400\\picwgoal7200"
-                             "\\pichgoal3600\r\n"),
-              0u);
+    EXPECT_EQ(
+        paragraph.find("\\pard\\qc\\sb120\\sa60 {\\pict\\pngblip\\picw800\\pich400\\picwgoal7200"
+                       "\\pichgoal3600\r\n"),
+        0u);
     std::string hex = paragraph;
     hex.erase(0, hex.find("\r\n") + 2);
     hex.erase(hex.find('}'));

@@ -34,6 +34,7 @@
 #include "ReportCellDelegate.h"
 #include "ReportDatabase.h"
 #include "ReportHelp.h"
+#include "ReportRecordings.h"
 #include "ReportRtf.h"
 #include "SaveFolders.h"
 #include "platform/system/Clock.h"
@@ -525,10 +526,12 @@ void TForm1::BitBtn_SaveAndExitClick() {
         return;
     }
     std::vector<StatRecord> records;
+    std::map<int32_t, StatValues> values;
     try {
-        records = ReportDatabase(
-                      InProgramFolder(QString::fromLatin1(ReportDatabase::kFileName)).toStdString())
-                      .ReadAllRecords();
+        ReportDatabase database(
+            InProgramFolder(QString::fromLatin1(ReportDatabase::kFileName)).toStdString());
+        records = database.ReadAllRecords();
+        if (recordings_) values = database.ReadAllValues();
     } catch (const SQLite::Exception&) {
         ShowMessage(kDatabaseError);
         return;
@@ -540,6 +543,11 @@ void TForm1::BitBtn_SaveAndExitClick() {
         text += BuildReportRow(record.exerciseText, record.timer, record.fullText, record.note,
                                record.control, false);
         QCoreApplication::processEvents();
+    }
+    if (recordings_ && !records.empty()) {
+        const std::string key = CollectLesson(records, values, {}).key;
+        text += ReportRecordingPictures(*recordings_, LearnerKey(Edit_obuch->text().toStdString()),
+                                        key);
     }
     text += ReportEnd();
     const QString path = WithRtfEnding(chosen);

@@ -1,7 +1,6 @@
 #include "HistoryForm.h"
 
 #include <QBarCategoryAxis>
-#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -36,6 +35,7 @@
 #include "ArchiveExport.h"
 #include "ArchiveLocation.h"
 #include "ArchiveSettingsForm.h"
+#include "ContourCompare.h"
 #include "GuardedAction.h"
 #include "ProgressSummary.h"
 #include "RecordingTexts.h"
@@ -481,9 +481,8 @@ void THistoryForm::SaveChartClick() {
         NewChart(ChartPictureSubject(), charts_[ComboChart->currentIndex()], kRoomy));
     picture.setRenderHint(QPainter::Antialiasing);
     picture.resize(kChartPictureSize);
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (!picture.grab().save(&buffer, "PNG")) {
+    const QByteArray png = PngBytes(picture.grab().toImage());
+    if (png.isEmpty()) {
         TellNotWritten(path);
         return;
     }

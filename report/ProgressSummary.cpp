@@ -37,11 +37,8 @@ constexpr QSize kSummaryPictureSize(640, 320);
 constexpr int kSummaryPictureTwips = 4800;
 
 std::string RecordingLine(const KeptRecordingInfo& info) {
-    const QString label = QString::fromStdString(info.label).simplified();
-    std::string line = info.exercise;
-    if (!label.isEmpty()) line += ": «" + label.toStdString() + "»";
     return Paragraph("{\\b " + RtfText(DisplayDate(info.lessonTime).toStdString()) + "} " +
-                     RtfText(line));
+                     RtfText(RecordingCaption(info).toStdString()));
 }
 
 RtfPicture Picture(const ContourPng& contour) {

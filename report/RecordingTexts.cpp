@@ -22,6 +22,13 @@ QString RecordingName(const KeptRecordingInfo& info) {
                            : QStringLiteral("«") + label + QStringLiteral("»");
 }
 
+QString RecordingCaption(const KeptRecordingInfo& info) {
+    const QString exercise = QString::fromStdString(info.exercise);
+    return QString::fromStdString(info.label).simplified().isEmpty()
+               ? exercise
+               : exercise + QStringLiteral(": ") + RecordingName(info);
+}
+
 QString RecordingTitle(const KeptRecordingInfo& info) {
     return DisplayDate(info.lessonTime) + QLatin1Char(' ') + RecordingName(info);
 }

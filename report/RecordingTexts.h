@@ -13,6 +13,8 @@ namespace report {
 QString DisplayDate(const std::string& isoTime);
 // The teacher's label in quotes, or the exercise when none was typed.
 QString RecordingName(const KeptRecordingInfo& info);
+// "Интонограф: «Мама пришла?»", or the exercise alone.
+QString RecordingCaption(const KeptRecordingInfo& info);
 // "21.12.2026 «Мама пришла?»"
 QString RecordingTitle(const KeptRecordingInfo& info);
 // "3,4 с"

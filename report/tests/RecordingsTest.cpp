@@ -21,6 +21,7 @@
 #include "ProgressSummary.h"
 #include "RecordingExport.h"
 #include "RecordingsPanel.h"
+#include "ReportRecordings.h"
 #include "ReportRtf.h"
 #include "ReportTestSupport.h"
 #include "platform/system/Clock.h"
@@ -346,6 +347,27 @@ TEST(ReportPictureTest, APictureParagraphHoldsThePngWholeAndLeavesTheReportAsItW
 
     if (const QString keep = qEnvironmentVariable("ORVENA_HISTORY_KEEP"); !keep.isEmpty())
         WriteReportFile(keep.toStdString() + "/report-recording.rtf", report);
+}
+
+TEST(ReportPictureTest, TheReportDrawsOnlyTheRecordingsOfItsOwnLesson) {
+    MemoryKeptRecordings source;
+    const std::string lesson = "written 2026-12-21T10:00:00.000";
+    source.Add(SpokenRecording({"петров", "origin-1 " + lesson, "2026-12-21T10:00:00.000", "Дом"}));
+    source.Add(SpokenRecording({"петров", "origin-1 " + lesson, "2026-12-21T10:00:00.000", ""}));
+    source.Add(
+        SpokenRecording({"петров", "origin-1 x" + lesson, "2026-12-21T10:00:00.000", "Чужая"}));
+    source.Add(SpokenRecording({"петров", "origin-1 written 2026-12-20T10:00:00.000",
+                                "2026-12-20T10:00:00.000", "Вчера"}));
+    const std::string pictures = ReportRecordingPictures(source, "петров", lesson);
+    EXPECT_NE(pictures.find("Интонограф: «Дом»\\par"), std::string::npos);
+    EXPECT_NE(pictures.find("\\pard\\qc\\sa120 Интонограф\\par"), std::string::npos);
+    EXPECT_EQ(pictures.find("Чужая"), std::string::npos);
+    EXPECT_EQ(pictures.find("Вчера"), std::string::npos);
+    EXPECT_EQ(source.contoursCalls, 2);
+    EXPECT_EQ(source.samplesCalls, 0);
+    // No recording of the lesson: nothing is added to the report.
+    EXPECT_EQ(ReportRecordingPictures(source, "петров", "written 2026-12-22T10:00:00.000"), "");
+    EXPECT_EQ(ReportRecordingPictures(source, "иванова", lesson), "");
 }
 
 }  // namespace

@@ -26,6 +26,9 @@
 #include "Form2.h"
 #include "LessonArchive.h"
 #include "LessonArchiving.h"
+#include "MemoryKeptRecordings.h"
+#include "ReportDatabase.h"
+#include "ReportRecordings.h"
 #include "ReportRtf.h"
 #include "ReportTestSupport.h"
 #include "platform/system/Clock.h"
@@ -454,6 +457,37 @@ TEST_F(SaveReportTest, ReportIsWrittenFromTheDatabaseWithTheDateOfSavingAndTheWi
     EXPECT_EQ(closedCount_, 1);
     EXPECT_TRUE(form.Saved());
     EXPECT_TRUE(MessageTexts().empty());
+}
+
+TEST_F(SaveReportTest, ARecordingKeptInTheLessonIsDrawnUnderTheTableThatStaysAsItWas) {
+    TForm1& form = PreparedForm();
+    ReportDatabase database(folder_.File("user_data"));
+    const std::string lesson =
+        CollectLesson(database.ReadAllRecords(), database.ReadAllValues(), {}).key;
+    testing::MemoryKeptRecordings source;
+    source.Add(testing::SpokenRecording(
+        {LearnerKey("Петров"), "another " + lesson + "0", "2026-12-20T10:00:00.000", "Чужая"}));
+    form.SetRecordingSource(&source);
+    form.SetFileChooser([&](const QString&) { return QString::fromStdString(folder_.File("a")); });
+    const std::string table =
+        BuildReportHeader({"20.12.2026", "Петров", "3А", "Смирнова"}) +
+        BuildReportRow("Мельница", "3", "Порог: 20 дБ\r\nПауза: 2 с", "", true, false) +
+        BuildReportRow("Сад", "12", "Попыток: 4", "Д'Артаньян {молодец}", false, false);
+    // None of this lesson: the report it always was.
+    form.BitBtn_SaveAndExitClick();
+    EXPECT_EQ(ReadBytes(folder_.File("a.rtf")), platform::Utf8ToCp1251(table + ReportEnd()));
+
+    source.Add(testing::SpokenRecording(
+        {LearnerKey("Петров"), "origin " + lesson, "2026-12-20T10:00:00.000", "Мама пришла?"}));
+    TForm1& again = NewForm();
+    again.SetRecordingSource(&source);
+    again.SetFileChooser([&](const QString&) { return QString::fromStdString(folder_.File("b")); });
+    again.BitBtn_SaveAndExitClick();
+    const std::string written = ReadBytes(folder_.File("b.rtf"));
+    const std::string pictures = ReportRecordingPictures(source, LearnerKey("Петров"), lesson);
+    EXPECT_NE(pictures.find("Мама пришла?"), std::string::npos);
+    EXPECT_EQ(pictures.find("Чужая"), std::string::npos);
+    EXPECT_EQ(written, platform::Utf8ToCp1251(table + pictures + ReportEnd()));
 }
 
 TEST_F(SaveReportTest, ChosenNameWithItsOwnEndingIsKept) {

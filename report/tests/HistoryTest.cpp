@@ -469,6 +469,17 @@ TEST_F(HistoryFormTest, AMissingOrDamagedArchiveIsShownAsSuchAndNeverCreated) {
         EXPECT_EQ(form.ListLearners->item(0)->text().toStdString(), "В архиве пока нет занятий");
         EXPECT_FALSE(QFile::exists(ArchivePath()));
         EXPECT_TRUE(messages_.Messages().empty());
+        // With no lesson to size them by, the headers still read whole.
+        form.show();
+        QApplication::processEvents();
+        const int margin =
+            form.GridLessons->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, nullptr);
+        for (const int column : {0, 2}) {
+            const QString header = form.GridLessons->horizontalHeaderItem(column)->text();
+            EXPECT_LE(form.GridLessons->fontMetrics().horizontalAdvance(header) + 2 * margin,
+                      form.GridLessons->columnWidth(column))
+                << header.toStdString();
+        }
     }
     testing::WriteBytes(folder_.File("history.db"), std::string(4096, 'x'));
     THistoryForm damaged(ArchivePath());

@@ -1,6 +1,7 @@
 #include "ContourCompare.h"
 
 #include <QBuffer>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -77,16 +78,23 @@ void PaintAxes(QPainter& painter, const Plot& plot) {
     const QFontMetrics metrics = painter.fontMetrics();
     painter.setPen(QPen(kGridColour, 1));
     painter.drawRect(plot.area);
-    const double first = std::ceil(plot.scales.seconds.low);
+    // Half seconds for a short phrase, two for a long exhalation.
+    const double span = plot.scales.seconds.Span();
+    const double step = span <= 3 ? 0.5 : span <= 12 ? 1.0 : 2.0;
+    const double first = std::ceil(plot.scales.seconds.low / step) * step;
     painter.setPen(Qt::black);
-    for (double s = first; s <= plot.scales.seconds.high; s += 1.0) {
-        const double x = plot.X(s);
-        painter.setPen(QPen(kGridColour, s == 0 ? 2 : 1));
+    for (int i = 0; first + i * step <= plot.scales.seconds.high + 1e-9; ++i) {
+        const double seconds = first + i * step;
+        const bool onset = std::abs(seconds) < 1e-9;
+        const double x = plot.X(seconds);
+        painter.setPen(QPen(kGridColour, onset ? 2 : 1));
         painter.drawLine(QPointF(x, plot.area.top()), QPointF(x, plot.area.bottom()));
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(x - metrics.horizontalAdvance('0') / 2.0,
+        const QString text =
+            QLocale(QLocale::Russian).toString(onset ? 0.0 : seconds, 'f', step < 1 ? 1 : 0);
+        painter.drawText(QPointF(x - metrics.horizontalAdvance(text) / 2.0,
                                  plot.area.bottom() + metrics.ascent() + 2),
-                         QString::number(s, 'f', 0));
+                         text);
     }
     const auto label = [&](const Range& range, bool left, const QString& unit) {
         for (const double value : {range.low, range.high}) {

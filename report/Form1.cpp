@@ -546,8 +546,14 @@ void TForm1::BitBtn_SaveAndExitClick() {
     }
     if (recordings_ && !records.empty()) {
         const std::string key = CollectLesson(records, values, {}).key;
-        text += ReportRecordingPictures(*recordings_, LearnerKey(Edit_obuch->text().toStdString()),
-                                        key);
+        try {
+            text += ReportRecordingPictures(*recordings_,
+                                            LearnerKey(Edit_obuch->text().toStdString()), key);
+        } catch (const std::exception& failure) {
+            // The report is written without them rather than not at all.
+            ShowMessage(QStringLiteral("Контуры записей не вошли в отчёт: ") +
+                        QString::fromLocal8Bit(failure.what()).left(200));
+        }
     }
     text += ReportEnd();
     const QString path = WithRtfEnding(chosen);

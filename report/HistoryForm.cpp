@@ -508,14 +508,23 @@ void THistoryForm::SaveSummaryClick() {
     if (path.isEmpty()) return;
     const QDate today =
         QDate::fromString(Q(platform::IsoDateTime(platform::Now()).substr(0, 10)), Qt::ISODate);
-    const int row = ListLearners->currentRow();
-    const SummaryRecordings recordings =
-        recordingSource_ && row >= 0 && row < static_cast<int>(learners_.size())
-            ? SummaryRecordingsOf(*recordingSource_, learners_[row].key, lessons_)
-            : SummaryRecordings{};
-    const std::string text = BuildProgressSummary(
-        lessons_, today.toString(QStringLiteral("dd.MM.yyyy")).toStdString(), recordings);
+    const std::string text =
+        BuildProgressSummary(lessons_, today.toString(QStringLiteral("dd.MM.yyyy")).toStdString(),
+                             RecordingsForSummary());
     if (!WriteReportFile(QFile::encodeName(path).toStdString(), text)) TellNotWritten(path);
+}
+
+SummaryRecordings THistoryForm::RecordingsForSummary() {
+    const int row = ListLearners->currentRow();
+    if (!recordingSource_ || row < 0 || row >= static_cast<int>(learners_.size())) return {};
+    try {
+        return SummaryRecordingsOf(*recordingSource_, learners_[row].key, lessons_);
+    } catch (const std::exception& failure) {
+        // The summary is still worth having without them.
+        ShowMessage(QStringLiteral("Записи голоса не вошли в сводку: ") +
+                    QString::fromLocal8Bit(failure.what()).left(200));
+        return {};
+    }
 }
 
 std::vector<ArchivedLesson> THistoryForm::ExportedLessons() {

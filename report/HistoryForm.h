@@ -19,6 +19,7 @@
 #include "KeptRecording.h"
 #include "LessonArchive.h"
 #include "ProgressSeries.h"
+#include "ProgressSummary.h"
 
 class QCheckBox;
 class QComboBox;
@@ -108,6 +109,8 @@ private:
     void TellUnreadable(const std::exception& failure);
     void ShowLessons();
     void ShowChart();
+    // The chosen learner's recordings for the summary; none after a failure told.
+    SummaryRecordings RecordingsForSummary();
     // The lessons the export covers: the chosen learner's, or all.
     std::vector<ArchivedLesson> ExportedLessons();
     void Export(const QString& ending, const QString& filter,

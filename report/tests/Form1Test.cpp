@@ -488,6 +488,16 @@ TEST_F(SaveReportTest, ARecordingKeptInTheLessonIsDrawnUnderTheTableThatStaysAsI
     EXPECT_NE(pictures.find("Мама пришла?"), std::string::npos);
     EXPECT_EQ(pictures.find("Чужая"), std::string::npos);
     EXPECT_EQ(written, platform::Utf8ToCp1251(table + pictures + ReportEnd()));
+
+    // A source that cannot be read: the report without the pictures, and a word why.
+    source.failing = true;
+    TForm1& third = NewForm();
+    third.SetRecordingSource(&source);
+    third.SetFileChooser([&](const QString&) { return QString::fromStdString(folder_.File("c")); });
+    third.BitBtn_SaveAndExitClick();
+    EXPECT_EQ(ReadBytes(folder_.File("c.rtf")), platform::Utf8ToCp1251(table + ReportEnd()));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{
+                                  "Контуры записей не вошли в отчёт: связь с сервером потеряна"});
 }
 
 TEST_F(SaveReportTest, ChosenNameWithItsOwnEndingIsKept) {

@@ -489,6 +489,32 @@ TEST_F(HistoryFormTest, AMissingOrDamagedArchiveIsShownAsSuchAndNeverCreated) {
                   ": файл архива повреждён или не является базой данных.");
 }
 
+TEST_F(HistoryFormTest, TheSummaryNamesTheKeptRecordingsAndIsWrittenWhenTheyCannotBeRead) {
+    testing::MemoryKeptRecordings source;
+    source.Add(testing::SpokenRecording(
+        {LearnerKey("Петров"), "2", "2026-12-21T10:00:00.000", "Мама пришла?"}));
+    THistoryForm form(ArchivePath());
+    form.SetRecordingSource(&source);
+    form.ListLearners->setCurrentRow(
+        form.ListLearners->item(0)->text().startsWith(QStringLiteral("Петров")) ? 0 : 1);
+    const std::string target = folder_.File("сводка.rtf");
+    form.SetFileChooser(
+        [&](const QString&, const QString&) { return QString::fromStdString(target); });
+    form.BtnSummary->click();
+    EXPECT_NE(ReadBytes(target).find(platform::Utf8ToCp1251("Интонограф: «Мама пришла?»")),
+              std::string::npos);
+    EXPECT_NE(ReadBytes(target).find("\\pngblip"), std::string::npos);
+
+    source.failing = true;
+    form.BtnSummary->click();
+    EXPECT_NE(ReadBytes(target).find(platform::Utf8ToCp1251("Сводка занятий: Петров")),
+              std::string::npos);
+    EXPECT_EQ(ReadBytes(target).find("\\pngblip"), std::string::npos);
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].text,
+              "Записи голоса не вошли в сводку: связь с сервером потеряна");
+}
+
 TEST_F(HistoryFormTest, ALearnerWithAThousandRecordingsOpensWithoutReadingContoursOrSamples) {
     testing::MemoryKeptRecordings source;
     for (int i = 0; i < 1000; ++i)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace report::testing {
 
@@ -50,6 +51,7 @@ int64_t MemoryKeptRecordings::Add(KeptRecordingData recording) {
 
 std::vector<KeptRecordingInfo> MemoryKeptRecordings::Recordings(const std::string& learnerKey) {
     ++recordingsCalls;
+    if (failing) throw std::runtime_error("связь с сервером потеряна");
     std::vector<KeptRecordingInfo> infos;
     for (const auto& [id, kept] : kept_)
         if (kept.learnerKey == learnerKey) infos.push_back(kept.info);
@@ -60,6 +62,7 @@ std::vector<KeptRecordingInfo> MemoryKeptRecordings::Recordings(const std::strin
 
 std::optional<KeptContours> MemoryKeptRecordings::Contours(int64_t id) {
     ++contoursCalls;
+    if (failing) throw std::runtime_error("связь с сервером потеряна");
     const auto found = kept_.find(id);
     if (found == kept_.end()) return std::nullopt;
     return found->second.contours;

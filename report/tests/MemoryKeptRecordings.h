@@ -39,6 +39,7 @@ public:
     std::optional<std::vector<int16_t>> Samples(int64_t id) override;
     int RemoveKeptBefore(const std::string& learnerKey, const std::string& time) override;
 
+    bool failing = false;  // every read throws, as a server gone away
     int recordingsCalls = 0;
     int contoursCalls = 0;
     int samplesCalls = 0;

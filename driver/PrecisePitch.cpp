@@ -1,5 +1,6 @@
 #include "PrecisePitch.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -194,13 +195,40 @@ int ChooseLag(const Differences& d, double voicingLimit) {
     return d[chosen] + Unusual(chosen) < voicingLimit ? chosen : 0;
 }
 
-// The lag at the bottom of a parabola through the dip and its neighbours.
-double RefinedLag(const Differences& d, int tau) {
-    const double before = d[tau - 1], at = d[tau], after = d[tau + 1];
+// Where the bottom of a parabola through a dip and its two neighbours lies,
+// in samples from the dip (within half a sample).
+double ParabolaShift(double before, double at, double after) {
     const double curvature = before - 2.0 * at + after;
-    if (curvature <= 0.0) return tau;
-    const double shift = 0.5 * (before - after) / curvature;
-    return tau + std::fmax(-0.5, std::fmin(0.5, shift));
+    if (curvature <= 0.0) return 0.0;
+    return std::fmax(-0.5, std::fmin(0.5, 0.5 * (before - after) / curvature));
+}
+
+// The chosen dip found again over a shorter span around the same instant: a
+// voice gliding moves its period within the full span, and the value is
+// the period at the instant. The full span has already told the octave.
+constexpr int kFocusSpan = 384;
+constexpr int kFocusFrom = (kPreciseSpan - kFocusSpan) / 2;
+constexpr int kFocusReach = 2 + kLastLag / kReachPerLag;
+
+double FocusedLag(const int16_t* x, const Differences& spanned, int chosen) {
+    const int reach = 2 + chosen / kReachPerLag;
+    const int from = std::max(kLowestLag, chosen - reach);
+    const int to = std::min(kHighestLag, chosen + reach);
+    const int16_t* focus = x + kFocusFrom;
+    std::array<double, 2 * kFocusReach + 3> d;
+    const double e0 = static_cast<double>(DotProduct(focus, focus, kFocusSpan));
+    for (int tau = from - 1; tau <= to + 1; ++tau) {
+        const double eTau = static_cast<double>(DotProduct(focus + tau, focus + tau, kFocusSpan));
+        d[tau - from + 1] = RelativeDifference(
+            e0, eTau, static_cast<double>(DotProduct(focus, focus + tau, kFocusSpan)));
+    }
+    int best = 1;
+    for (int k = 2; k <= to - from + 1; ++k)
+        if (d[k] < d[best]) best = k;
+    // At the search's edge the period lies beyond it: keep the span's own.
+    if (d[best] > d[best - 1] || d[best] > d[best + 1])
+        return chosen + ParabolaShift(spanned[chosen - 1], spanned[chosen], spanned[chosen + 1]);
+    return from - 1 + best + ParabolaShift(d[best - 1], d[best], d[best + 1]);
 }
 
 }  // namespace
@@ -226,7 +254,8 @@ double PrecisePitch::Next(const int16_t* window) {
         tau = ChooseLag(shorter, limit);
     }
     if (tau == 0) return 0.0;
-    const double lag = std::fmax(kLowestLag, std::fmin(kHighestLag, RefinedLag(*d, tau)));
+    const double lag =
+        std::fmax(kLowestLag, std::fmin(kHighestLag, FocusedLag(smooth.data(), *d, tau)));
     const double hz = kSampleRate / lag;
     if (std::fabs(std::log2(hz / kMainsHz)) < kMainsOctaves) return 0.0;
     voicePower_ = std::fmax(voicePower_, power);

@@ -3,8 +3,9 @@
 // rule: the cumulative mean normalised difference of one 2560-sample window,
 // smoothed (as YIN defines it, each lag's difference taken relative to the
 // energy of the two stretches it compares), its first dip under a threshold,
-// checks against a multiple or a fraction of the period, and a parabola
-// through the dip for a fraction of a sample. Same contract as the rule: Hz
+// checks against a multiple or a fraction of the period, then the dip found
+// again over a shorter span around the value's instant with a parabola
+// through it for a fraction of a sample. Same contract as the rule: Hz
 // within its range, 0 when the window holds no pitch.
 #include <cstdint>
 

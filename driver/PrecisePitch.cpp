@@ -231,12 +231,30 @@ double FocusedLag(const int16_t* x, const Differences& spanned, int chosen) {
     return from - 1 + best + ParabolaShift(d[best - 1], d[best], d[best + 1]);
 }
 
+// A voice moves little from one window to the next: a period at half the
+// previous window's clear one gives way to the dip at twice its lag when
+// that is nearly as deep.
+constexpr double kJumpOctaves = 0.6;
+constexpr double kContinuityMargin = 0.05;
+
+int Continued(const Differences& d, int chosen, double previous) {
+    if (previous <= 0.0 || std::log2(previous / chosen) < kJumpOctaves) return chosen;
+    const int twice = 2 * chosen;
+    const int reach = 2 + twice / kReachPerLag;
+    if (twice + reach > kHighestLag) return chosen;
+    const int bottom = DeepestLag(d, twice - reach, twice + reach);
+    if (!IsDip(d, bottom) || std::fabs(std::log2(bottom / previous)) >= kJumpOctaves) return chosen;
+    return d[bottom] < d[chosen] + kContinuityMargin ? bottom : chosen;
+}
+
 }  // namespace
 
 double PrecisePitch::Next(const int16_t* window) {
     static_assert(kLastLag + kPreciseSpan <= kPitchWindow && kSecondLookSpan < kPreciseSpan);
     const double power = MeanSquare(window, kPreciseSpan);
     voicePower_ *= kVoiceFading;
+    const double previousLag = clearLag_;
+    clearLag_ = 0.0;
     if (power < QuietestVoice()) return 0.0;
     if (MeanSquare(window + kCentreFrom, kCentreLength) < kCentreShare * power) return 0.0;
     Segment smooth;
@@ -254,11 +272,13 @@ double PrecisePitch::Next(const int16_t* window) {
         tau = ChooseLag(shorter, limit);
     }
     if (tau == 0) return 0.0;
+    tau = Continued(*d, tau, previousLag);
     const double lag =
         std::fmax(kLowestLag, std::fmin(kHighestLag, FocusedLag(smooth.data(), *d, tau)));
     const double hz = kSampleRate / lag;
     if (std::fabs(std::log2(hz / kMainsHz)) < kMainsOctaves) return 0.0;
     voicePower_ = std::fmax(voicePower_, power);
+    if ((*d)[tau] < kDipThreshold) clearLag_ = lag;
     return hz;
 }
 

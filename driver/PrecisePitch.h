@@ -39,6 +39,7 @@ private:
     double VoicingLimit(double power) const;
 
     double voicePower_ = 0.0;  // mean square of the recent voiced windows, fading
+    double clearLag_ = 0.0;    // the previous window's period when its dip was clear, else 0
 };
 
 // F0 of a full window heard alone, with no voice before it, in Hz; 0.0 when

@@ -44,6 +44,16 @@ constexpr double kVoiceShare = 0.01;
 constexpr double kVoiceFading = 0.93;
 constexpr double kConverterPower = 4.0;
 
+// The noise floor: the quietest recent window, rising by this factor each
+// window (about 2 dB a second) so that it follows a noisier room. Noise
+// raises a voice's dip to about the floor's share of the window's mean
+// square; a window this far above the floor may keep its deepest dip up to
+// that share and a margin.
+constexpr double kFloorRise = 1.05;
+constexpr double kFloorMargin = 0.3;
+constexpr double kMostFloorShare = 0.7;
+constexpr double kNoisyLimit = 0.75;
+
 // A period of the mains is hum, not a voice: no voice holds its pitch
 // within a quarter tone of 50 Hz.
 constexpr double kMainsHz = 50.0;
@@ -253,6 +263,7 @@ double PrecisePitch::Next(const int16_t* window) {
     static_assert(kLastLag + kPreciseSpan <= kPitchWindow && kSecondLookSpan < kPreciseSpan);
     const double power = MeanSquare(window, kPreciseSpan);
     voicePower_ *= kVoiceFading;
+    floorPower_ = std::fmin(power, floorPower_ * kFloorRise);
     const double previousLag = clearLag_;
     clearLag_ = 0.0;
     if (power < QuietestVoice()) return 0.0;
@@ -291,7 +302,10 @@ double PrecisePitch::VoicingLimit(double power) const {
     if (voicePower_ < kSilentPower) return kVoicingLimit;
     const double belowDb = -10.0 * std::log10(power / voicePower_);
     const double loudness = std::fmax(0.0, std::fmin(1.0, 1.0 - belowDb / kLimitRangeDb));
-    return kQuietLimit + (kLoudLimit - kQuietLimit) * loudness;
+    const double limit = kQuietLimit + (kLoudLimit - kQuietLimit) * loudness;
+    const double floorShare = floorPower_ / power;
+    if (floorShare > kMostFloorShare) return limit;
+    return std::fmax(limit, std::fmin(kNoisyLimit, floorShare + kFloorMargin));
 }
 
 double PrecisePitchFromWindow(const int16_t* window) {

@@ -7,6 +7,7 @@
 // again over a shorter span around the value's instant with a parabola
 // through it for a fraction of a sample. Same contract as the rule: Hz
 // within its range, 0 when the window holds no pitch.
+#include <cmath>
 #include <cstdint>
 
 namespace driver {
@@ -38,8 +39,9 @@ private:
     // The deepest dip a window of this mean square may keep and be a voice.
     double VoicingLimit(double power) const;
 
-    double voicePower_ = 0.0;  // mean square of the recent voiced windows, fading
-    double clearLag_ = 0.0;    // the previous window's period when its dip was clear, else 0
+    double voicePower_ = 0.0;       // mean square of the recent voiced windows, fading
+    double floorPower_ = HUGE_VAL;  // mean square of the quietest recent window, rising
+    double clearLag_ = 0.0;         // the previous window's period when its dip was clear, else 0
 };
 
 // F0 of a full window heard alone, with no voice before it, in Hz; 0.0 when

@@ -47,11 +47,14 @@ constexpr double kConverterPower = 4.0;
 // The noise floor: the quietest recent window, rising by this factor each
 // window (about 2 dB a second) so that it follows a noisier room. Noise
 // raises a voice's dip to about the floor's share of the window's mean
-// square; a window this far above the floor may keep its deepest dip up to
-// that share and a margin.
+// square: in a room whose floor is within kNoisyRoom of the recent voice
+// (about 15 dB), a window whose floor share is at most kMostFloorShare may
+// keep its deepest dip up to that share and a margin. The floor of short
+// windows of noise is lower than their mean, hence the share's bound.
 constexpr double kFloorRise = 1.05;
+constexpr double kNoisyRoom = 0.03;
+constexpr double kMostFloorShare = 0.6;
 constexpr double kFloorMargin = 0.3;
-constexpr double kMostFloorShare = 0.7;
 constexpr double kNoisyLimit = 0.75;
 
 // A period of the mains is hum, not a voice: no voice holds its pitch
@@ -304,7 +307,7 @@ double PrecisePitch::VoicingLimit(double power) const {
     const double loudness = std::fmax(0.0, std::fmin(1.0, 1.0 - belowDb / kLimitRangeDb));
     const double limit = kQuietLimit + (kLoudLimit - kQuietLimit) * loudness;
     const double floorShare = floorPower_ / power;
-    if (floorShare > kMostFloorShare) return limit;
+    if (floorShare > kMostFloorShare || floorPower_ < kNoisyRoom * voicePower_) return limit;
     return std::fmax(limit, std::fmin(kNoisyLimit, floorShare + kFloorMargin));
 }
 

@@ -67,7 +67,7 @@ constexpr double kMainsOctaves = 1.0 / 24;
 // not yet, or no longer, the voice at that instant.
 constexpr int kCentreLength = 320;
 constexpr int kCentreFrom = kPreciseInstant - kCentreLength / 2;
-constexpr double kCentreShare = 0.3;
+constexpr double kCentreShare = 0.2;
 
 using Differences = std::array<double, kLastLag + 1>;
 
@@ -244,20 +244,23 @@ double FocusedLag(const int16_t* x, const Differences& spanned, int chosen) {
     return from - 1 + best + ParabolaShift(d[best - 1], d[best], d[best + 1]);
 }
 
-// A voice moves little from one window to the next: a period at half the
-// previous window's clear one gives way to the dip at twice its lag when
-// that is nearly as deep.
+// A voice moves little from one window to the next: a period at a half, a
+// third, ... of the previous window's clear one gives way to a dip at that
+// multiple of its lag, near the previous period, when it is nearly as deep.
 constexpr double kJumpOctaves = 0.6;
 constexpr double kContinuityMargin = 0.05;
 
 int Continued(const Differences& d, int chosen, double previous) {
     if (previous <= 0.0 || std::log2(previous / chosen) < kJumpOctaves) return chosen;
-    const int twice = 2 * chosen;
-    const int reach = 2 + twice / kReachPerLag;
-    if (twice + reach > kHighestLag) return chosen;
-    const int bottom = DeepestLag(d, twice - reach, twice + reach);
-    if (!IsDip(d, bottom) || std::fabs(std::log2(bottom / previous)) >= kJumpOctaves) return chosen;
-    return d[bottom] < d[chosen] + kContinuityMargin ? bottom : chosen;
+    for (int multiple = 2; multiple <= kLargestDivisor; ++multiple) {
+        const int near = multiple * chosen;
+        const int reach = 2 + near / kReachPerLag;
+        if (near + reach > kHighestLag) return chosen;
+        if (std::fabs(std::log2(near / previous)) >= kJumpOctaves) continue;
+        const int bottom = DeepestLag(d, near - reach, near + reach);
+        if (IsDip(d, bottom) && d[bottom] < d[chosen] + kContinuityMargin) return bottom;
+    }
+    return chosen;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 
 #include "Pitch.h"
 
@@ -58,8 +59,8 @@ constexpr double kFloorMargin = 0.3;
 constexpr double kNoisyLimit = 0.75;
 
 // A period of the mains is hum, not a voice: no voice holds its pitch
-// within a quarter tone of 50 Hz.
-constexpr double kMainsHz = 50.0;
+// within a quarter tone of 50 or 60 Hz.
+constexpr double kMainsHz[] = {50.0, 60.0};
 constexpr double kMainsOctaves = 1.0 / 24;
 
 // The samples around the value's instant must carry this share of the
@@ -263,6 +264,12 @@ int Continued(const Differences& d, int chosen, double previous) {
     return chosen;
 }
 
+bool IsMains(double hz) {
+    return std::any_of(std::begin(kMainsHz), std::end(kMainsHz), [hz](double mains) {
+        return std::fabs(std::log2(hz / mains)) < kMainsOctaves;
+    });
+}
+
 }  // namespace
 
 double PrecisePitch::Next(const int16_t* window) {
@@ -293,7 +300,7 @@ double PrecisePitch::Next(const int16_t* window) {
     const double lag =
         std::fmax(kLowestLag, std::fmin(kHighestLag, FocusedLag(smooth.data(), *d, tau)));
     const double hz = kSampleRate / lag;
-    if (std::fabs(std::log2(hz / kMainsHz)) < kMainsOctaves) return 0.0;
+    if (IsMains(hz)) return 0.0;
     voicePower_ = std::fmax(voicePower_, power);
     if ((*d)[tau] < kDipThreshold) clearLag_ = lag;
     return hz;

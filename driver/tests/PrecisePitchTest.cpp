@@ -107,6 +107,14 @@ TEST(PrecisePitchTest, SilenceHasNoPitch) {
     EXPECT_EQ(PrecisePitchFromWindow(hum.data()), 0.0);
 }
 
+TEST(PrecisePitchTest, MainsHumOfEitherFrequencyHasNoPitch) {
+    for (double mains : {50.0, 60.0}) {
+        const auto hum = Harmonic(kPitchWindow * 4, mains, {1, 0.25, 0.4}, 0, 3, 3000);
+        for (size_t at = 0; at < hum.size(); at += kPitchWindow)
+            EXPECT_EQ(PrecisePitchFromWindow(hum.data() + at), 0.0) << mains << " Hz, " << at;
+    }
+}
+
 TEST(PrecisePitchTest, StaysWithinTheRulesRange) {
     // Beyond the range the estimate is clamped to its ends, never above 937.5 Hz.
     const auto high = driver::testing::Sine(kPitchWindow, kRate / 20.0, 10000);
@@ -126,10 +134,10 @@ TEST(PrecisePitchTest, HoldsInARoomsNoiseHumReverbClippingAndAtALowLevel) {
     };
     using pitchset::Condition;
     const Case cases[] = {
-        {Condition::Clean, 0.97, 0.10, 0.01},   {Condition::Pink20, 0.96, 0.10, 0.01},
-        {Condition::Pink10, 0.94, 0.10, 0.03},  {Condition::Pink5, 0.82, 0.10, 0.10},
-        {Condition::Reverb, 0.93, 0.30, 0.05},  {Condition::Hum, 0.97, 0.10, 0.01},
-        {Condition::Clipped, 0.93, 0.10, 0.06}, {Condition::Quiet, 0.97, 0.10, 0.01},
+        {Condition::Clean, 0.98, 0.10, 0.01},   {Condition::Pink20, 0.98, 0.10, 0.01},
+        {Condition::Pink10, 0.96, 0.10, 0.03},  {Condition::Pink5, 0.84, 0.10, 0.10},
+        {Condition::Reverb, 0.94, 0.30, 0.05},  {Condition::Hum, 0.98, 0.10, 0.01},
+        {Condition::Clipped, 0.97, 0.10, 0.02}, {Condition::Quiet, 0.98, 0.10, 0.01},
     };
     const std::pair<double, unsigned> speakers[] = {
         {95, 41}, {150, 42}, {230, 43}, {340, 44}, {480, 45}};

@@ -296,13 +296,16 @@ double PrecisePitch::Next(const int16_t* window) {
         tau = ChooseLag(shorter, limit);
     }
     if (tau == 0) return 0.0;
-    tau = Continued(*d, tau, previousLag);
+    const int chosen = tau;
+    tau = Continued(*d, chosen, previousLag);
     const double lag =
         std::fmax(kLowestLag, std::fmin(kHighestLag, FocusedLag(smooth.data(), *d, tau)));
     const double hz = kSampleRate / lag;
     if (IsMains(hz)) return 0.0;
     voicePower_ = std::fmax(voicePower_, power);
-    if ((*d)[tau] < kDipThreshold) clearLag_ = lag;
+    // A period kept from the previous window is not the next one's guide: a
+    // voice that really leapt is followed a window later.
+    if (tau == chosen && (*d)[tau] < kDipThreshold) clearLag_ = lag;
     return hz;
 }
 

@@ -1,7 +1,9 @@
 #include "PrecisePitch.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 
 #include "Pitch.h"
 
@@ -43,9 +45,22 @@ constexpr double kVoiceShare = 0.01;
 constexpr double kVoiceFading = 0.93;
 constexpr double kConverterPower = 4.0;
 
+// The noise floor: the quietest recent window, rising by this factor each
+// window (about 2 dB a second) so that it follows a noisier room. Noise
+// raises a voice's dip to about the floor's share of the window's mean
+// square: in a room whose floor is within kNoisyRoom of the recent voice
+// (about 15 dB), a window whose floor share is at most kMostFloorShare may
+// keep its deepest dip up to that share and a margin. The floor of short
+// windows of noise is lower than their mean, hence the share's bound.
+constexpr double kFloorRise = 1.05;
+constexpr double kNoisyRoom = 0.03;
+constexpr double kMostFloorShare = 0.6;
+constexpr double kFloorMargin = 0.3;
+constexpr double kNoisyLimit = 0.75;
+
 // A period of the mains is hum, not a voice: no voice holds its pitch
-// within a quarter tone of 50 Hz.
-constexpr double kMainsHz = 50.0;
+// within a quarter tone of 50 or 60 Hz.
+constexpr double kMainsHz[] = {50.0, 60.0};
 constexpr double kMainsOctaves = 1.0 / 24;
 
 // The samples around the value's instant must carry this share of the
@@ -53,7 +68,7 @@ constexpr double kMainsOctaves = 1.0 / 24;
 // not yet, or no longer, the voice at that instant.
 constexpr int kCentreLength = 320;
 constexpr int kCentreFrom = kPreciseInstant - kCentreLength / 2;
-constexpr double kCentreShare = 0.3;
+constexpr double kCentreShare = 0.2;
 
 using Differences = std::array<double, kLastLag + 1>;
 
@@ -194,13 +209,65 @@ int ChooseLag(const Differences& d, double voicingLimit) {
     return d[chosen] + Unusual(chosen) < voicingLimit ? chosen : 0;
 }
 
-// The lag at the bottom of a parabola through the dip and its neighbours.
-double RefinedLag(const Differences& d, int tau) {
-    const double before = d[tau - 1], at = d[tau], after = d[tau + 1];
+// Where the bottom of a parabola through a dip and its two neighbours lies,
+// in samples from the dip (within half a sample).
+double ParabolaShift(double before, double at, double after) {
     const double curvature = before - 2.0 * at + after;
-    if (curvature <= 0.0) return tau;
-    const double shift = 0.5 * (before - after) / curvature;
-    return tau + std::fmax(-0.5, std::fmin(0.5, shift));
+    if (curvature <= 0.0) return 0.0;
+    return std::fmax(-0.5, std::fmin(0.5, 0.5 * (before - after) / curvature));
+}
+
+// The chosen dip found again over a shorter span around the same instant: a
+// voice gliding moves its period within the full span, and the value is
+// the period at the instant. The full span has already told the octave.
+constexpr int kFocusSpan = 384;
+constexpr int kFocusFrom = (kPreciseSpan - kFocusSpan) / 2;
+constexpr int kFocusReach = 2 + kLastLag / kReachPerLag;
+
+double FocusedLag(const int16_t* x, const Differences& spanned, int chosen) {
+    const int reach = 2 + chosen / kReachPerLag;
+    const int from = std::max(kLowestLag, chosen - reach);
+    const int to = std::min(kHighestLag, chosen + reach);
+    const int16_t* focus = x + kFocusFrom;
+    std::array<double, 2 * kFocusReach + 3> d;
+    const double e0 = static_cast<double>(DotProduct(focus, focus, kFocusSpan));
+    for (int tau = from - 1; tau <= to + 1; ++tau) {
+        const double eTau = static_cast<double>(DotProduct(focus + tau, focus + tau, kFocusSpan));
+        d[tau - from + 1] = RelativeDifference(
+            e0, eTau, static_cast<double>(DotProduct(focus, focus + tau, kFocusSpan)));
+    }
+    int best = 1;
+    for (int k = 2; k <= to - from + 1; ++k)
+        if (d[k] < d[best]) best = k;
+    // At the search's edge the period lies beyond it: keep the span's own.
+    if (d[best] > d[best - 1] || d[best] > d[best + 1])
+        return chosen + ParabolaShift(spanned[chosen - 1], spanned[chosen], spanned[chosen + 1]);
+    return from - 1 + best + ParabolaShift(d[best - 1], d[best], d[best + 1]);
+}
+
+// A voice moves little from one window to the next: a period at a half, a
+// third, ... of the previous window's clear one gives way to a dip at that
+// multiple of its lag, near the previous period, when it is nearly as deep.
+constexpr double kJumpOctaves = 0.6;
+constexpr double kContinuityMargin = 0.05;
+
+int Continued(const Differences& d, int chosen, double previous) {
+    if (previous <= 0.0 || std::log2(previous / chosen) < kJumpOctaves) return chosen;
+    for (int multiple = 2; multiple <= kLargestDivisor; ++multiple) {
+        const int near = multiple * chosen;
+        const int reach = 2 + near / kReachPerLag;
+        if (near + reach > kHighestLag) return chosen;
+        if (std::fabs(std::log2(near / previous)) >= kJumpOctaves) continue;
+        const int bottom = DeepestLag(d, near - reach, near + reach);
+        if (IsDip(d, bottom) && d[bottom] < d[chosen] + kContinuityMargin) return bottom;
+    }
+    return chosen;
+}
+
+bool IsMains(double hz) {
+    return std::any_of(std::begin(kMainsHz), std::end(kMainsHz), [hz](double mains) {
+        return std::fabs(std::log2(hz / mains)) < kMainsOctaves;
+    });
 }
 
 }  // namespace
@@ -209,6 +276,9 @@ double PrecisePitch::Next(const int16_t* window) {
     static_assert(kLastLag + kPreciseSpan <= kPitchWindow && kSecondLookSpan < kPreciseSpan);
     const double power = MeanSquare(window, kPreciseSpan);
     voicePower_ *= kVoiceFading;
+    floorPower_ = std::fmin(power, floorPower_ * kFloorRise);
+    const double previousLag = clearLag_;
+    clearLag_ = 0.0;
     if (power < QuietestVoice()) return 0.0;
     if (MeanSquare(window + kCentreFrom, kCentreLength) < kCentreShare * power) return 0.0;
     Segment smooth;
@@ -226,10 +296,16 @@ double PrecisePitch::Next(const int16_t* window) {
         tau = ChooseLag(shorter, limit);
     }
     if (tau == 0) return 0.0;
-    const double lag = std::fmax(kLowestLag, std::fmin(kHighestLag, RefinedLag(*d, tau)));
+    const int chosen = tau;
+    tau = Continued(*d, chosen, previousLag);
+    const double lag =
+        std::fmax(kLowestLag, std::fmin(kHighestLag, FocusedLag(smooth.data(), *d, tau)));
     const double hz = kSampleRate / lag;
-    if (std::fabs(std::log2(hz / kMainsHz)) < kMainsOctaves) return 0.0;
+    if (IsMains(hz)) return 0.0;
     voicePower_ = std::fmax(voicePower_, power);
+    // A period kept from the previous window is not the next one's guide: a
+    // voice that really leapt is followed a window later.
+    if (tau == chosen && (*d)[tau] < kDipThreshold) clearLag_ = lag;
     return hz;
 }
 
@@ -242,7 +318,10 @@ double PrecisePitch::VoicingLimit(double power) const {
     if (voicePower_ < kSilentPower) return kVoicingLimit;
     const double belowDb = -10.0 * std::log10(power / voicePower_);
     const double loudness = std::fmax(0.0, std::fmin(1.0, 1.0 - belowDb / kLimitRangeDb));
-    return kQuietLimit + (kLoudLimit - kQuietLimit) * loudness;
+    const double limit = kQuietLimit + (kLoudLimit - kQuietLimit) * loudness;
+    const double floorShare = floorPower_ / power;
+    if (floorShare > kMostFloorShare || floorPower_ < kNoisyRoom * voicePower_) return limit;
+    return std::fmax(limit, std::fmin(kNoisyLimit, floorShare + kFloorMargin));
 }
 
 double PrecisePitchFromWindow(const int16_t* window) {

@@ -3,9 +3,11 @@
 // rule: the cumulative mean normalised difference of one 2560-sample window,
 // smoothed (as YIN defines it, each lag's difference taken relative to the
 // energy of the two stretches it compares), its first dip under a threshold,
-// checks against a multiple or a fraction of the period, and a parabola
-// through the dip for a fraction of a sample. Same contract as the rule: Hz
+// checks against a multiple or a fraction of the period, then the dip found
+// again over a shorter span around the value's instant with a parabola
+// through it for a fraction of a sample. Same contract as the rule: Hz
 // within its range, 0 when the window holds no pitch.
+#include <cmath>
 #include <cstdint>
 
 namespace driver {
@@ -37,7 +39,9 @@ private:
     // The deepest dip a window of this mean square may keep and be a voice.
     double VoicingLimit(double power) const;
 
-    double voicePower_ = 0.0;  // mean square of the recent voiced windows, fading
+    double voicePower_ = 0.0;       // mean square of the recent voiced windows, fading
+    double floorPower_ = HUGE_VAL;  // mean square of the quietest recent window, rising
+    double clearLag_ = 0.0;         // the previous window's period when its dip was clear, else 0
 };
 
 // F0 of a full window heard alone, with no voice before it, in Hz; 0.0 when

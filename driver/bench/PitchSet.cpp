@@ -270,15 +270,16 @@ std::vector<double> RoomResponse(Random& random, double rate) {
     return h;
 }
 
-// Mains hum: 50 Hz with weaker second and third harmonics.
+// Mains hum: 50 or 60 Hz with weaker second and third harmonics.
 std::vector<double> Hum(size_t count, Random& random, double rate) {
+    const double mains = Uniform(random, 0, 1) < 0.5 ? 50 : 60;
     const double phases[] = {Uniform(random, 0, kTwoPi), Uniform(random, 0, kTwoPi),
                              Uniform(random, 0, kTwoPi)};
     constexpr double kStrengths[] = {1.0, 0.25, 0.4};
     std::vector<double> out(count);
     for (size_t n = 0; n < count; ++n)
         for (int h = 0; h < 3; ++h)
-            out[n] += kStrengths[h] * std::sin(kTwoPi * 50 * (h + 1) * n / rate + phases[h]);
+            out[n] += kStrengths[h] * std::sin(kTwoPi * mains * (h + 1) * n / rate + phases[h]);
     Scale(out, 1 / std::sqrt(Power(out)));
     return out;
 }

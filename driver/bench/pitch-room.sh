@@ -2,7 +2,7 @@
 # The pitch estimators in a real room: glottal voices whose pitch is known
 # (pitch_set) and speech from three synthesizers (espeak-ng, flite,
 # festival), each as is and shifted into a child's range, each clean and
-# under pink noise at 20/10/5 dB SNR, a room's reverb, 50 Hz mains hum
+# under pink noise at 20/10/5 dB SNR, a room's reverb, 50 or 60 Hz mains hum
 # 30 dB under the voice, hard clipping and a -45 dBFS level. The reference
 # is the known pitch for the glottal voices and Praat on the clean file for
 # speech; Praat on each degraded file is scored beside the driver's two

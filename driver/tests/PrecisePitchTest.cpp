@@ -49,6 +49,28 @@ TEST(PrecisePitchTest, AFormantVowelIsInTune) {
     }
 }
 
+TEST(PrecisePitchTest, AVoiceLeapingAnOctaveOrMoreIsFollowed) {
+    struct Case {
+        double fromHz, toHz;
+    };
+    const Case cases[] = {{150, 300}, {110, 330}, {300, 150}, {200, 600}, {450, 150}};
+    constexpr int kWindowsEach = 6;
+    for (const auto& c : cases) {
+        auto voice = Harmonic(kPitchWindow * kWindowsEach, c.fromHz, {1, 0.6, 0.4, 0.3}, 0, 3);
+        const auto leap = Harmonic(kPitchWindow * kWindowsEach, c.toHz, {1, 0.6, 0.4, 0.3}, 0, 4);
+        voice.insert(voice.end(), leap.begin(), leap.end());
+        driver::PrecisePitch stream;
+        for (int w = 0; w < 2 * kWindowsEach; ++w) {
+            const double hz = stream.Next(voice.data() + w * kPitchWindow);
+            const double truth = w < kWindowsEach ? c.fromHz : c.toHz;
+            // The first window after the leap may still give the previous pitch.
+            if (w == kWindowsEach) continue;
+            EXPECT_NEAR(1200 * std::log2(hz / truth), 0.0, 10.0)
+                << c.fromHz << " to " << c.toHz << ", window " << w;
+        }
+    }
+}
+
 TEST(PrecisePitchTest, PureTonesAreInTuneFrom80To800Hz) {
     struct Case {
         double hz, amplitude;
@@ -107,6 +129,14 @@ TEST(PrecisePitchTest, SilenceHasNoPitch) {
     EXPECT_EQ(PrecisePitchFromWindow(hum.data()), 0.0);
 }
 
+TEST(PrecisePitchTest, MainsHumOfEitherFrequencyHasNoPitch) {
+    for (double mains : {50.0, 60.0}) {
+        const auto hum = Harmonic(kPitchWindow * 4, mains, {1, 0.25, 0.4}, 0, 3, 3000);
+        for (size_t at = 0; at < hum.size(); at += kPitchWindow)
+            EXPECT_EQ(PrecisePitchFromWindow(hum.data() + at), 0.0) << mains << " Hz, " << at;
+    }
+}
+
 TEST(PrecisePitchTest, StaysWithinTheRulesRange) {
     // Beyond the range the estimate is clamped to its ends, never above 937.5 Hz.
     const auto high = driver::testing::Sine(kPitchWindow, kRate / 20.0, 10000);
@@ -126,10 +156,10 @@ TEST(PrecisePitchTest, HoldsInARoomsNoiseHumReverbClippingAndAtALowLevel) {
     };
     using pitchset::Condition;
     const Case cases[] = {
-        {Condition::Clean, 0.97, 0.10, 0.01},   {Condition::Pink20, 0.96, 0.10, 0.01},
-        {Condition::Pink10, 0.94, 0.10, 0.03},  {Condition::Pink5, 0.82, 0.10, 0.10},
-        {Condition::Reverb, 0.93, 0.30, 0.05},  {Condition::Hum, 0.97, 0.10, 0.01},
-        {Condition::Clipped, 0.93, 0.10, 0.06}, {Condition::Quiet, 0.97, 0.10, 0.01},
+        {Condition::Clean, 0.98, 0.10, 0.01},   {Condition::Pink20, 0.98, 0.10, 0.01},
+        {Condition::Pink10, 0.96, 0.10, 0.03},  {Condition::Pink5, 0.84, 0.10, 0.10},
+        {Condition::Reverb, 0.94, 0.30, 0.05},  {Condition::Hum, 0.98, 0.10, 0.01},
+        {Condition::Clipped, 0.95, 0.10, 0.05}, {Condition::Quiet, 0.98, 0.10, 0.01},
     };
     const std::pair<double, unsigned> speakers[] = {
         {95, 41}, {150, 42}, {230, 43}, {340, 44}, {480, 45}};

@@ -268,10 +268,19 @@ void TIntonographGameForm::SaveLiveRecording() {
     for (const QString& message : outcome.messages) platform::ShowMessage(message.toStdString());
 }
 
+KeptRecordingDraft TIntonographGameForm::LiveRecordingDraft() {
+    KeptRecordingDraft draft = DraftOf(LiveRecording());
+    draft.pitchHz = pitchValues.InTimeOrder();
+    if (viewMode) draft.loudnessDb = ampValues.InTimeOrder();
+    draft.rangeLowHz = rangeLow;
+    draft.rangeHighHz = rangeHigh;
+    return draft;
+}
+
 // --- Keys and buttons ------------------------------------------------------
 
 void TIntonographGameForm::FormKeyDown(int& key, forms::TShiftState shift) {
-    if (HandleBarKey(key)) return;
+    if (HandleBarKey(key, shift)) return;
     const bool ctrl = (shift & forms::kSsCtrl) != 0;
     if (key == forms::kVkSpace) {
         if (!recording) {
@@ -364,6 +373,7 @@ void TIntonographGameForm::ShowPlayButton(bool shown) {
                                                    SpeedButtonStatistics, SbContr,
                                                    SpeedButtonHelp,       SpeedButtonExit};
     for (QWidget* button : after) button->move(button->x() + step, button->y());
+    PlaceKeepButton();
 }
 
 void TIntonographGameForm::ResetAttempt() {

@@ -41,6 +41,8 @@ protected:
     RecordBuffer& KeptRecording() { return activeBuffer == 1 ? recordB : recordA; }
     bool Unlimited() const { return controlTime == kUnlimited; }
     double CursorX(uint32_t elapsedMs) const override;
+    // The live box's recording with its contour, and its bars in the second view.
+    KeptRecordingDraft LiveRecordingDraft() override;
 
     RecordBuffer recordA;
     RecordBuffer recordB;

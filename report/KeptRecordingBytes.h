@@ -11,7 +11,8 @@
 
 namespace report {
 
-// Throws std::runtime_error when libsndfile refuses the samples.
+// At least one sample (a stream of none does not open again). Throws
+// std::runtime_error when libsndfile refuses the samples.
 std::string EncodeFlac(const std::vector<int16_t>& samples, int32_t sampleRate);
 // Nothing when the bytes are no FLAC stream of 16-bit mono samples.
 std::optional<std::vector<int16_t>> DecodeFlac(const std::string& flac);

@@ -3,6 +3,8 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
+#include <stdexcept>
+
 #include "report/KeptRecordingBytes.h"
 
 namespace vox {
@@ -26,6 +28,7 @@ void CreateKeptRecordingsTable(SQLite::Database& db) {
 
 void InsertKeptRecording(SQLite::Database& db, const KeptRecordingDraft& draft,
                          const std::string& writtenAt) {
+    if (draft.samples.empty()) throw std::runtime_error("в записи нет ни одного отсчёта");
     const std::string flac = report::EncodeFlac(draft.samples, draft.sampleRate);
     SQLite::Transaction transaction(db);
     SQLite::Statement insert(

@@ -1,5 +1,6 @@
 #include "WaveBoxesGameForm.h"
 
+#include <QFont>
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -24,6 +25,7 @@ constexpr size_t kValueChunk = 64;
 // Design size of "В архив": the bar's height, wide enough for its caption.
 constexpr int kKeepWidth = 64;
 constexpr int kKeepHeight = 32;
+constexpr int kKeepFontPixels = 12;
 }  // namespace
 
 TWaveBoxesGameForm::TWaveBoxesGameForm(const QString& caption, int8_t kind, int playTimerMs) {
@@ -34,6 +36,10 @@ TWaveBoxesGameForm::TWaveBoxesGameForm(const QString& caption, int8_t kind, int 
     SpeedButtonKeep->setObjectName(QStringLiteral("SpeedButtonKeep"));
     SpeedButtonKeep->setGeometry(0, SpeedButtonExit->y(), kKeepWidth, kKeepHeight);
     SpeedButtonKeep->SetCaption(QStringLiteral("В архив"));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(kKeepFontPixels);  // set, so the window's scaling grows it
+    font.setBold(true);
+    SpeedButtonKeep->setFont(font);
     SpeedButtonKeep->setToolTip(
         QStringLiteral("Сохранить запись нижнего окна с занятием (Ctrl+S)"));
     SpeedButtonKeep->setCursor(Qt::PointingHandCursor);

@@ -50,7 +50,7 @@ struct KeptRecordingDraft {
     double stepMs = 0;
     std::vector<double> pitchHz;     // empty when the window drew no pitch
     std::vector<double> loudnessDb;  // empty when the window drew no loudness
-    double loudnessThresholdDb = 0;
+    double loudnessThresholdDb = 0;  // on the loudness contour's scale
     int32_t rangeLowHz = 0;
     int32_t rangeHighHz = 0;
 };

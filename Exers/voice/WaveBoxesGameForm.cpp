@@ -165,7 +165,8 @@ KeptRecordingDraft TWaveBoxesGameForm::DraftOf(const RecordBuffer& recording) co
     if (recording.Count() > 0)
         draft.samples.assign(recording.Data(), recording.Data() + recording.Count());
     draft.stepMs = wave::kValueStepMs;
-    draft.loudnessThresholdDb = threshold;
+    // On the loudness contour's own scale: the zero line of the bars.
+    draft.loudnessThresholdDb = wave::WaveThreshold(threshold);
     return draft;
 }
 

@@ -122,7 +122,7 @@ TEST_F(KeepRecordingTest, AKeptGlideComesBackFromTheArchiveAsTheWindowHadIt) {
     EXPECT_EQ(kept[0].label, "Мама пришла?");
     EXPECT_EQ(kept[0].box, 1);
     EXPECT_EQ(kept[0].sampleRate, 23438);
-    EXPECT_EQ(kept[0].loudnessThresholdDb, 10);
+    EXPECT_EQ(kept[0].loudnessThresholdDb, -59) << "the zero line of threshold 10";
     EXPECT_GT(kept[0].rangeHighHz, kept[0].rangeLowHz);
     const auto samples = source.Samples(kept[0].id);
     ASSERT_TRUE(samples);

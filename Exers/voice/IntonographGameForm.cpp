@@ -75,6 +75,8 @@ void TIntonographGameForm::StartRecording() {
     pitchY = wave::kBarBase * scaleY;
     pitchValues.Restart(ringSize, Unlimited());
     ampValues.Restart(ringSize, Unlimited());
+    contoursOf = {};
+    contoursOf[LiveIndex()] = true;
     SpeedButtonViewMode->setEnabled(false);
     SpeedButtonPlay->setEnabled(false);
     OpenQueues({&pitchQueue, &ampQueue});
@@ -253,6 +255,7 @@ void TIntonographGameForm::SwapBoxes() {
 void TIntonographGameForm::CopyLiveRecordingToKept() {
     CopyLiveToKept();
     KeptRecording().CopyFrom(LiveRecording());
+    contoursOf[1 - LiveIndex()] = contoursOf[LiveIndex()];
 }
 
 void TIntonographGameForm::CutLiveRecordingToKept() {
@@ -270,8 +273,10 @@ void TIntonographGameForm::SaveLiveRecording() {
 
 KeptRecordingDraft TIntonographGameForm::LiveRecordingDraft() {
     KeptRecordingDraft draft = DraftOf(LiveRecording());
-    draft.pitchHz = pitchValues.InTimeOrder();
-    if (viewMode) draft.loudnessDb = ampValues.InTimeOrder();
+    if (contoursOf[LiveIndex()]) {
+        draft.pitchHz = pitchValues.InTimeOrder();
+        draft.loudnessDb = ampValues.InTimeOrder();  // empty unless bars were drawn
+    }
     draft.rangeLowHz = rangeLow;
     draft.rangeHighHz = rangeHigh;
     return draft;

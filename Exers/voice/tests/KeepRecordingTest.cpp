@@ -29,6 +29,28 @@ public:
     using TIntonographGameForm::pitchValues;
 };
 
+// A lesson that keeps recordings by noting what it was given.
+class KeepingLesson : public LessonServices {
+public:
+    KeepingLesson() : previous_(SetLessonServices(this)) {}
+    ~KeepingLesson() override { SetLessonServices(previous_); }
+    bool StatisticsOn() override { return false; }
+    void SaveRecord(const LessonRecord&) override {}
+    void MarkReportDue() override {}
+    void StartReportProgram() override {}
+    bool StartScan() override { return true; }
+    void StopScan() override {}
+    bool KeepsRecordings() override { return true; }
+    bool KeepRecording(const KeptRecordingDraft& draft) override {
+        kept.push_back(draft);
+        return true;
+    }
+    std::vector<KeptRecordingDraft> kept;
+
+private:
+    LessonServices* previous_;
+};
+
 class Wave2 : public WaveProbe<TWave2GameForm> {
 public:
     using TWave2GameForm::freqValues;
@@ -161,6 +183,39 @@ TEST_F(KeepRecordingTest, EscKeepsNothingAndAnEmptyBoxIsNotKept) {
                   .getString(),
               "|Звуковой след|376|376");
     EXPECT_EQ(messages.Messages().size(), 1u);
+}
+
+TEST_F(KeepRecordingTest, TheIntonographKeepsTheContourOnlyWithTheRecordingItWasDrawnFrom) {
+    KeepingLesson lesson;
+    Intonograph* form = Make<Intonograph>();
+    Run(form, 31);
+    const auto sing = [&](double hz) {
+        form->Press(forms::kVkSpace);
+        for (int i = 0; i < 47 && form->recording; ++i) {
+            Feed(form, {-20}, {}, {hz});
+            form->GameTimerTimer();
+        }
+        ASSERT_FALSE(form->recording);
+    };
+    const auto keep = [&] {
+        AnswerLabelSoon(QString());
+        form->Ctrl('S');
+        return lesson.kept.back();
+    };
+    sing(600);  // into A
+    form->Ctrl('A');
+    sing(300);  // into B; the contours are B's now
+    EXPECT_EQ(keep().pitchHz, std::vector<double>(94, 300));
+    form->Ctrl('A');
+    const KeptRecordingDraft a = keep();
+    EXPECT_FALSE(a.samples.empty());
+    EXPECT_TRUE(a.pitchHz.empty()) << "B's contour is not A's";
+
+    form->Ctrl('A');
+    form->Ctrl('C');  // B's recording copied into A's box, its contour with it
+    form->Ctrl('A');
+    EXPECT_EQ(keep().pitchHz, std::vector<double>(94, 300));
+    EXPECT_TRUE(messages.Messages().empty());
 }
 
 struct NotOffered {

@@ -273,7 +273,10 @@ void TIntonographGameForm::SaveLiveRecording() {
 
 KeptRecordingDraft TIntonographGameForm::LiveRecordingDraft() {
     KeptRecordingDraft draft = DraftOf(LiveRecording());
-    if (contoursOf[LiveIndex()]) {
+    // Past the ring's length the contour holds the latest values, the samples
+    // the first 15 s: they no longer match, and the samples go alone.
+    if (contoursOf[LiveIndex()] && !pitchValues.Current().Wrapped() &&
+        !ampValues.Current().Wrapped()) {
         draft.pitchHz = pitchValues.InTimeOrder();
         draft.loudnessDb = ampValues.InTimeOrder();  // empty unless bars were drawn
     }

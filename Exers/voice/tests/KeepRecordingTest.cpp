@@ -218,6 +218,26 @@ TEST_F(KeepRecordingTest, TheIntonographKeepsTheContourOnlyWithTheRecordingItWas
     EXPECT_TRUE(messages.Messages().empty());
 }
 
+TEST_F(KeepRecordingTest, AnUnlimitedRecordingLongerThanItsContourIsKeptWithoutIt) {
+    KeepingLesson lesson;
+    Intonograph* form = Make<Intonograph>();
+    Run(form, 31);
+    form->SpeedButtonControlTimePlusClick();
+    form->SpeedButtonControlTimePlusClick();  // 5, 10, then without a limit
+    form->Press(forms::kVkSpace);
+    for (int i = 0; i < 400; ++i) {
+        Feed(form, {-20}, {}, {250.0 + i});
+        form->GameTimerTimer();
+    }
+    form->Press(forms::kVkSpace);
+    ASSERT_FALSE(form->recording);
+    AnswerLabelSoon(QString());
+    form->Ctrl('S');
+    ASSERT_EQ(lesson.kept.size(), 1u);
+    EXPECT_EQ(lesson.kept[0].samples.size(), 360000u) << "the first 15 s";
+    EXPECT_TRUE(lesson.kept[0].pitchHz.empty()) << "the contour shows the last 15 s";
+}
+
 struct NotOffered {
     const char* name;
     const char* learner;

@@ -17,6 +17,7 @@
 #include "report/ArchiveKeptRecordings.h"
 #include "report/LessonArchiving.h"
 #include "support/ExerciseFixture.h"
+#include "support/RecordingLessonServices.h"
 #include "support/WaveLesson.h"
 #include "voice/IntonographGameForm.h"
 #include "voice/Wave2GameForm.h"
@@ -27,28 +28,6 @@ class Intonograph : public WaveProbe<TIntonographGameForm> {
 public:
     using TIntonographGameForm::LiveRecording;
     using TIntonographGameForm::pitchValues;
-};
-
-// A lesson that keeps recordings by noting what it was given.
-class KeepingLesson : public LessonServices {
-public:
-    KeepingLesson() : previous_(SetLessonServices(this)) {}
-    ~KeepingLesson() override { SetLessonServices(previous_); }
-    bool StatisticsOn() override { return false; }
-    void SaveRecord(const LessonRecord&) override {}
-    void MarkReportDue() override {}
-    void StartReportProgram() override {}
-    bool StartScan() override { return true; }
-    void StopScan() override {}
-    bool KeepsRecordings() override { return true; }
-    bool KeepRecording(const KeptRecordingDraft& draft) override {
-        kept.push_back(draft);
-        return true;
-    }
-    std::vector<KeptRecordingDraft> kept;
-
-private:
-    LessonServices* previous_;
 };
 
 class Wave2 : public WaveProbe<TWave2GameForm> {
@@ -186,7 +165,8 @@ TEST_F(KeepRecordingTest, EscKeepsNothingAndAnEmptyBoxIsNotKept) {
 }
 
 TEST_F(KeepRecordingTest, TheIntonographKeepsTheContourOnlyWithTheRecordingItWasDrawnFrom) {
-    KeepingLesson lesson;
+    RecordingLessonServices lesson;
+    lesson.keepsRecordings = true;
     Intonograph* form = Make<Intonograph>();
     Run(form, 31);
     const auto sing = [&](double hz) {
@@ -219,7 +199,8 @@ TEST_F(KeepRecordingTest, TheIntonographKeepsTheContourOnlyWithTheRecordingItWas
 }
 
 TEST_F(KeepRecordingTest, AnUnlimitedRecordingLongerThanItsContourIsKeptWithoutIt) {
-    KeepingLesson lesson;
+    RecordingLessonServices lesson;
+    lesson.keepsRecordings = true;
     Intonograph* form = Make<Intonograph>();
     Run(form, 31);
     form->SpeedButtonControlTimePlusClick();

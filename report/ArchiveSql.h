@@ -13,15 +13,20 @@
 
 namespace report {
 
-using SqlValue = std::variant<std::monostate, int64_t, std::string>;  // monostate: NULL
+// Bytes bound as a blob (BLOB, bytea), never as text.
+struct SqlBytes {
+    std::string bytes;
+};
+using SqlValue = std::variant<std::monostate, int64_t, std::string, SqlBytes>;  // monostate: NULL
 using SqlValues = std::vector<SqlValue>;
 
 class SqlRow {
 public:
     virtual ~SqlRow() = default;
     virtual bool IsNull(int column) const = 0;
-    virtual std::string Text(int column) const = 0;  // "" for NULL
-    virtual int64_t Int(int column) const = 0;       // 0 for NULL
+    virtual std::string Text(int column) const = 0;   // "" for NULL
+    virtual int64_t Int(int column) const = 0;        // 0 for NULL
+    virtual std::string Bytes(int column) const = 0;  // a blob column; "" for NULL
 };
 
 enum class SqlLock {
@@ -45,6 +50,7 @@ public:
     // The schema's words that differ between engines.
     virtual const char* SerialKey() const = 0;  // an integer key numbered by the engine
     virtual const char* RandomId() const = 0;   // an expression: a new random id text
+    virtual const char* BlobType() const = 0;   // a column of bytes
 };
 
 // Rolls back unless committed.

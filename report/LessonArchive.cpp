@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QUuid>
+#include <charconv>
 
 #include "SqliteArchiveSql.h"
 
@@ -53,6 +54,28 @@ const char* const kMigrations[] = {
     "UPDATE lessons SET learner_id = "
     " (SELECT learner_id FROM learners WHERE learners.learner_key = lessons.learner_key);"
     "CREATE TABLE outbox (lesson_key TEXT PRIMARY KEY);",
+    // Recordings the teacher kept with a lesson: what lists show in one table,
+    // the samples and contours beside it, read only when asked for.
+    "CREATE TABLE kept_recordings ("
+    " id {serial},"
+    " lesson_id INTEGER NOT NULL REFERENCES lessons (id) ON DELETE CASCADE,"
+    " position INTEGER NOT NULL,"
+    " exercise TEXT NOT NULL,"
+    " label TEXT NOT NULL,"
+    " box INTEGER NOT NULL,"
+    " sample_rate INTEGER NOT NULL,"
+    " sample_count INTEGER NOT NULL,"
+    " step_ms DOUBLE PRECISION NOT NULL,"
+    " loudness_threshold_db DOUBLE PRECISION NOT NULL,"
+    " voice_low INTEGER NOT NULL,"
+    " voice_high INTEGER NOT NULL,"
+    " stored_bytes INTEGER NOT NULL);"
+    "CREATE INDEX kept_recordings_by_lesson ON kept_recordings (lesson_id, position);"
+    "CREATE TABLE kept_recording_data ("
+    " recording_id INTEGER PRIMARY KEY REFERENCES kept_recordings (id) ON DELETE CASCADE,"
+    " samples_flac {blob} NOT NULL,"
+    " pitch_hz {blob} NOT NULL,"
+    " loudness_db {blob} NOT NULL);",
 };
 static_assert(std::size(kMigrations) == LessonArchive::kSchemaVersion);
 
@@ -63,8 +86,9 @@ std::string Replaced(std::string text, const std::string& word, const std::strin
 }
 
 std::string MigrationText(const ArchiveSql& sql, int from) {
-    return Replaced(Replaced(kMigrations[from], "{serial}", sql.SerialKey()), "{random}",
-                    sql.RandomId());
+    return Replaced(Replaced(Replaced(kMigrations[from], "{serial}", sql.SerialKey()), "{random}",
+                             sql.RandomId()),
+                    "{blob}", sql.BlobType());
 }
 
 int StoredVersion(ArchiveSql& sql) {
@@ -128,6 +152,46 @@ void InsertRecords(ArchiveSql& sql, int64_t lessonId, const std::vector<Archived
     }
 }
 
+// Doubles cross the engines as text, written exactly.
+std::string NumberText(double value) {
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, written.ptr);
+}
+
+void InsertRecording(ArchiveSql& sql, int64_t lessonId, int64_t position,
+                     const ArchivedRecording& recording) {
+    const KeptRecordingInfo& info = recording.info;
+    const auto stored = static_cast<int64_t>(recording.flac.size() + recording.pitch.size() +
+                                             recording.loudness.size());
+    int64_t id = 0;
+    sql.Query(
+        "INSERT INTO kept_recordings (lesson_id, position, exercise, label, box, sample_rate, "
+        "sample_count, step_ms, loudness_threshold_db, voice_low, voice_high, stored_bytes) "
+        "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12) RETURNING id",
+        {lessonId, position, info.exercise, info.label, int64_t{info.box}, int64_t{info.sampleRate},
+         info.sampleCount, NumberText(recording.stepMs), NumberText(info.loudnessThresholdDb),
+         int64_t{info.rangeLowHz}, int64_t{info.rangeHighHz}, stored},
+        [&](const SqlRow& row) { id = row.Int(0); });
+    sql.Execute(
+        "INSERT INTO kept_recording_data (recording_id, samples_flac, pitch_hz, loudness_db) "
+        "VALUES ($1, $2, $3, $4)",
+        {id, SqlBytes{recording.flac}, SqlBytes{recording.pitch}, SqlBytes{recording.loudness}});
+}
+
+// A resave brings the lesson's recordings whole: the earlier ones give way.
+void ReplaceRecordings(ArchiveSql& sql, int64_t lessonId,
+                       const std::vector<ArchivedRecording>& recordings) {
+    sql.Execute(
+        "DELETE FROM kept_recording_data WHERE recording_id IN "
+        "(SELECT id FROM kept_recordings WHERE lesson_id = $1)",
+        {lessonId});
+    sql.Execute("DELETE FROM kept_recordings WHERE lesson_id = $1", {lessonId});
+    int64_t position = 0;
+    for (const ArchivedRecording& recording : recordings)
+        InsertRecording(sql, lessonId, position++, recording);
+}
+
 // The lessons and their records in one query: one round trip to a server.
 constexpr const char* kLessonsWithRecords =
     "SELECT lessons.id, lesson_key, date_time, learner, group_name, teacher, "
@@ -142,6 +206,30 @@ ArchivedRecord RecordOf(const SqlRow& row) {
 }
 
 }  // namespace
+
+// Not strtod: the desktop's locale may want a decimal comma.
+double ArchivedNumber(const std::string& text) {
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+KeptRecordingInfo KeptRecordingInfoOf(const SqlRow& row) {
+    KeptRecordingInfo info;
+    info.id = row.Int(0);
+    info.lessonKey = row.Text(1);
+    info.lessonTime = row.Text(2);
+    info.exercise = row.Text(3);
+    info.label = row.Text(4);
+    info.box = static_cast<int32_t>(row.Int(5));
+    info.sampleRate = static_cast<int32_t>(row.Int(6));
+    info.sampleCount = row.Int(7);
+    info.storedBytes = row.Int(8);
+    info.loudnessThresholdDb = ArchivedNumber(row.Text(9));
+    info.rangeLowHz = static_cast<int32_t>(row.Int(10));
+    info.rangeHighHz = static_cast<int32_t>(row.Int(11));
+    return info;
+}
 
 std::string LearnerKey(std::string_view name) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
@@ -216,8 +304,29 @@ RememberedTuning LessonArchive::Remembered(const std::string& learnerKey) {
 
 void LessonArchive::Store(const ArchivedLesson& lesson) {
     SqlTransaction transaction(*sql_, SqlLock::Write);
-    InsertRecords(*sql_, UpsertLesson(*sql_, lesson), lesson.records);
+    const int64_t id = UpsertLesson(*sql_, lesson);
+    InsertRecords(*sql_, id, lesson.records);
+    if (lesson.recordings) ReplaceRecordings(*sql_, id, *lesson.recordings);
     transaction.Commit();
+}
+
+std::vector<ArchivedRecording> LessonArchive::RecordingsOf(const std::string& lessonKey) {
+    std::vector<ArchivedRecording> recordings;
+    if (SchemaVersion() < 4) return recordings;
+    sql_->Query("SELECT " + std::string(kKeptRecordingColumns) +
+                    ", step_ms, samples_flac, pitch_hz, loudness_db " + kKeptRecordingTables +
+                    " JOIN kept_recording_data ON recording_id = kept_recordings.id "
+                    "WHERE lesson_key = $1 ORDER BY position",
+                {lessonKey}, [&](const SqlRow& row) {
+                    ArchivedRecording recording;
+                    recording.info = KeptRecordingInfoOf(row);
+                    recording.stepMs = ArchivedNumber(row.Text(kKeptRecordingColumnCount));
+                    recording.flac = row.Bytes(kKeptRecordingColumnCount + 1);
+                    recording.pitch = row.Bytes(kKeptRecordingColumnCount + 2);
+                    recording.loudness = row.Bytes(kKeptRecordingColumnCount + 3);
+                    recordings.push_back(std::move(recording));
+                });
+    return recordings;
 }
 
 std::vector<LearnerEntry> LessonArchive::Learners() {

@@ -17,6 +17,7 @@
 
 #include "AcceptedTuning.h"
 #include "ArchiveSql.h"
+#include "KeptRecording.h"
 
 namespace report {
 
@@ -31,6 +32,15 @@ struct ArchivedRecord {
     AcceptedTuning tuning;  // the dialogs' values when the record was written
 };
 
+// A recording kept with a lesson, whole, as saving and sending carry it.
+struct ArchivedRecording {
+    KeptRecordingInfo info;  // id, lesson key and time, stored bytes: the archive's
+    double stepMs = 0;
+    std::string flac;   // the samples (KeptRecordingBytes)
+    std::string pitch;  // float32 contours (KeptRecordingBytes)
+    std::string loudness;
+};
+
 struct ArchivedLesson {
     // Identifies the lesson across saves, report program copies and
     // workstations: the id of the archive it was first kept in, then its time.
@@ -42,6 +52,8 @@ struct ArchivedLesson {
     std::string reportPath;  // empty when only the results were saved
     std::vector<ArchivedRecord> records;
     std::string workstation;  // "login@computer" that saved it; empty before it was kept
+    // Nothing: a save that leaves the recordings kept with the lesson as they are.
+    std::optional<std::vector<ArchivedRecording>> recordings = std::nullopt;
 };
 
 struct LearnerEntry {
@@ -59,13 +71,25 @@ struct RememberedTuning {
     std::string controlSoundDate;
 };
 
+// The summary columns of a kept recording (neither samples nor contours) and
+// the tables they come from: KeptRecordingInfoOf reads such a row.
+inline constexpr const char* kKeptRecordingColumns =
+    "kept_recordings.id, lesson_key, date_time, exercise, label, box, sample_rate, "
+    "sample_count, stored_bytes, loudness_threshold_db, voice_low, voice_high";
+inline constexpr int kKeptRecordingColumnCount = 12;
+inline constexpr const char* kKeptRecordingTables =
+    "FROM kept_recordings JOIN lessons ON lessons.id = kept_recordings.lesson_id";
+KeptRecordingInfo KeptRecordingInfoOf(const SqlRow& row);
+// A DOUBLE PRECISION column read as text, on either engine.
+double ArchivedNumber(const std::string& text);
+
 // The learner field compared without regard to case and spacing.
 std::string LearnerKey(std::string_view name);
 
 class LessonArchive {
 public:
     static constexpr const char* kFileName = "history.db";
-    static constexpr int kSchemaVersion = 3;
+    static constexpr int kSchemaVersion = 4;
     // Another report program may be archiving at the same moment.
     static constexpr int kBusyTimeoutMs = 3000;
 
@@ -79,6 +103,9 @@ public:
     // Adds the lesson, or replaces what an earlier save of it stored; a
     // report path already kept stays when this save has none.
     void Store(const ArchivedLesson& lesson);
+    // The recordings kept with one lesson, samples and contours included
+    // (for sending it on); empty in an archive from before they were kept.
+    std::vector<ArchivedRecording> RecordingsOf(const std::string& lessonKey);
 
     std::vector<LearnerEntry> Learners();
     // The lessons of one learner (by LearnerKey), or of all for an empty key,

@@ -1,6 +1,8 @@
 #include "LessonArchiving.h"
 
+#include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
+#include <SQLiteCpp/Statement.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -21,6 +23,11 @@ std::string FirstRecordKey(const StatRecord& first, const std::string& now) {
         hash.addData(QByteArrayView("\0", 1));
     }
     return "record " + now.substr(0, 10) + " " + hash.result().toHex().toStdString();
+}
+
+std::string BlobOf(const SQLite::Column& column) {
+    return std::string(static_cast<const char*>(column.getBlob()),
+                       static_cast<size_t>(column.getBytes()));
 }
 
 }  // namespace
@@ -57,6 +64,36 @@ ArchivedLesson CollectLesson(const std::vector<StatRecord>& records,
         lesson.key = FirstRecordKey(records.front(), header.now);
     }
     return lesson;
+}
+
+std::vector<ArchivedRecording> ReadKeptRecordings(const std::string& databasePath,
+                                                  std::string* firstKeptAt) {
+    std::vector<ArchivedRecording> recordings;
+    SQLite::Database db(databasePath, SQLite::OPEN_READONLY, ReportDatabase::kBusyTimeoutMs);
+    if (!db.tableExists("kept_recordings")) return recordings;
+    SQLite::Statement query(db,
+                            "SELECT written_at, exercise, label, box, sample_rate, sample_count, "
+                            "step_ms, loudness_threshold_db, voice_low, voice_high, samples_flac, "
+                            "pitch_hz, loudness_db FROM kept_recordings ORDER BY id");
+    while (query.executeStep()) {
+        if (firstKeptAt && recordings.empty()) *firstKeptAt = query.getColumn(0).getString();
+        ArchivedRecording recording;
+        KeptRecordingInfo& info = recording.info;
+        info.exercise = query.getColumn(1).getString();
+        info.label = query.getColumn(2).getString();
+        info.box = query.getColumn(3).getInt();
+        info.sampleRate = query.getColumn(4).getInt();
+        info.sampleCount = query.getColumn(5).getInt64();
+        recording.stepMs = query.getColumn(6).getDouble();
+        info.loudnessThresholdDb = query.getColumn(7).getDouble();
+        info.rangeLowHz = query.getColumn(8).getInt();
+        info.rangeHighHz = query.getColumn(9).getInt();
+        recording.flac = BlobOf(query.getColumn(10));
+        recording.pitch = BlobOf(query.getColumn(11));
+        recording.loudness = BlobOf(query.getColumn(12));
+        recordings.push_back(std::move(recording));
+    }
+    return recordings;
 }
 
 std::string WorkstationName() {
@@ -100,14 +137,20 @@ std::optional<ArchiveNotice> ArchiveLessonTo(const ArchiveSettings& settings,
                                              const std::string& archivePath,
                                              const LessonHeader& header, int busyTimeoutMs) {
     ArchivedLesson lesson;
+    std::string firstKeptAt;
     try {
         ReportDatabase database(databasePath);
         lesson = CollectLesson(database.ReadAllRecords(), database.ReadAllValues(), header);
+        lesson.recordings = ReadKeptRecordings(databasePath, &firstKeptAt);
     } catch (const SQLite::Exception& e) {
         return ArchiveNotice{
             "не удалось прочитать статистику занятия (" + std::string(e.what()) + ")", false};
     }
-    if (lesson.records.empty()) return std::nullopt;
+    if (lesson.records.empty()) {
+        if (lesson.recordings->empty()) return std::nullopt;
+        lesson.key = "kept " + firstKeptAt;
+        lesson.dateTime = firstKeptAt;
+    }
     return KeepLesson(std::move(lesson), settings, archivePath, busyTimeoutMs);
 }
 

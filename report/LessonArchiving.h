@@ -28,14 +28,21 @@ ArchivedLesson CollectLesson(const std::vector<StatRecord>& records,
                              const std::map<int32_t, StatValues>& values,
                              const LessonHeader& header);
 
+// The recordings the teacher kept in the lesson of `databasePath`, in the
+// order kept; none for a database from before them. Throws SQLite::Exception.
+// A lesson of kept recordings alone is dated and keyed by the first of them.
+std::vector<ArchivedRecording> ReadKeptRecordings(const std::string& databasePath,
+                                                  std::string* firstKeptAt = nullptr);
+
 // What the teacher is told after a save, in Russian.
 struct ArchiveNotice {
     std::string text;
     bool heldForServer = false;  // kept here, to be sent to the server later
 };
 
-// Archives the lesson of `databasePath` into `archivePath` and, when the
-// settings say so, the server. Nothing happens for an empty lesson.
+// Archives the lesson of `databasePath`, its records and kept recordings,
+// into `archivePath` and, when the settings say so, the server. Nothing
+// happens for an empty lesson.
 std::optional<ArchiveNotice> ArchiveLessonTo(const ArchiveSettings& settings,
                                              const std::string& databasePath,
                                              const std::string& archivePath,

@@ -24,7 +24,8 @@ int LessonOutbox::SendTo(LessonArchive& server) {
         {}, [&](const SqlRow& row) { keys.push_back(row.Text(0)); });
     int sent = 0;
     for (const std::string& key : keys) {
-        if (const std::optional<ArchivedLesson> lesson = local_.Lesson(key)) {
+        if (std::optional<ArchivedLesson> lesson = local_.Lesson(key)) {
+            lesson->recordings = local_.RecordingsOf(key);
             server.Store(*lesson);
             ++sent;
         }

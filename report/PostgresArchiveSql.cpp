@@ -1,6 +1,7 @@
 #include "PostgresArchiveSql.h"
 
 #include <pqxx/pqxx>
+#include <string_view>
 
 namespace report {
 namespace {
@@ -42,6 +43,37 @@ ArchiveServerError ConnectionFailure(const std::string& why, const ArchiveServer
     return {Kind::Unreachable, "сервер архива не отвечает" + where};
 }
 
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string FromHexText(std::string_view text) {
+    if (text.substr(0, 2) != "\\x")
+        throw ArchiveServerError(ArchiveServerError::Kind::Failed,
+                                 "сервер архива прислал данные записи не в шестнадцатеричном виде");
+    std::string bytes;
+    bytes.reserve((text.size() - 2) / 2);
+    for (size_t i = 2; i + 1 < text.size(); i += 2)
+        bytes.push_back(static_cast<char>(HexDigit(text[i]) * 16 + HexDigit(text[i + 1])));
+    return bytes;
+}
+
+// Bytes as bytea's text input: \x and two hex digits a byte.
+std::string HexText(const std::string& bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text = "\\x";
+    text.reserve(2 + bytes.size() * 2);
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        text.push_back(kDigits[b >> 4]);
+        text.push_back(kDigits[b & 15]);
+    }
+    return text;
+}
+
 class ResultRow : public SqlRow {
 public:
     explicit ResultRow(const pqxx::row& row) : row_(row) {}
@@ -51,6 +83,10 @@ public:
     }
     int64_t Int(int column) const override {
         return row_[column].is_null() ? 0 : row_[column].as<int64_t>();
+    }
+    // bytea comes as text in the server's hex form, \x0a1b...
+    std::string Bytes(int column) const override {
+        return row_[column].is_null() ? std::string() : FromHexText(row_[column].c_str());
     }
 
 private:
@@ -66,6 +102,8 @@ struct TextParameters {
                 texts.push_back(*text);
             else if (const auto* number = std::get_if<int64_t>(&value))
                 texts.push_back(std::to_string(*number));
+            else if (const auto* bytes = std::get_if<SqlBytes>(&value))
+                texts.push_back(HexText(bytes->bytes));
             else
                 texts.emplace_back();
         }

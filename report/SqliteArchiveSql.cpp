@@ -13,6 +13,11 @@ public:
     bool IsNull(int column) const override { return statement_.getColumn(column).isNull(); }
     std::string Text(int column) const override { return statement_.getColumn(column).getString(); }
     int64_t Int(int column) const override { return statement_.getColumn(column).getInt64(); }
+    std::string Bytes(int column) const override {
+        const SQLite::Column value = statement_.getColumn(column);
+        return std::string(static_cast<const char*>(value.getBlob()),
+                           static_cast<size_t>(value.getBytes()));
+    }
 
 private:
     SQLite::Statement& statement_;
@@ -31,6 +36,8 @@ void Bind(SQLite::Statement& statement, const SqlValues& values) {
             statement.bind(index, *text);
         else if (const auto* number = std::get_if<int64_t>(&values[i]))
             statement.bind(index, *number);
+        else if (const auto* bytes = std::get_if<SqlBytes>(&values[i]))
+            statement.bind(index, bytes->bytes.data(), static_cast<int>(bytes->bytes.size()));
         else
             statement.bind(index);
     }

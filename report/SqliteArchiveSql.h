@@ -21,6 +21,7 @@ public:
     void Rollback() override;
     const char* SerialKey() const override { return "INTEGER PRIMARY KEY"; }
     const char* RandomId() const override { return "lower(hex(randomblob(16)))"; }
+    const char* BlobType() const override { return "BLOB"; }
 
 private:
     SQLite::Database db_;

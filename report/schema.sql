@@ -36,3 +36,24 @@ CREATE TABLE IF NOT EXISTS stat_values (
 );
 CREATE TRIGGER IF NOT EXISTS stat_values_follow_min_stats AFTER DELETE ON min_stats
 BEGIN DELETE FROM stat_values WHERE stat_id = old.id; END;
+-- Recordings the teacher kept during the lesson ("В архив"): the samples as
+-- FLAC, the contours as float32 little-endian values one per step. Archived
+-- with the lesson; emptied with min_stats.
+CREATE TABLE IF NOT EXISTS kept_recordings (
+    id                    INTEGER PRIMARY KEY,
+    written_at            TEXT,
+    exercise              TEXT,
+    label                 TEXT,
+    box                   INTEGER,
+    sample_rate           INTEGER,
+    sample_count          INTEGER,
+    step_ms               REAL,
+    loudness_threshold_db REAL,
+    voice_low             INTEGER,
+    voice_high            INTEGER,
+    samples_flac          BLOB,
+    pitch_hz              BLOB,
+    loudness_db           BLOB
+);
+CREATE TRIGGER IF NOT EXISTS kept_recordings_follow_min_stats AFTER DELETE ON min_stats
+WHEN NOT EXISTS (SELECT 1 FROM min_stats) BEGIN DELETE FROM kept_recordings; END;

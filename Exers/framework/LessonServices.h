@@ -1,7 +1,7 @@
 #pragma once
 // What an exercise window asks of the lesson it runs in: whether statistics
-// are collected, storing a record, the report program, and the unit's
-// scanning. The host provides them (host/HostLessonServices, installed when
+// are collected, storing a record or a kept recording, the report program,
+// and the unit's scanning. The host provides them (host/HostLessonServices, installed when
 // the library loads); tests install their own. With none installed,
 // statistics are off, nothing is stored and nothing scans.
 //
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // One statistics record of the lesson.
 struct LessonRecord {
@@ -38,6 +39,22 @@ struct LearnerMemory {
     std::string problem;  // a short Russian note when the archive could not be read
 };
 
+// A recording the teacher keeps with the lesson ("В архив"), as the window
+// has it: its samples and the contours it drew, one value per step.
+struct KeptRecordingDraft {
+    std::string exercise;  // the window's title
+    std::string label;     // typed by the teacher; may be empty
+    int32_t box = 1;       // 0: the upper box, 1: the lower
+    int32_t sampleRate = 0;
+    std::vector<int16_t> samples;
+    double stepMs = 0;
+    std::vector<double> pitchHz;     // empty when the window drew no pitch
+    std::vector<double> loudnessDb;  // empty when the window drew no loudness
+    double loudnessThresholdDb = 0;  // on the loudness contour's scale
+    int32_t rangeLowHz = 0;
+    int32_t rangeHighHz = 0;
+};
+
 class LessonServices {
 public:
     virtual ~LessonServices() = default;
@@ -58,6 +75,12 @@ public:
     // Read when a tuning dialog opens; nothing when no learner was chosen
     // for the lesson or the archive has nothing of them. Never blocks long.
     virtual LearnerMemory Remembered() { return {}; }
+    // Whether recordings can be kept with the lesson: a learner was chosen
+    // for it and its store is open.
+    virtual bool KeepsRecordings() { return false; }
+    // Keeps the recording with the lesson's records; false when it was not
+    // kept. Failures are the services' to show.
+    virtual bool KeepRecording(const KeptRecordingDraft&) { return false; }
 };
 
 // The installed services, or ones that do nothing.

@@ -9,6 +9,7 @@
 #include "host/LessonLearner.h"
 #include "host/StatisticsStore.h"
 #include "host/VoxThread.h"
+#include "platform/system/MessageService.h"
 
 namespace vox {
 namespace {
@@ -53,6 +54,21 @@ void HostLessonServices::StopScan() {
 }
 
 LearnerMemory HostLessonServices::Remembered() { return RememberedOfLearner(); }
+
+bool HostLessonServices::KeepsRecordings() {
+    return !LessonLearner().empty() && ActiveStore() != nullptr;
+}
+
+bool HostLessonServices::KeepRecording(const KeptRecordingDraft& draft) {
+    StatisticsStore* store = ActiveStore();
+    if (!store) {
+        platform::ShowMessage(
+            "Запись не сохранена с занятием: база статистики занятия не открыта (статистика "
+            "выключена).");
+        return false;
+    }
+    return store->KeepRecording(draft);
+}
 
 namespace {
 

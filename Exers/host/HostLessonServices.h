@@ -1,9 +1,8 @@
 #pragma once
 // The lesson services of the exercise windows as the library provides them:
-// the statistics setting, the lesson's store, the report program and the
-// driver's scanning with the polling thread's measuring mark, and what the
-// lesson archive remembers of the chosen learner. Installed when
-// the library loads. UI thread only.
+// the statistics setting, the lesson's store (records and kept recordings), the report program and
+// the driver's scanning with the polling thread's measuring mark, and what the lesson archive
+// remembers of the chosen learner. Installed when the library loads. UI thread only.
 #include "framework/LessonServices.h"
 
 namespace vox {
@@ -17,6 +16,8 @@ public:
     bool StartScan() override;
     void StopScan() override;
     LearnerMemory Remembered() override;
+    bool KeepsRecordings() override;
+    bool KeepRecording(const KeptRecordingDraft& draft) override;
 };
 
 }  // namespace vox

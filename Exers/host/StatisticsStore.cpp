@@ -1,6 +1,7 @@
 #include "host/StatisticsStore.h"
 
 #include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 
 #include <QProgressDialog>
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "host/KeptRecordings.h"
 #include "host/LessonLearner.h"
 #include "host/UnstoredRecords.h"
 #include "platform/system/Clock.h"
@@ -44,6 +46,24 @@ void CopyField(char* field, int width, const std::string& text) {
     std::memset(field + n, 0, width - n);
 }
 
+std::string KeepFailureText(const SQLite::Exception& failure) {
+    switch (failure.getErrorCode() & 0xff) {
+        case SQLITE_FULL:
+            return "на диске не хватает места";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return "база статистики занята другой программой";
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+            return "базу статистики нельзя изменить";
+        case SQLITE_IOERR:
+            return "не удалось записать на диск (нет места или ошибка диска)";
+        default:
+            return failure.what();
+    }
+}
+
 }  // namespace
 
 StatisticsStore::StatisticsStore(const std::string& windowsPath)
@@ -55,14 +75,17 @@ StatisticsStore::StatisticsStore(const std::string& windowsPath)
     probe.executeStep();
     try {
         CreateValuesTable(db_);
+        CreateKeptRecordingsTable(db_);
     } catch (const SQLite::Exception&) {
-        // A database that cannot take the side table keeps its rows alone.
+        // A database that cannot take the side tables keeps its rows alone.
     }
 }
 
 void StatisticsStore::ClearStatistics() {
     try {
-        db_.exec("DELETE FROM min_stats; VACUUM;");
+        db_.exec("DELETE FROM min_stats;");
+        if (db_.tableExists("kept_recordings")) db_.exec("DELETE FROM kept_recordings;");
+        db_.exec("VACUUM;");
     } catch (const std::exception&) {
         platform::ShowMessage("Неизвестная ошибка очистки базы");
     }
@@ -113,6 +136,18 @@ void StatisticsStore::InsertStatistics(int32_t exerciseInt,
         else
             platform::ShowMessage(e.what());
     }
+}
+
+bool StatisticsStore::KeepRecording(const KeptRecordingDraft& draft) {
+    try {
+        InsertKeptRecording(db_, draft, platform::IsoDateTime(platform::Now()));
+        return true;
+    } catch (const SQLite::Exception& e) {
+        platform::ShowMessage("Запись не сохранена с занятием: " + KeepFailureText(e) + ".");
+    } catch (const std::exception& e) {
+        platform::ShowMessage(std::string("Запись не сохранена с занятием: ") + e.what() + ".");
+    }
+    return false;
 }
 
 void StatisticsStore::WhenStored(std::function<void()> then) {

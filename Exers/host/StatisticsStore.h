@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/LessonServices.h"
 #include "host/StatisticsWriter.h"
 
 namespace vox {
@@ -32,8 +33,8 @@ public:
     // min_stats table.
     explicit StatisticsStore(const std::string& windowsPath);
 
-    // Deletes every min_stats row and compacts the file. A failure is shown
-    // to the user; the rows then stay.
+    // Deletes every min_stats row and every kept recording, and compacts the file. A failure is
+    // shown to the user; the rows then stay.
     void ClearStatistics();
     // True when min_stats has no row and none is on its way; a failure is
     // shown and answers true.
@@ -51,6 +52,11 @@ public:
                           int32_t exerciseType = -1,
                           std::optional<std::string> values = std::nullopt,
                           report::AcceptedTuning tuning = {});
+
+    // Keeps a recording beside the records (KeptRecordings), waiting for a
+    // lock of the report program as every operation does. A failure is shown
+    // once and answers false; the records stay as they were.
+    bool KeepRecording(const KeptRecordingDraft& draft);
 
     // Records of the pupils and users tables, packed as the record layouts
     // of GetAllPupils (380 bytes) and GetAllUsers (124 bytes); texts in

@@ -75,6 +75,8 @@ void TIntonographGameForm::StartRecording() {
     pitchY = wave::kBarBase * scaleY;
     pitchValues.Restart(ringSize, Unlimited());
     ampValues.Restart(ringSize, Unlimited());
+    contoursOf = {};
+    contoursOf[LiveIndex()] = true;
     SpeedButtonViewMode->setEnabled(false);
     SpeedButtonPlay->setEnabled(false);
     OpenQueues({&pitchQueue, &ampQueue});
@@ -253,6 +255,7 @@ void TIntonographGameForm::SwapBoxes() {
 void TIntonographGameForm::CopyLiveRecordingToKept() {
     CopyLiveToKept();
     KeptRecording().CopyFrom(LiveRecording());
+    contoursOf[1 - LiveIndex()] = contoursOf[LiveIndex()];
 }
 
 void TIntonographGameForm::CutLiveRecordingToKept() {
@@ -268,10 +271,24 @@ void TIntonographGameForm::SaveLiveRecording() {
     for (const QString& message : outcome.messages) platform::ShowMessage(message.toStdString());
 }
 
+KeptRecordingDraft TIntonographGameForm::LiveRecordingDraft() {
+    KeptRecordingDraft draft = DraftOf(LiveRecording());
+    // Past the ring's length the contour holds the latest values, the samples
+    // the first 15 s: they no longer match, and the samples go alone.
+    if (contoursOf[LiveIndex()] && !pitchValues.Current().Wrapped() &&
+        !ampValues.Current().Wrapped()) {
+        draft.pitchHz = pitchValues.InTimeOrder();
+        draft.loudnessDb = ampValues.InTimeOrder();  // empty unless bars were drawn
+    }
+    draft.rangeLowHz = rangeLow;
+    draft.rangeHighHz = rangeHigh;
+    return draft;
+}
+
 // --- Keys and buttons ------------------------------------------------------
 
 void TIntonographGameForm::FormKeyDown(int& key, forms::TShiftState shift) {
-    if (HandleBarKey(key)) return;
+    if (HandleBarKey(key, shift)) return;
     const bool ctrl = (shift & forms::kSsCtrl) != 0;
     if (key == forms::kVkSpace) {
         if (!recording) {
@@ -364,6 +381,7 @@ void TIntonographGameForm::ShowPlayButton(bool shown) {
                                                    SpeedButtonStatistics, SbContr,
                                                    SpeedButtonHelp,       SpeedButtonExit};
     for (QWidget* button : after) button->move(button->x() + step, button->y());
+    PlaceKeepButton();
 }
 
 void TIntonographGameForm::ResetAttempt() {

@@ -4,6 +4,7 @@
 // recording of its own and so has the kept box; Ctrl+A swaps them. A
 // recording lasts 5 or 10 s, or runs until Space in the unlimited setting,
 // where the picture scrolls to keep the newest values at the right.
+#include <array>
 #include <string>
 
 #include "MeasureTrace.h"
@@ -41,11 +42,16 @@ protected:
     RecordBuffer& KeptRecording() { return activeBuffer == 1 ? recordB : recordA; }
     bool Unlimited() const { return controlTime == kUnlimited; }
     double CursorX(uint32_t elapsedMs) const override;
+    // The live box's recording with its contour, and its bars in the second view.
+    KeptRecordingDraft LiveRecordingDraft() override;
 
     RecordBuffer recordA;
     RecordBuffer recordB;
     // 1: A belongs to the live box and B to the kept one; 2: the reverse.
     int activeBuffer = 1;
+    // Whether the contours in pitchValues and ampValues are those of A, of B:
+    // the boxes swap their recordings, not the contours.
+    std::array<bool, 2> contoursOf{};
     MeasureTrace pitchValues{300};
     MeasureTrace ampValues{300};
     platform::SpscRing<double> pitchQueue{2048};
@@ -82,6 +88,8 @@ private:
     void DrawPitchContour(int shifted);
     void ShiftLiveBoxLeft(int pixels);
     int BarWidth() const;
+
+    int LiveIndex() const { return activeBuffer == 1 ? 0 : 1; }
 
     bool playHidden = false;
 };

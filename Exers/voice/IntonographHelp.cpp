@@ -1,6 +1,7 @@
 // The help page of the Intonograph exercise.
 #include "help/ExerciseHelp.h"
 #include "voice/IntonographExercise.h"
+#include "voice/KeptLabelDialog.h"
 
 namespace help {
 
@@ -25,7 +26,12 @@ ORVENA_EXERCISE_HELP(kIntonographExercise) {
              {"Ctrl+A", "поменять окна местами (вместе с записями)"},
              {"Enter", kEnterClearsLower},
              {"Delete", kDeleteClearsUpper},
-             {"F11", "сохранить запись в файлы test.raw и test.wav в рабочей папке"}},
+             {"F11", "сохранить запись в файлы test.raw и test.wav в рабочей папке"},
+             {wave::kKeepKeyName,
+              "сохранить запись нижнего окна (она же проигрывается) с её кривой и столбиками "
+              "громкости с занятием в архив (кнопка «В архив»), с подписью; кнопка есть, когда для "
+              "занятия выбран ученик. Из записи без ограничения длиннее 15 с сохраняются только "
+              "первые 15 с звука, без кривой"}},
             kNoSuccessTrace,
             "Для каждого диапазона голоса — контрольные времена, пороги и вид записи. Пример: "
             "«Диапазон голоса: 220 - 600», «Контрольное время: 5», «Пороги: 10», «График "

@@ -30,3 +30,11 @@ int32_t MeasureTrace::Undrawn(const Position& at) const {
     if (!ring_ || !at.Wrapped()) return std::max(at.count - drawn_, 0);
     return (at.count - drawn_ + ringSize_) % ringSize_;
 }
+
+std::vector<double> MeasureTrace::InTimeOrder() const {
+    const auto begin = values_.begin();
+    if (!at_.Wrapped()) return {begin, begin + at_.count};
+    std::vector<double> ordered(begin + at_.oldest, begin + ringSize_);
+    ordered.insert(ordered.end(), begin, begin + at_.count);
+    return ordered;
+}

@@ -30,6 +30,8 @@ public:
     Position Current() const { return at_; }
     double At(int32_t index) const { return values_[static_cast<size_t>(index)]; }
     int32_t RingSize() const { return ringSize_; }
+    // The values stored, oldest first (across a wrap of the ring).
+    std::vector<double> InTimeOrder() const;
     bool Ring() const { return ring_; }
 
     // The values drawn so far, as a write index.

@@ -63,6 +63,12 @@ void TWave2GameForm::DrawFrequencyCurve() {
     freqValues.MarkDrawn(at);
 }
 
+KeptRecordingDraft TWave2GameForm::LiveRecordingDraft() {
+    KeptRecordingDraft draft = TWaveGameForm::LiveRecordingDraft();
+    draft.pitchHz = freqValues.InTimeOrder();
+    return draft;
+}
+
 // Both buttons keep the step that fills the box.
 void TWave2GameForm::SpeedButtonControlTimePlusClick() {
     if (recording) return;

@@ -21,6 +21,8 @@ protected:
     void DrawTraces() override;
     bool RecordingComplete() const override;
     void ChangeControlTime(bool plus) override;
+    // The word stress window's recording with the frequency curve as its pitch.
+    KeptRecordingDraft LiveRecordingDraft() override;
 
     MeasureTrace freqValues{200};
     platform::SpscRing<double> freqQueue{2048};

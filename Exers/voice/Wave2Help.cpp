@@ -1,5 +1,6 @@
 // The help page of the Wave2 exercise.
 #include "help/ExerciseHelp.h"
+#include "voice/KeptLabelDialog.h"
 #include "voice/Wave2Exercise.h"
 
 namespace help {
@@ -19,7 +20,8 @@ ORVENA_EXERCISE_HELP(kWave2Exercise) {
              {"Ctrl+C", kCopyToUpper},
              {"Ctrl+X", "перенести след в верхнее окно и стереть запись"},
              {"Enter", kEnterClearsLower},
-             {"Delete", kDeleteClearsUpper}},
+             {"Delete", kDeleteClearsUpper},
+             {wave::kKeepKeyName, wave::kKeepKeyHelp}},
             kNoSuccessTrace,
             kStatsTrace,
             {"Запишите слово сами, перенесите след наверх (Ctrl+C) — это образец для ребёнка.",

@@ -1,26 +1,50 @@
 #include "WaveBoxesGameForm.h"
 
+#include <QFont>
 #include <QTimer>
 #include <algorithm>
 #include <array>
 
+#include "KeptLabelDialog.h"
 #include "MeasureTrace.h"
 #include "RecordBuffer.h"
+#include "TestRecording.h"
 #include "framework/RecordingPlayer.h"
 #include "platform/forms/Canvas.h"
 #include "platform/forms/Image.h"
+#include "platform/forms/Panel.h"
+#include "platform/forms/SpeedButton.h"
+#include "platform/forms/VirtualKeys.h"
 #include "platform/system/Clock.h"
+#include "platform/system/MessageService.h"
 
 namespace {
 // Samples taken off the queue per call, on the UI thread.
 constexpr size_t kDrainChunk = 4096;
 constexpr size_t kValueChunk = 64;
+// Design size of "В архив": the bar's height, wide enough for its caption.
+constexpr int kKeepWidth = 64;
+constexpr int kKeepHeight = 32;
+constexpr int kKeepFontPixels = 12;
 }  // namespace
 
 TWaveBoxesGameForm::TWaveBoxesGameForm(const QString& caption, int8_t kind, int playTimerMs) {
     SetCaption(caption);
     statKind = kind;
     PlayTimer = MakeTimer("PlayTimer", playTimerMs, [this] { PlayTimerTimer(); });
+    SpeedButtonKeep = new forms::TSpeedButton(PanelMain);
+    SpeedButtonKeep->setObjectName(QStringLiteral("SpeedButtonKeep"));
+    SpeedButtonKeep->setGeometry(0, SpeedButtonExit->y(), kKeepWidth, kKeepHeight);
+    SpeedButtonKeep->SetCaption(QStringLiteral("В архив"));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(kKeepFontPixels);  // set, so the window's scaling grows it
+    font.setBold(true);
+    SpeedButtonKeep->setFont(font);
+    SpeedButtonKeep->setToolTip(
+        QStringLiteral("Сохранить запись нижнего окна с занятием (Ctrl+S)"));
+    SpeedButtonKeep->setCursor(Qt::PointingHandCursor);
+    SpeedButtonKeep->hide();
+    SpeedButtonKeep->OnClick = [this] { SpeedButtonKeepClick(); };
 }
 
 TWaveBoxesGameForm::~TWaveBoxesGameForm() { StopPlayback(); }
@@ -102,8 +126,10 @@ void TWaveBoxesGameForm::QueueValues(platform::SpscRing<double>& queue, const do
     queue.Push(values, static_cast<size_t>(count));
 }
 
-bool TWaveBoxesGameForm::HandleBarKey(int key) {
-    if (key == forms::kVkF3) {
+bool TWaveBoxesGameForm::HandleBarKey(int key, forms::TShiftState shift) {
+    if ((shift & forms::kSsCtrl) && key == 'S') {
+        SpeedButtonKeepClick();
+    } else if (key == forms::kVkF3) {
         SpeedButtonControlTimePlusClick();
     } else if (key == forms::kVkF8) {
         SpeedButtonPlayClick();
@@ -111,6 +137,50 @@ bool TWaveBoxesGameForm::HandleBarKey(int key) {
         return false;
     }
     return true;
+}
+
+void TWaveBoxesGameForm::FormShow() {
+    TGameForm::FormShow();
+    PlaceKeepButton();
+}
+
+void TWaveBoxesGameForm::PlaceKeepButton() {
+    const bool offered = Lesson().KeepsRecordings();
+    SpeedButtonKeep->setVisible(offered);
+    if (!offered) return;
+    int right = 0;
+    for (QWidget* control : PanelMain->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control != SpeedButtonKeep && !control->isHidden() &&
+            control->y() == SpeedButtonExit->y())
+            right = std::max(right, control->x() + control->width());
+    SpeedButtonKeep->move(right, SpeedButtonExit->y());
+    SpeedButtonKeep->raise();
+}
+
+KeptRecordingDraft TWaveBoxesGameForm::DraftOf(const RecordBuffer& recording) const {
+    KeptRecordingDraft draft;
+    draft.exercise = Caption().toStdString();
+    draft.box = 1;
+    draft.sampleRate = wave::kTestWavRate;
+    if (recording.Count() > 0)
+        draft.samples.assign(recording.Data(), recording.Data() + recording.Count());
+    draft.stepMs = wave::kValueStepMs;
+    // On the loudness contour's own scale: the zero line of the bars.
+    draft.loudnessThresholdDb = wave::WaveThreshold(threshold);
+    return draft;
+}
+
+void TWaveBoxesGameForm::SpeedButtonKeepClick() {
+    if (recording || !Lesson().KeepsRecordings()) return;
+    KeptRecordingDraft draft = LiveRecordingDraft();
+    if (draft.samples.empty()) {
+        platform::ShowMessage("В нижнем окне нет записи: сохранять в архив нечего.");
+        return;
+    }
+    const std::optional<QString> label = wave::AskKeptLabel(this);
+    if (!label) return;
+    draft.label = label->toStdString();
+    Lesson().KeepRecording(draft);
 }
 
 bool TWaveBoxesGameForm::StartPlayback(const RecordBuffer& recording) {

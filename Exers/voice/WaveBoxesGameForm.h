@@ -2,8 +2,10 @@
 // What the two waveform exercises and the intonograph share: the kept box
 // above and the live box below, each with its time ruler, drawn on the
 // background; clearing and copying the boxes; the loudness bars; playback of
-// the live recording with a cursor moving across the live box; and the
-// hand-over of the polling thread's batches to the UI thread.
+// the live recording with a cursor moving across the live box; keeping the
+// live box's recording with the lesson ("В архив", Ctrl+S, offered only when
+// the lesson keeps recordings); and the hand-over of the polling thread's
+// batches to the UI thread.
 //
 // Threads: AddAmplitudeData, AddFreqData and AddF0Data run on the polling
 // thread and only queue the values while a recording takes them; the raw
@@ -17,17 +19,29 @@
 
 #include "WaveLayout.h"
 #include "framework/GameForm.h"
+#include "framework/LessonServices.h"
 #include "platform/forms/Color.h"
 #include "platform/system/SpscRing.h"
 
 class QTimer;
 class MeasureTrace;
 class RecordBuffer;
+namespace forms {
+class TSpeedButton;
+}
 
 class TWaveBoxesGameForm : public TGameForm {
 public:
     QTimer* GameTimer = nullptr;
     QTimer* PlayTimer = nullptr;
+    // "В архив": right of the bar's last button while the lesson keeps recordings.
+    forms::TSpeedButton* SpeedButtonKeep = nullptr;
+
+    void FormShow() override;
+    // Asks for a label and keeps the live box's recording with the lesson;
+    // nothing while recording, without a recording, or when the lesson does
+    // not keep recordings.
+    void SpeedButtonKeepClick();
 
 protected:
     TWaveBoxesGameForm(const QString& caption, int8_t kind, int playTimerMs);
@@ -62,8 +76,15 @@ protected:
     bool TakingValues() const { return takingValues.load(std::memory_order_acquire); }
 
     // F3 (control time plus) and F8 (Play) run this window's own handlers,
-    // not the base's; true when key was one of them.
-    bool HandleBarKey(int key);
+    // not the base's, and Ctrl+S keeps the recording; true when key was one of them.
+    bool HandleBarKey(int key, forms::TShiftState shift);
+    // "В архив" shown when the lesson keeps recordings, after the bar's
+    // last visible control (again after the window moved its buttons).
+    void PlaceKeepButton();
+    // The live box's samples and what the window drew of them.
+    virtual KeptRecordingDraft LiveRecordingDraft() = 0;
+    // The samples of a recording with the window's title and threshold.
+    KeptRecordingDraft DraftOf(const RecordBuffer& recording) const;
 
     // --- Playback (UI thread) ---
     // Starts the cursor when the sound output takes the recording.

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "framework/GameFormBar.h"
+#include "framework/VoiceLevelForm.h"
 #include "host/ExerciseRegistration.h"
 #include "platform/forms/Canvas.h"
 #include "platform/forms/Image.h"
@@ -118,7 +119,7 @@ void TWaveGameForm::FormClose(forms::TCloseAction& action) {
 }
 
 void TWaveGameForm::FormKeyDown(int& key, forms::TShiftState shift) {
-    if (HandleBarKey(key)) return;
+    if (HandleBarKey(key, shift)) return;
     const bool ctrl = (shift & forms::kSsCtrl) != 0;
     if (key == forms::kVkSpace) {
         StartRecording();
@@ -141,6 +142,15 @@ void TWaveGameForm::SpeedButtonPlayClick() {
     // A second Play while one runs would restart the cursor under the sound.
     if (recording || Playing()) return;
     StartPlayback(recordBuffer);
+}
+
+KeptRecordingDraft TWaveGameForm::LiveRecordingDraft() {
+    KeptRecordingDraft draft = DraftOf(recordBuffer);
+    draft.loudnessDb = ampValues.InTimeOrder();
+    const VoiceRange range = TVoiceLevelForm::AcceptedRange();
+    draft.rangeLowHz = range.low;
+    draft.rangeHighHz = range.high;
+    return draft;
 }
 
 double TWaveGameForm::CursorX(uint32_t elapsedMs) const {

@@ -43,6 +43,8 @@ protected:
     void StopRecording();
     void ApplyControlTime();
     double CursorX(uint32_t elapsedMs) const override;
+    // The recording with its loudness bars.
+    KeptRecordingDraft LiveRecordingDraft() override;
 
     RecordBuffer recordBuffer;
     MeasureTrace ampValues{200};

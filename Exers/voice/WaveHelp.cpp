@@ -1,5 +1,6 @@
 // The help page of the Wave exercise.
 #include "help/ExerciseHelp.h"
+#include "voice/KeptLabelDialog.h"
 #include "voice/WaveExercise.h"
 
 namespace help {
@@ -18,7 +19,8 @@ ORVENA_EXERCISE_HELP(kWaveExercise) {
              {"Ctrl+C", kCopyToUpper},
              {"Ctrl+X", "перенести след в верхнее окно и стереть запись"},
              {"Enter", kEnterClearsLower},
-             {"Delete", kDeleteClearsUpper}},
+             {"Delete", kDeleteClearsUpper},
+             {wave::kKeepKeyName, wave::kKeepKeyHelp}},
             kNoSuccessTrace,
             kStatsTrace,
             {"Напишите слово в текстовом поле (F5) и выделите ударную гласную голосом.",

@@ -44,6 +44,8 @@ int WaveThreshold(int threshold);
 // Loudness (or frequency) values of a recording of controlTime seconds:
 // 94 at 5 s, 188 at 10 s, 282 at 15 s.
 constexpr int32_t ValuesPerRecording(int controlTime) { return controlTime * 94 / 5; }
+// The time between two values of a recording.
+constexpr double kValueStepMs = 5000.0 / 94;
 // Pixels per value so that one recording fills the box.
 double DefaultXStep(double scaleX, int controlTime);
 

@@ -172,7 +172,9 @@ TEST(StatisticsStore, DatabasesWithoutTheSideTableKeepTheirRows) {
         store.InsertStatistics(0, "Мельница", "1", "x", std::nullopt, false, 0, R"({"kind":4})");
         EXPECT_TRUE(messages.Messages().empty());
         EXPECT_EQ(folder.Rows(), std::vector<std::string>{"0|Мельница|1|x|<null>|0"});
-        if (!c.dropAfterOpen) EXPECT_EQ(ValueRows(folder).size(), 1u);  // made at opening
+        if (!c.dropAfterOpen) {
+            EXPECT_EQ(ValueRows(folder).size(), 1u);  // made at opening
+        }
     }
 }
 

@@ -27,6 +27,11 @@ public:
         scanning = false;
         ++scanStops;
     }
+    bool KeepsRecordings() override { return keepsRecordings; }
+    bool KeepRecording(const KeptRecordingDraft& draft) override {
+        kept.push_back(draft);
+        return true;
+    }
 
     bool statisticsOn = false;
     std::vector<LessonRecord> records;
@@ -35,6 +40,8 @@ public:
     bool scanning = false;
     int scanStarts = 0;
     int scanStops = 0;
+    bool keepsRecordings = false;
+    std::vector<KeptRecordingDraft> kept;
 
 private:
     LessonServices* previous;

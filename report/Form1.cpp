@@ -31,6 +31,7 @@
 #include "GridLayout.h"
 #include "HistoryForm.h"
 #include "LessonArchiving.h"
+#include "LessonStoreRecordings.h"
 #include "ReportCellDelegate.h"
 #include "ReportDatabase.h"
 #include "ReportHelp.h"
@@ -527,11 +528,12 @@ void TForm1::BitBtn_SaveAndExitClick() {
     }
     std::vector<StatRecord> records;
     std::map<int32_t, StatValues> values;
+    const std::string databasePath =
+        InProgramFolder(QString::fromLatin1(ReportDatabase::kFileName)).toStdString();
     try {
-        ReportDatabase database(
-            InProgramFolder(QString::fromLatin1(ReportDatabase::kFileName)).toStdString());
+        ReportDatabase database(databasePath);
         records = database.ReadAllRecords();
-        if (recordings_) values = database.ReadAllValues();
+        values = database.ReadAllValues();
     } catch (const SQLite::Exception&) {
         ShowMessage(kDatabaseError);
         return;
@@ -544,10 +546,13 @@ void TForm1::BitBtn_SaveAndExitClick() {
                                record.control, false);
         QCoreApplication::processEvents();
     }
-    if (recordings_ && !records.empty()) {
+    if (!records.empty()) {
         const std::string key = CollectLesson(records, values, {}).key;
         try {
-            text += ReportRecordingPictures(*recordings_,
+            // Kept in this lesson: still in the lesson's store, unless a source was given.
+            std::optional<LessonStoreRecordings> stored;
+            if (!recordings_) stored.emplace(ReadKeptRecordings(databasePath), key);
+            text += ReportRecordingPictures(recordings_ ? *recordings_ : *stored,
                                             LearnerKey(Edit_obuch->text().toStdString()), key);
         } catch (const std::exception& failure) {
             // The report is written without them rather than not at all.
@@ -597,7 +602,10 @@ void TForm1::ArchiveLesson(const QString& reportPath, const QString& savedWhat) 
 
 void TForm1::BitBtn_HistoryClick() {
     THistoryForm history(InProgramFolder(QString::fromLatin1(LessonArchive::kFileName)), this);
-    history.SetRecordingSource(recordings_);
+    if (recordings_)
+        history.SetRecordingSource(recordings_);
+    else
+        history.UseArchiveRecordings();
     history.exec();
 }
 

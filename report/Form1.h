@@ -47,8 +47,9 @@ public:
     void ShowFullScreen();
     void SetFileChooser(FileChooser chooser);
     void SetQuestion(Question ask);
-    // The recordings the exercise windows kept, shown in the history window;
-    // null (the default) shows none. The source must outlive the window.
+    // Where the recordings the exercise windows kept are read, for the history
+    // window and the report's pictures; null (the default): the history reads
+    // its archive, the report the lesson's own store. Must outlive the window.
     void SetRecordingSource(KeptRecordingSource* source);
     // Whether the report or the results were saved before the window closed.
     bool Saved() const { return saved_; }

@@ -18,6 +18,7 @@
 #include "ArchiveSettings.h"
 #include "KeptRecording.h"
 #include "LessonArchive.h"
+#include "OpenArchiveRecordings.h"
 #include "ProgressSeries.h"
 #include "ProgressSummary.h"
 
@@ -52,6 +53,8 @@ public:
     // The kept recordings shown beside the chart; null (the default) hides
     // the page. The source must outlive the window.
     void SetRecordingSource(KeptRecordingSource* source);
+    // The recordings kept in the window's own archive (the file or the server).
+    void UseArchiveRecordings() { SetRecordingSource(&archiveRecordings_); }
 
     // Selects the learner of that row, then an exercise and a chart of it.
     void ChooseLearner(int row);
@@ -130,6 +133,7 @@ private:
     std::vector<ArchivedLesson> lessons_;  // of the chosen learner
     std::vector<ProgressChart> charts_;    // of the chosen exercise
     KeptRecordingSource* recordingSource_ = nullptr;
+    OpenArchiveRecordings archiveRecordings_{[this] { return Archive(); }};
 };
 
 }  // namespace report

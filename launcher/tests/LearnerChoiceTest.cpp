@@ -141,10 +141,11 @@ TEST_F(LearnerChoiceTest, ANewNameIsTypedWhateverTheArchive) {
         TLearnerForm choice(kArchive, "");
         EXPECT_EQ(Items(choice.ListLearners), c.listed);
         EXPECT_EQ(choice.LabelNotice->isVisibleTo(&choice), c.noticeShown);
-        if (c.noticeShown)
+        if (c.noticeShown) {
             EXPECT_EQ(choice.LabelNotice->text(),
                       "Архив занятий не прочитан: файл архива повреждён или не является базой "
                       "данных. Имя можно ввести как нового ученика.");
+        }
         choice.ButtonChoose->click();  // nothing to choose yet
         EXPECT_FALSE(choice.Chosen());
         choice.EditNewLearner->setText("  Сидоров   Ваня ");

@@ -26,6 +26,7 @@
 #include "Form2.h"
 #include "LessonArchive.h"
 #include "LessonArchiving.h"
+#include "LessonStoreRecordings.h"
 #include "MemoryKeptRecordings.h"
 #include "ReportDatabase.h"
 #include "ReportRecordings.h"
@@ -498,6 +499,33 @@ TEST_F(SaveReportTest, ARecordingKeptInTheLessonIsDrawnUnderTheTableThatStaysAsI
     EXPECT_EQ(ReadBytes(folder_.File("c.rtf")), platform::Utf8ToCp1251(table + ReportEnd()));
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{
                                   "Контуры записей не вошли в отчёт: связь с сервером потеряна"});
+}
+
+// The recordings kept in this lesson are still in its own store when the
+// report is written (the archive takes them at the save after it).
+TEST_F(SaveReportTest, ARecordingInTheLessonsStoreIsDrawnWithoutAnyArchive) {
+    TForm1& form = PreparedForm();
+    const std::string store = folder_.File("user_data");
+    testing::KeepInLessonStore(store, "2026-12-20T10:00:00.000",
+                               testing::StoredForm(testing::SpokenRecording(
+                                   {LearnerKey("Петров"), "", "", "Мама пришла?"})));
+    form.SetFileChooser([&](const QString&) { return QString::fromStdString(folder_.File("a")); });
+    form.BitBtn_SaveAndExitClick();
+
+    ReportDatabase database(store);
+    const std::string lesson =
+        CollectLesson(database.ReadAllRecords(), database.ReadAllValues(), {}).key;
+    LessonStoreRecordings stored(ReadKeptRecordings(store), lesson);
+    const std::string pictures = ReportRecordingPictures(stored, LearnerKey("Петров"), lesson);
+    EXPECT_NE(pictures.find("\\pngblip"), std::string::npos);
+    EXPECT_NE(pictures.find("Мама пришла?"), std::string::npos);
+    const std::string table =
+        BuildReportHeader({"20.12.2026", "Петров", "3А", "Смирнова"}) +
+        BuildReportRow("Мельница", "3", "Порог: 20 дБ\r\nПауза: 2 с", "", true, false) +
+        BuildReportRow("Сад", "12", "Попыток: 4", "Д'Артаньян {молодец}", false, false);
+    EXPECT_EQ(ReadBytes(folder_.File("a.rtf")),
+              platform::Utf8ToCp1251(table + pictures + ReportEnd()));
+    EXPECT_TRUE(MessageTexts().empty());
 }
 
 TEST_F(SaveReportTest, ChosenNameWithItsOwnEndingIsKept) {

@@ -515,6 +515,30 @@ TEST_F(HistoryFormTest, TheSummaryNamesTheKeptRecordingsAndIsWrittenWhenTheyCann
               "Записи голоса не вошли в сводку: связь с сервером потеряна");
 }
 
+// As the report program opens it: the recordings of the window's own archive.
+TEST_F(HistoryFormTest, TheArchivesOwnRecordingsAreListedAndRead) {
+    {
+        LessonArchive archive(folder_.File("history.db"));
+        ArchivedLesson lesson = TwoLessons().back();
+        lesson.recordings = std::vector<ArchivedRecording>{testing::StoredForm(
+            testing::SpokenRecording({LearnerKey("Петров"), "", "", "Мама пришла?"}))};
+        archive.Store(lesson);
+    }
+    THistoryForm form(ArchivePath());
+    form.UseArchiveRecordings();
+    EXPECT_TRUE(form.Pages->isTabVisible(1));
+    for (int row = 0; row < form.ListLearners->count(); ++row)
+        if (form.ListLearners->item(row)->text().startsWith(QStringLiteral("Петров")))
+            form.ListLearners->setCurrentRow(row);
+    form.Pages->setCurrentIndex(1);
+    form.show();
+    QApplication::processEvents();
+    ASSERT_EQ(form.Recordings->GridRecordings->rowCount(), 1);
+    EXPECT_EQ(form.Recordings->GridRecordings->item(0, 1)->text(), QStringLiteral("Мама пришла?"));
+    form.Recordings->GridRecordings->selectRow(0);
+    EXPECT_TRUE(messages_.Messages().empty());
+}
+
 TEST_F(HistoryFormTest, ALearnerWithAThousandRecordingsOpensWithoutReadingContoursOrSamples) {
     testing::MemoryKeptRecordings source;
     for (int i = 0; i < 1000; ++i)

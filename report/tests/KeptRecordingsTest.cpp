@@ -14,6 +14,7 @@
 #include "KeptRecordingBytes.h"
 #include "LessonArchiving.h"
 #include "LessonOutbox.h"
+#include "MemoryKeptRecordings.h"
 #include "PostgresServer.h"
 #include "ReportTestSupport.h"
 #include "SqliteArchiveSql.h"
@@ -306,29 +307,8 @@ TEST(KeptRecordingsOnTheWay, AnArchiveOfTheLastVersionGainsTheTablesAndKeepsItsL
     EXPECT_TRUE(ArchiveKeptRecordings(archive).Recordings(LearnerKey("Петров")).empty());
 }
 
-// The lesson's own store as the exercise library leaves it: records, and
-// recordings in kept_recordings.
 void KeepInStore(TestFolder& folder, const std::string& writtenAt, const ArchivedRecording& r) {
-    SQLite::Database db(folder.File("user_data"), SQLite::OPEN_READWRITE);
-    SQLite::Statement insert(db,
-                             "INSERT INTO kept_recordings (written_at, exercise, label, box, "
-                             "sample_rate, sample_count, step_ms, loudness_threshold_db, "
-                             "voice_low, voice_high, samples_flac, pitch_hz, loudness_db) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    insert.bind(1, writtenAt);
-    insert.bind(2, r.info.exercise);
-    insert.bind(3, r.info.label);
-    insert.bind(4, r.info.box);
-    insert.bind(5, r.info.sampleRate);
-    insert.bind(6, r.info.sampleCount);
-    insert.bind(7, r.stepMs);
-    insert.bind(8, r.info.loudnessThresholdDb);
-    insert.bind(9, r.info.rangeLowHz);
-    insert.bind(10, r.info.rangeHighHz);
-    insert.bind(11, r.flac.data(), static_cast<int>(r.flac.size()));
-    insert.bind(12, r.pitch.data(), static_cast<int>(r.pitch.size()));
-    insert.bind(13, r.loudness.data(), static_cast<int>(r.loudness.size()));
-    insert.exec();
+    testing::KeepInLessonStore(folder.File("user_data"), writtenAt, r);
 }
 
 TEST(KeptRecordingsOnTheWay, ArchivingALessonTakesItsRecordingsAndASecondSaveKeepsThemOnce) {

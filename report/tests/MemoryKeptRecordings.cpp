@@ -1,10 +1,49 @@
 #include "MemoryKeptRecordings.h"
 
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
+#include "KeptRecordingBytes.h"
+
 namespace report::testing {
+
+ArchivedRecording StoredForm(const KeptRecordingData& recording) {
+    ArchivedRecording stored;
+    stored.info = recording.info;
+    stored.stepMs = recording.contours.stepMs;
+    stored.flac = EncodeFlac(recording.samples, recording.info.sampleRate);
+    stored.pitch = PackContour(recording.contours.pitchHz);
+    stored.loudness = PackContour(recording.contours.loudnessDb);
+    return stored;
+}
+
+void KeepInLessonStore(const std::string& databasePath, const std::string& writtenAt,
+                       const ArchivedRecording& r) {
+    SQLite::Database db(databasePath, SQLite::OPEN_READWRITE);
+    SQLite::Statement insert(db,
+                             "INSERT INTO kept_recordings (written_at, exercise, label, box, "
+                             "sample_rate, sample_count, step_ms, loudness_threshold_db, "
+                             "voice_low, voice_high, samples_flac, pitch_hz, loudness_db) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    insert.bind(1, writtenAt);
+    insert.bind(2, r.info.exercise);
+    insert.bind(3, r.info.label);
+    insert.bind(4, r.info.box);
+    insert.bind(5, r.info.sampleRate);
+    insert.bind(6, r.info.sampleCount);
+    insert.bind(7, r.stepMs);
+    insert.bind(8, r.info.loudnessThresholdDb);
+    insert.bind(9, r.info.rangeLowHz);
+    insert.bind(10, r.info.rangeHighHz);
+    insert.bind(11, r.flac.data(), static_cast<int>(r.flac.size()));
+    insert.bind(12, r.pitch.data(), static_cast<int>(r.pitch.size()));
+    insert.bind(13, r.loudness.data(), static_cast<int>(r.loudness.size()));
+    insert.exec();
+}
 
 KeptRecordingData SpokenRecording(const Spoken& spoken) {
     constexpr int kRate = 8000;

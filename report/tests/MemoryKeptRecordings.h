@@ -4,6 +4,7 @@
 #include <map>
 
 #include "KeptRecording.h"
+#include "LessonArchive.h"
 
 namespace report::testing {
 
@@ -28,6 +29,13 @@ struct Spoken {
     double toHz = 330;
 };
 KeptRecordingData SpokenRecording(const Spoken& spoken);
+// The bytes the lesson's store and the archive keep of it.
+ArchivedRecording StoredForm(const KeptRecordingData& recording);
+
+// The recording put into the lesson's own store (its kept_recordings table) as
+// the exercise library leaves it.
+void KeepInLessonStore(const std::string& databasePath, const std::string& writtenAt,
+                       const ArchivedRecording& recording);
 
 class MemoryKeptRecordings : public KeptRecordingSource {
 public:

@@ -109,10 +109,12 @@ void Measures::FeedPitch(const int16_t* samples, int count) {
         if (pitchFill_ == kPitchWindow) {
             pitchFill_ = 0;
             const int16_t* window = pitchWindow_.data();
-            outputs_.f0Ring.Push(pitchMethod_.load(std::memory_order_relaxed) ==
-                                         PitchMethod::Precise
-                                     ? precisePitch_.Next(window)
-                                     : PitchFromWindow(window));
+            const PitchMethod method = pitchMethod_.load(std::memory_order_relaxed);
+            if (method != windowMethod_ && method == PitchMethod::Precise)
+                precisePitch_ = PrecisePitch();
+            windowMethod_ = method;
+            outputs_.f0Ring.Push(method == PitchMethod::Precise ? precisePitch_.Next(window)
+                                                                : PitchFromWindow(window));
         }
     }
 }

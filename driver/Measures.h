@@ -55,6 +55,9 @@ private:
     std::array<int16_t, kPitchWindow> pitchWindow_{};
     int pitchFill_ = 0;
     PrecisePitch precisePitch_;
+    // The method of the last window (polling thread): a switch back to the
+    // precise one starts it afresh, not from the voice and room heard before.
+    PitchMethod windowMethod_ = PitchMethod::Rule;
     std::atomic<PitchMethod> pitchMethod_{PitchMethod::Rule};
 };
 

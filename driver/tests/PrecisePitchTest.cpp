@@ -207,4 +207,39 @@ TEST(PrecisePitchTest, TheRuleStaysTheDefaultAndTheChoiceReachesThePitchValues) 
         EXPECT_NEAR(1200 * std::log2(refined[i] / 300.0), 0.0, 3.0) << i;
 }
 
+// The pitch values of the samples, fed in whole pitch windows.
+std::vector<double> PitchRowsOf(driver::OfflineAnalyser& analyser,
+                                const std::vector<int16_t>& samples) {
+    std::vector<double> pitches;
+    analyser.Feed(samples.data(), samples.size(), [&](const driver::MeasureRow& row) {
+        if (row.hasF0) pitches.push_back(row.f0);
+    });
+    return pitches;
+}
+
+// A loud voice heard in precise mode, then the rule for a while: back in
+// precise mode a quiet voice is judged as by an estimator that never heard
+// the loud one (its level would otherwise count the quiet voice as silence).
+TEST(PrecisePitchTest, SwitchingBackToPreciseStartsAfresh) {
+    const std::vector<double> strengths{1, 0.7, 0.5, 0.35, 0.25};
+    const auto loud = Harmonic(kPitchWindow * 6, 150, strengths, 0, 3, 24000);
+    const auto quiet = Harmonic(kPitchWindow * 6, 300, strengths, 0, 5, 200);
+    driver::OfflineAnalyser switched;
+    switched.SetPitchMethod(driver::PitchMethod::Precise);
+    PitchRowsOf(switched, loud);
+    switched.SetPitchMethod(driver::PitchMethod::Rule);
+    PitchRowsOf(switched, quiet);
+    switched.SetPitchMethod(driver::PitchMethod::Precise);
+    const auto afterSwitch = PitchRowsOf(switched, quiet);
+
+    driver::OfflineAnalyser fresh;  // the same stream, precise only at the end
+    PitchRowsOf(fresh, loud);
+    PitchRowsOf(fresh, quiet);
+    fresh.SetPitchMethod(driver::PitchMethod::Precise);
+    const auto neverHeard = PitchRowsOf(fresh, quiet);
+    EXPECT_EQ(afterSwitch, neverHeard);
+    EXPECT_GT(std::count_if(neverHeard.begin(), neverHeard.end(), [](double hz) { return hz > 0; }),
+              0);  // the quiet voice is heard
+}
+
 }  // namespace

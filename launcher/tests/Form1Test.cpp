@@ -1,12 +1,11 @@
 // The launcher window over a recording stand-in for the exercise library.
 #include <gmock/gmock.h>
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "ClickLabel.h"
 #include "MenuTitles.h"

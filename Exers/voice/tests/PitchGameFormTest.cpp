@@ -117,6 +117,7 @@ TEST_F(PitchGameFormTest, TheHelicopterShowsANewHeightAtOnceAndItsTicksDrawAsBef
     for (auto* f : {heli, ticksOnly}) {
         ASSERT_TRUE(f->GameTimer->isActive());
         f->GameTimer->setInterval(3'600'000);  // the test ticks for it
+        f->TargetTimer->stop();                // the bird stays where it is in both
         f->GameTimerTimer();
     }
     const QImage beforeVoice = picture(heli);

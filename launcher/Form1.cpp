@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QWheelEvent>
 #include <cstdio>
 #include <cstdlib>
@@ -121,7 +122,8 @@ TForm1::TForm1(VoxHost& host, ProcessEnder endProcess, SignalTap* signalTap)
     ShowUnitNotice();
     // The Russian keyboard layout is the desktop's business here.
     ReadSettings();
-    host_.InitExers();
+    // The exercise windows, their pictures and the statistics store wait for
+    // the menu's first picture: the menu shows none of them.
     qApp->installEventFilter(this);
 }
 
@@ -328,6 +330,7 @@ void TForm1::LearnerClick() {
 }
 
 void TForm1::ChooseLearner(const std::string& name) {
+    CreateExercises();
     learner_ = name;
     host_.SetLearner(learner_);
     ShowLearner();
@@ -422,7 +425,12 @@ void TForm1::StretchArrow(forms::TImage* arrow) {
 
 void TForm1::MouseWheel(int delta) { Scroll(WheelDirection(delta)); }
 
-bool TForm1::eventFilter(QObject*, QEvent* event) {
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && unitAccepted_ && !exercisesQueued_ &&
+        IsPartOfThisWindow(watched)) {
+        exercisesQueued_ = true;  // runs once the picture is flushed to the screen
+        QTimer::singleShot(0, this, [this] { CreateExercises(); });
+    }
     // The wheel works over any part of the menu, not only the control under it.
     if (event->type() != QEvent::Wheel || !isVisible() || !isEnabled()) return false;
     MouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
@@ -477,7 +485,19 @@ void TForm1::ResetHover() {
     forms::SetFontColor(LabelExit, forms::kClMaroon);
 }
 
+bool TForm1::IsPartOfThisWindow(QObject* object) const {
+    auto* widget = qobject_cast<QWidget*>(object);
+    return widget && widget->window() == this;
+}
+
+void TForm1::CreateExercises() {
+    if (exercisesCreated_ || !unitAccepted_) return;
+    exercisesCreated_ = true;
+    host_.InitExers();
+}
+
 void TForm1::MenuLineClick(int line) {
+    CreateExercises();
     if (const auto message = CheckUnitBeforeExercise(host_)) {
         platform::ShowMessageBox(kCaption, *message);
         EndProcess();
@@ -509,6 +529,7 @@ void TForm1::ShowHelp() {
 }
 
 void TForm1::LRasClick() {
+    CreateExercises();
     host_.BlockClose();
     if (const auto error = ras_.Start()) {
         platform::ShowMessage(*error);

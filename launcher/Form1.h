@@ -98,6 +98,10 @@ private:
     void ConnectSwitch(forms::TSpeedButton* button, TClickLabel* label,
                        std::function<void(bool)> changed);
     bool OpenUnit();
+    // InitExers once, after the menu's first picture or before the first
+    // call that needs the exercise windows or the statistics store.
+    void CreateExercises();
+    bool IsPartOfThisWindow(QObject* object) const;
     void ReadSettings();
     void FirstShowing();
     void ScaleForScreen();
@@ -125,6 +129,8 @@ private:
     std::string learner_;  // none until the teacher chooses one
     bool splashMode_ = true;
     bool unitAccepted_ = false;
+    bool exercisesQueued_ = false;
+    bool exercisesCreated_ = false;
     bool firstShowingDone_ = false;
     bool handingOver_ = false;
     double scaleX_ = 1.0;

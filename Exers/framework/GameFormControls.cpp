@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "framework/GameForm.h"
+#include "framework/PictureFileCache.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/Memo.h"
@@ -16,21 +17,29 @@ constexpr int kLabelFontPixels = 19;
 constexpr int kBarY = 547;
 constexpr int kButtonSize = 32;
 constexpr const char* kEmbedded = "forms\\TGameForm\\";
+// The bar's 28 pictures take about 0.6 MB.
+constexpr size_t kEmbeddedBudgetBytes = 4u << 20;
 
 // The pictures the designer embedded in the form, staged by control name.
 std::string EmbeddedPicture(const QString& controlName) {
     return kEmbedded + controlName.toStdString() + ".bmp";
 }
 
+// Every exercise window has the same bar: its pictures are decoded once for
+// all of them and their pixels shared. A missing one leaves the control bare.
+std::optional<forms::TBitmap> ReadEmbedded(const std::string& path) {
+    static vox::PictureFileCache embedded(kEmbeddedBudgetBytes);
+    return embedded.Read(path, vox::PictureFileCache::Failure::Quiet);
+}
+
 void LoadEmbedded(forms::TImage* image, bool stretch) {
     image->SetStretch(stretch);
-    const std::string path = EmbeddedPicture(image->objectName());
-    if (platform::PathExists(path)) image->Picture().LoadFromFile(path);
+    if (const auto picture = ReadEmbedded(EmbeddedPicture(image->objectName())))
+        image->SetPicture(*picture);
 }
 
 void LoadEmbeddedGlyph(forms::TSpeedButton* button, const std::string& path) {
-    forms::TBitmap glyph;
-    if (platform::PathExists(path) && glyph.LoadFromFile(path)) button->SetGlyph(glyph);
+    if (const auto glyph = ReadEmbedded(path)) button->SetGlyph(*glyph);
 }
 
 template <class Widget>

@@ -30,7 +30,7 @@ std::optional<PictureFileCache::FileStamp> StampOf(const std::string& path) {
 
 PictureFileCache::PictureFileCache(size_t budgetBytes) : budgetBytes(budgetBytes) {}
 
-std::optional<forms::TBitmap> PictureFileCache::Read(const std::string& path) {
+std::optional<forms::TBitmap> PictureFileCache::Read(const std::string& path, Failure failure) {
     // Stamped before the read: a file changed while it is read is read again.
     const std::optional<FileStamp> stamp = StampOf(path);
     auto entry = Find(path);
@@ -42,7 +42,9 @@ std::optional<forms::TBitmap> PictureFileCache::Read(const std::string& path) {
     if (entry != entries.end() && !seen) entries.erase(entry);
     // Read (and a failure reported) the way every picture is.
     forms::TBitmap picture;
-    if (!picture.LoadFromFileOrReport(path)) return std::nullopt;
+    const bool read = failure == Failure::Reported ? picture.LoadFromFileOrReport(path)
+                                                   : picture.LoadFromFile(path);
+    if (!read) return std::nullopt;
     if (!stamp) return picture;
     if (!seen) {
         entries.push_back({path, *stamp, forms::TBitmap(), ++uses});

@@ -24,9 +24,13 @@ public:
 
     explicit PictureFileCache(size_t budgetBytes = kDefaultBudgetBytes);
 
+    // Whether a file that cannot be read is told to the user.
+    enum class Failure { Reported, Quiet };
+
     // The picture of the file (path written the Windows way; its pixels
-    // shared with the kept one), or nothing when it cannot be read (reported).
-    std::optional<forms::TBitmap> Read(const std::string& path);
+    // shared with the kept one), or nothing when it cannot be read.
+    std::optional<forms::TBitmap> Read(const std::string& path,
+                                       Failure failure = Failure::Reported);
     // Gives every picture up.
     void Clear();
     size_t Bytes() const;

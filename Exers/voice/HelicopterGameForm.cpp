@@ -1,5 +1,7 @@
 #include "voice/HelicopterGameForm.h"
 
+#include <QTimer>
+
 #include "host/ExerciseRegistration.h"
 #include "platform/forms/Image.h"
 #include "voice/HelicopterExercise.h"
@@ -44,13 +46,34 @@ void THelicopterGameForm::PrepareFirstShowing() {
     targetY = ScaledY(40);
 }
 
+void THelicopterGameForm::GameTimerTimer() {
+    shownRotorFrame = rotorFrame;
+    rotorFrame = (rotorFrame + 1) % 3;
+    TTargetPitchGameForm::GameTimerTimer();
+}
+
+void THelicopterGameForm::PlacePitch(double pitch) {
+    TTargetPitchGameForm::PlacePitch(pitch);
+    // Waiting for the tick would add up to a whole timer period to the delay.
+    if (heightQueued.exchange(true)) return;
+    QMetaObject::invokeMethod(
+        this, [this] { DrawArrivedHeight(); }, Qt::QueuedConnection);
+}
+
+void THelicopterGameForm::DrawArrivedHeight() {
+    heightQueued.store(false);
+    // Redrawing the whole column leaves the next tick's picture as it was.
+    if (GameTimer->isActive() && VehicleY() != drawnY) DrawPitchPicture();
+}
+
 void THelicopterGameForm::DrawPitchPicture() {
     const int y = VehicleY();
+    drawnY = y;
     RestoreColumn(ScaledX(kRotorX), ScaledY(kColumnTop), ImgHeliRotor[0]->Picture().Width());
     DrawSprite(ImgHeli, ImgHeliMask, ScaledX(kBodyX),
                static_cast<int>(y + kBodyBelowRotor * scaleY));
-    DrawSprite(ImgHeliRotor[rotorFrame], ImgHeliRotorMask[rotorFrame], ScaledX(kRotorX), y);
-    rotorFrame = (rotorFrame + 1) % 3;
+    DrawSprite(ImgHeliRotor[shownRotorFrame], ImgHeliRotorMask[shownRotorFrame], ScaledX(kRotorX),
+               y);
 }
 
 ORVENA_REGISTER_EXERCISE(HelicopterGameForm, kHelicopterExercise);

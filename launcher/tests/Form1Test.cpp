@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "ClickLabel.h"
 #include "MenuTitles.h"
@@ -78,18 +79,34 @@ TEST_F(Form1StartTest, UnitThatCannotBeUsedEndsTheProcessWithoutClosingIt) {
     }
 }
 
-TEST_F(Form1StartTest, AcceptedUnitGetsTheSettingsThenTheExerciseWindows) {
+TEST_F(Form1StartTest, AcceptedUnitGetsTheSettingsThenTheExerciseWindowsOnceTheMenuIsDrawn) {
     for (int32_t version : {4, 7}) {
         RecordingHost unit;
         unit.version = version;
         platform::MessageRecorder shown;
         auto* window = new TForm1(unit, [] { FAIL() << "process ended"; });
         EXPECT_THAT(unit.calls, ElementsAre("ProcessorOpen", "ProcessorVersion", "SetSettings on",
+                                            "SetStatSettings on"));
+        window->ShowFullScreen();
+        ProcessEvents();
+        ProcessEvents();
+        EXPECT_THAT(unit.calls, ElementsAre("ProcessorOpen", "ProcessorVersion", "SetSettings on",
                                             "SetStatSettings on", "InitExers"));
+        window->update();
+        ProcessEvents();
+        EXPECT_EQ(std::count(unit.calls.begin(), unit.calls.end(), "InitExers"), 1);
         EXPECT_THAT(shown.Messages(), IsEmpty());
         delete window;
         EXPECT_EQ(unit.calls.back(), "ProcessorClose");
     }
+}
+
+TEST_F(Form1StartTest, ExerciseChosenBeforeTheFirstPictureHasItsWindowsFirst) {
+    TForm1 window(host, [] { FAIL() << "process ended"; });
+    window.MenuLineClick(2);
+    const auto init = std::find(host.calls.begin(), host.calls.end(), "InitExers");
+    ASSERT_NE(init, host.calls.end());
+    EXPECT_NE(std::find(init, host.calls.end(), "ProcessorCreateTest 2"), host.calls.end());
 }
 
 TEST_F(Form1StartTest, SwitchesReadFromTheSettingsFile) {

@@ -81,7 +81,11 @@ void TImage::paintEvent(QPaintEvent* event) {
         // window when only a few lights in it changed.
         for (const QRect& part : event->region()) {
             const QRect area = part & image.rect();
-            if (!area.isEmpty()) painter.drawImage(area.topLeft(), image, area);
+            if (area.isEmpty()) continue;
+            // Clipped to one rectangle Qt copies the part straight; under a
+            // clip of several it blends row by row on its pooled threads.
+            painter.setClipRect(area);
+            painter.drawImage(area.topLeft(), image, area);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 
@@ -202,6 +203,16 @@ TEST(PictureFileCacheTest, KeptFromTheSecondReadingOnTheLeastRecentlyUsedGoingFi
     EXPECT_FALSE(cache.Keeps(path("c")));
     EXPECT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(cache.Bytes(), picture);
+
+    // Quiet reads tell nobody, of a missing file or of one that is no picture.
+    std::FILE* text = std::fopen(path("c").c_str(), "w");
+    ASSERT_NE(text, nullptr);
+    std::fputs("not a picture", text);
+    std::fclose(text);
+    EXPECT_FALSE(cache.Read(path("c"), vox::PictureFileCache::Failure::Quiet));
+    EXPECT_FALSE(cache.Read(path("d"), vox::PictureFileCache::Failure::Quiet));
+    EXPECT_TRUE(cache.Read(path("a"), vox::PictureFileCache::Failure::Quiet));
+    EXPECT_EQ(messages.Messages().size(), 1u);
 }
 
 TEST_F(PicturesFixture, ScalingOperationsTruncate) {

@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTimerEvent>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 #include "platform/forms/Image.h"
@@ -100,6 +102,37 @@ TEST_F(PitchGameFormTest, BelowTheThresholdHeightsHoldAndTheOthersFallBack) {
     EXPECT_EQ(heli->VehicleY(), 330);
     Feed(heli, 600, -45);
     EXPECT_EQ(heli->VehicleY(), 30);
+}
+
+TEST_F(PitchGameFormTest, TheHelicopterShowsANewHeightAtOnceAndItsTicksDrawAsBefore) {
+    // The installation's pictures, where the window looks for them.
+    const std::filesystem::path stage = std::getenv("ORVENA_STAGE_DIR");
+    for (const char* folder : {"JPG", "forms"})
+        std::filesystem::create_directory_symlink(stage / folder, folder);
+    auto* heli = Run<THelicopterGameForm>();
+    auto* ticksOnly = Run<THelicopterGameForm>();
+    const auto picture = [](THelicopterGameForm* f) {
+        return f->ImagePrimaryTop->Picture().Image();
+    };
+    for (auto* f : {heli, ticksOnly}) {
+        ASSERT_TRUE(f->GameTimer->isActive());
+        f->GameTimer->setInterval(3'600'000);  // the test ticks for it
+        f->TargetTimer->stop();                // the bird stays where it is in both
+        f->GameTimerTimer();
+    }
+    const QImage beforeVoice = picture(heli);
+    ASSERT_EQ(beforeVoice, picture(ticksOnly));
+
+    Feed(heli, 600);
+    QApplication::processEvents();
+    EXPECT_NE(picture(heli), beforeVoice) << "drawn before the next tick";
+    Feed(ticksOnly, 600);
+    for (int tick = 0; tick < 4; ++tick) {
+        for (auto* f : {heli, ticksOnly}) f->GameTimerTimer();
+        EXPECT_EQ(picture(heli), picture(ticksOnly)) << "tick " << tick;
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(picture(heli), picture(ticksOnly)) << "a height already shown is not drawn again";
 }
 
 TEST_F(PitchGameFormTest, TheTeachersStripShowsTheLoudnessAgainstTheLimitInUse) {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFontInfo>
+#include <QImage>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -127,6 +128,29 @@ TEST(Images, CanvasOfAnEmptyPictureTakesTheControlSize) {
     EXPECT_EQ(image.Picture().Width(), 30);
     EXPECT_EQ(image.Picture().Height(), 20);
     EXPECT_EQ(image.Picture().Pixel(29, 19), kClRed);
+}
+
+TEST(Images, APaintOfSeveralPartsDrawsEachPartAndNothingBesides) {
+    TImage image;
+    image.resize(300, 300);
+    image.Canvas().SetBrushColor(kClRed);
+    image.Canvas().FillRect(Bounds(0, 0, 300, 300));
+    image.Canvas().SetBrushColor(kClBlue);
+    image.Canvas().FillRect(Bounds(0, 150, 300, 150));
+    // The window system's surface has an alpha channel, the picture none.
+    QImage surface(300, 300, QImage::Format_ARGB32_Premultiplied);
+    surface.fill(Qt::green);
+    const QRegion parts = QRegion(10, 10, 200, 200) + QRegion(100, 220, 150, 60);
+    // render() puts the top left of the parts at the offset given.
+    image.render(&surface, parts.boundingRect().topLeft(), parts, QWidget::RenderFlags());
+    for (const QPoint at : {QPoint(10, 10), QPoint(209, 140), QPoint(150, 209), QPoint(249, 279),
+                            QPoint(5, 5), QPoint(250, 100), QPoint(50, 250)}) {
+        SCOPED_TRACE(testing::Message() << at.x() << "," << at.y());
+        const QColor expected = !parts.contains(at) ? QColor(Qt::green)
+                                : at.y() < 150      ? QColor(Qt::red)
+                                                    : QColor(Qt::blue);
+        EXPECT_EQ(surface.pixelColor(at), expected);
+    }
 }
 
 TEST(Memos, KeyHandlerGetsVirtualKeysAndCanSwallowThem) {

@@ -2,8 +2,9 @@
 // virtual unit sings notes separated by silence, the driver measures, the
 // polling thread hands the pitch to the window, and the game timer draws.
 // For each sung onset it times the first height the polling thread placed
-// (pitch_placed) and the first frame that shows a new height (picture), both
-// from the onset's moment in the unit's stream.
+// (pitch_placed), the first frame that shows a new height (picture) and the
+// paint that puts that frame on the window (painted), all from the onset's
+// moment in the unit's stream.
 //
 // Run from the stage folder (pictures are read by relative paths), e.g.
 //   cd build/default/stage
@@ -12,6 +13,7 @@
 #include <stdlib.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -21,6 +23,7 @@
 
 #include "host/ExerciseWindows.h"
 #include "host/VoxSound.h"
+#include "platform/forms/Image.h"
 #include "platform/forms/Screen.h"
 #include "platform/system/MessageService.h"
 #include "voice/HelicopterGameForm.h"
@@ -46,8 +49,11 @@ double MillisecondsSince(Clock::time_point from, Clock::time_point to) {
 // polling thread, drawn by the game timer.
 class TimedHelicopter : public THelicopterGameForm {
 public:
+    TimedHelicopter() { ImagePrimaryTop->installEventFilter(this); }
+
     Clock::time_point scanAsked;
-    std::vector<Clock::time_point> drawn;  // UI thread
+    std::vector<Clock::time_point> drawn;    // UI thread
+    std::vector<Clock::time_point> painted;  // UI thread
 
     // Polling thread writes, the UI thread reads after the lesson.
     std::array<Clock::time_point, kMaxChanges> placed{};
@@ -71,12 +77,21 @@ protected:
         if (VehicleY() != lastDrawn) {
             lastDrawn = VehicleY();
             drawn.push_back(Clock::now());
+            paintDue = true;
         }
         THelicopterGameForm::DrawPitchPicture();
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (paintDue && event->type() == QEvent::Paint) {
+            paintDue = false;
+            painted.push_back(Clock::now());
+        }
+        return THelicopterGameForm::eventFilter(watched, event);
     }
 
 private:
     int lastDrawn = -1;
+    bool paintDue = false;
 };
 
 // The first change after each onset (before the next one), in ms after it.
@@ -150,6 +165,7 @@ void BM_HelicopterVoiceToPicture(benchmark::State& state) {
             DelaysAfterOnsets(heli->drawn, heli->scanAsked, onsets);
         Report(state, "pitch_placed", toPlaced);
         Report(state, "picture", toPicture);
+        Report(state, "painted", DelaysAfterOnsets(heli->painted, heli->scanAsked, onsets));
         state.counters["onsets_seen"] = static_cast<double>(toPicture.size());
         ProcessorClose();
         heli = nullptr;

@@ -303,7 +303,9 @@ TEST_P(MatroskaStoredPlanTest, AShowingStartsFromTheStoredPlanOnlyWhenItIsSoundA
     EXPECT_EQ(form->keepPrevious, c.keepPrevious);
     EXPECT_EQ(form->dolls[0].exercise, c.startsWith.front());
     EXPECT_EQ(messages.Messages().size(), c.told ? 1u : 0u);
-    if (c.told) EXPECT_NE(messages.Messages()[0].text.find("не читается"), std::string::npos);
+    if (c.told) {
+        EXPECT_NE(messages.Messages()[0].text.find("не читается"), std::string::npos);
+    }
     Run(form);  // shown again in the same lesson
     EXPECT_EQ(messages.Messages().size(), c.told ? 1u : 0u);
 }

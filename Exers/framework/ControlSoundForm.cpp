@@ -305,14 +305,18 @@ void TControlSoundForm::BitBtn3Click() { TGameForm::ShowHelpPage("page_38.html")
 
 // The typed text is only shown: the key picture and + / - set the values.
 void TControlSoundForm::Edit1Enter() {
-    vox::EditOnScreen(Edit1, BitBtn1, TVirtKbdForm::kLayoutDecimal,
-                      QStringLiteral("Отклонение по высоте (тонов)"), callerScaleY,
-                      callerCenterLeft);
+    if (vox::EditOnScreen(Edit1, BitBtn1, TVirtKbdForm::kLayoutDecimal,
+                          QStringLiteral("Отклонение по высоте (тонов)"), callerScaleY,
+                          callerCenterLeft)) {
+        BitBtn1Click();
+    }
 }
 
 void TControlSoundForm::EFreqEnter() {
-    vox::EditOnScreen(EFreq, BitBtn1, TVirtKbdForm::kLayoutDigits, QStringLiteral("Частота"),
-                      callerScaleY, callerCenterLeft);
+    if (vox::EditOnScreen(EFreq, BitBtn1, TVirtKbdForm::kLayoutDigits, QStringLiteral("Частота"),
+                          callerScaleY, callerCenterLeft)) {
+        BitBtn1Click();
+    }
 }
 
 void TControlSoundForm::HandleKeyDown(int& key, forms::TShiftState shift) {

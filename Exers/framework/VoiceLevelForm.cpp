@@ -250,13 +250,19 @@ void TVoiceLevelForm::BitBtn2Click() {
 void TVoiceLevelForm::BitBtn3Click() { TGameForm::ShowHelpPage("page_35.html"); }
 
 void TVoiceLevelForm::Edit1Enter() {
-    vox::EditOnScreen(Edit1, BitBtn1, TVirtKbdForm::kLayoutDigits,
-                      QStringLiteral("Частота нижнего звука"), callerScaleY, callerCenterLeft);
+    if (vox::EditOnScreen(Edit1, BitBtn1, TVirtKbdForm::kLayoutDigits,
+                          QStringLiteral("Частота нижнего звука"), callerScaleY,
+                          callerCenterLeft)) {
+        BitBtn1Click();
+    }
 }
 
 void TVoiceLevelForm::Edit2Enter() {
-    vox::EditOnScreen(Edit2, BitBtn1, TVirtKbdForm::kLayoutDigits,
-                      QStringLiteral("Частота верхнего звука"), callerScaleY, callerCenterLeft);
+    if (vox::EditOnScreen(Edit2, BitBtn1, TVirtKbdForm::kLayoutDigits,
+                          QStringLiteral("Частота верхнего звука"), callerScaleY,
+                          callerCenterLeft)) {
+        BitBtn1Click();
+    }
 }
 
 void TVoiceLevelForm::HandleKeyDown(int& key, forms::TShiftState shift) {

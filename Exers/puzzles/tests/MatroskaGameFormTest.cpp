@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "platform/forms/VirtualKeys.h"
 #include "platform/system/IniFile.h"
 #include "puzzles/MatroskaConfigForm.h"
 #include "puzzles/MatroskaGameForm.h"
@@ -175,6 +176,32 @@ TEST_F(MatroskaTest, TheAcceptedDialogSetsTheSequence) {
     config->RbStay->setChecked(true);
 }
 
+TEST_F(MatroskaTest, EscCancelsTheDialogAsItsCancelDoes) {
+    TMatroskaConfigForm lessonDialog;
+    Matroska* form = Open();
+    const int enabledBefore = form->enabledCount;
+    const bool keepBefore = form->keepPrevious;
+    bool forced = false;
+    QTimer::singleShot(0, &lessonDialog, [&] {
+        lessonDialog.ToggleAll();
+        lessonDialog.SetRowEnabled(4, true);
+        lessonDialog.RbNotStay->setChecked(true);
+        // Posted as a real key, to a control of the dialog.
+        forms::SendVirtualKey(forms::kVkEscape, false, lessonDialog.CheckBoxes[0]);
+        QTimer::singleShot(3000, &lessonDialog, [&] {
+            if (!lessonDialog.isVisible()) return;
+            forced = true;
+            lessonDialog.reject();  // a failing test must not hang
+        });
+    });
+    form->SpeedButtonModeClick();
+    EXPECT_FALSE(forced) << "Esc left the dialog open";
+    EXPECT_EQ(lessonDialog.result(), QDialog::Rejected);
+    EXPECT_EQ(form->enabledCount, enabledBefore);
+    EXPECT_EQ(form->keepPrevious, keepBefore);
+    lessonDialog.RbStay->setChecked(true);
+}
+
 class MatroskaConfigTest : public LoudnessFixture {
 protected:
     void SetUp() override {
@@ -303,7 +330,9 @@ TEST_P(MatroskaStoredPlanTest, AShowingStartsFromTheStoredPlanOnlyWhenItIsSoundA
     EXPECT_EQ(form->keepPrevious, c.keepPrevious);
     EXPECT_EQ(form->dolls[0].exercise, c.startsWith.front());
     EXPECT_EQ(messages.Messages().size(), c.told ? 1u : 0u);
-    if (c.told) EXPECT_NE(messages.Messages()[0].text.find("не читается"), std::string::npos);
+    if (c.told) {
+        EXPECT_NE(messages.Messages()[0].text.find("не читается"), std::string::npos);
+    }
     Run(form);  // shown again in the same lesson
     EXPECT_EQ(messages.Messages().size(), c.told ? 1u : 0u);
 }

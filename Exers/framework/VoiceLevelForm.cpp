@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "framework/DialogInput.h"
+#include "framework/FormScaling.h"
 #include "framework/GameForm.h"
 #include "framework/LessonServices.h"
 #include "framework/VirtKbdForm.h"
@@ -151,6 +152,7 @@ void TVoiceLevelForm::PrepareShowing(double scaleX, double scaleY, int32_t cente
     Edit1->setText(QString::number(workLow));
     Edit2->setText(QString::number(workHigh));
     ShowRemembered();
+    vox::ScaleDialog(this, dialogScale);
     move(forms::ScreenGeometry().center() - rect().center());
     // Not an edit: on a touch screen that would open the keyboard at once.
     BitBtn1->setFocus();

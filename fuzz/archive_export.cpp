@@ -1,5 +1,6 @@
 // Lessons of any text: the CSV export read back by a plain RFC 4180 reader
-// gives every field as it was, one row per record, and the JSON export read
+// gives every field as it was (the numbers as their indicator columns), one
+// row per record, and the JSON export read
 // back gives the lessons' texts as Qt keeps them.
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -78,8 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             r[2] != AsCsvShowsIt(p[2]) || r[3] != AsCsvShowsIt(p[3]) ||
             r[4] != AsCsvShowsIt(p[4]) || r[5] != AsCsvShowsIt(p[5]) ||
             r[7] != AsCsvShowsIt(p[6]) || r[8] != AsCsvShowsIt(p[7]) ||
-            r[10] != AsCsvShowsIt(p[8]) || r[6] != (record.control ? "да" : "нет") ||
-            r[0].size() > 16)
+            r[6] != (record.control ? "да" : "нет") || !r.back().empty() ||
+            r[0].size() > 17)  // "yyyy-MM-dd hh:mm", behind an apostrophe at most
             std::abort();
         for (const std::string& field : r) {
             if (!field.empty() && std::string_view("=+-@").find(field[0]) != std::string_view::npos)

@@ -279,6 +279,7 @@ void TForm1::ReadSettings() {
     const bool statistics = settings_.IsOn(kKeyUseStat);
     SbUseStatistics->SetDown(statistics);
     host_.SetStatSettings(statistics);
+    host_.SetDialogScaling(settings_.IsOn(kKeyDialogScale));
 }
 
 void TForm1::HandleShow() {

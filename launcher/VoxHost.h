@@ -15,6 +15,7 @@ public:
     virtual int32_t ProcessorVersion() = 0;
     virtual void SetSettings(bool onScreenKeys) = 0;
     virtual void SetStatSettings(bool statisticsOn) = 0;
+    virtual void SetDialogScaling(bool on) = 0;
     virtual void InitExers() = 0;
     // Returns when the exercise window has closed.
     virtual int32_t ProcessorCreateTest(int32_t type) = 0;

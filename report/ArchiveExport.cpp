@@ -3,6 +3,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
+#include <algorithm>
+
+#include "ProgressSeries.h"
 
 namespace report {
 namespace {
@@ -43,6 +47,42 @@ std::string ExportedDate(const std::string& dateTime) {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
+// As a Russian spreadsheet reads a number: "2,5", no thousands blank.
+std::string CsvNumber(double value) {
+    QLocale russian(QLocale::Russian);
+    russian.setNumberOptions(QLocale::OmitGroupSeparator);
+    return russian.toString(value, 'g', 10).toStdString();
+}
+
+// The indicators any of the records has, in the charts' order.
+std::vector<std::string> UsedIndicators(const std::vector<ArchivedLesson>& lessons) {
+    std::vector<std::string> used;
+    for (const ArchivedLesson& lesson : lessons) {
+        for (const ArchivedRecord& record : lesson.records) {
+            for (const Indicator& indicator : RecordIndicators(record)) {
+                if (std::find(used.begin(), used.end(), indicator.name) == used.end())
+                    used.push_back(indicator.name);
+            }
+        }
+    }
+    std::vector<std::string> ordered;
+    for (const std::string& name : IndicatorNames()) {
+        if (std::find(used.begin(), used.end(), name) != used.end()) ordered.push_back(name);
+    }
+    return ordered;
+}
+
+// The record's value under each name, empty where it has none.
+std::vector<std::string> IndicatorFields(const ArchivedRecord& record,
+                                         const std::vector<std::string>& names) {
+    std::vector<std::string> fields(names.size());
+    for (const Indicator& indicator : RecordIndicators(record)) {
+        const auto at = std::find(names.begin(), names.end(), indicator.name);
+        if (at != names.end()) fields[at - names.begin()] = CsvNumber(indicator.value);
+    }
+    return fields;
+}
+
 QJsonObject RecordJson(const ArchivedRecord& record) {
     QJsonObject json{{QStringLiteral("exercise"), Text(record.exercise)},
                      {QStringLiteral("minutes"), Text(record.minutes)},
@@ -68,18 +108,31 @@ QJsonObject RecordJson(const ArchivedRecord& record) {
 }  // namespace
 
 std::string ArchiveCsv(const std::vector<ArchivedLesson>& lessons) {
-    std::string csv = kBom;
-    csv += CsvRow({"Дата", "Обучающийся", "Класс/группа", "Преподаватель", "Упражнение",
-                   "Время (мин.)", "Контрольный срез", "Результаты", "Примечания", "Тип упражнения",
-                   "Показатели", "Рабочее место"});
+    const std::vector<std::string> indicators = UsedIndicators(lessons);
+    std::vector<std::string> header = {
+        "Дата",         "Обучающийся",      "Класс/группа", "Преподаватель", "Упражнение",
+        "Время (мин.)", "Контрольный срез", "Результаты",   "Примечания",    "Тип упражнения"};
+    header.insert(header.end(), indicators.begin(), indicators.end());
+    header.push_back("Рабочее место");
+    std::string csv = kBom + CsvRow(header);
     for (const ArchivedLesson& lesson : lessons) {
         const std::string date = ExportedDate(lesson.dateTime);
         for (const ArchivedRecord& record : lesson.records) {
-            csv +=
-                CsvRow({date, lesson.learner, lesson.group, lesson.teacher, record.exercise,
-                        record.minutes, record.control ? "да" : "нет", record.fullText, record.note,
-                        record.exerciseType >= 0 ? std::to_string(record.exerciseType) : "",
-                        record.values, lesson.workstation});
+            std::vector<std::string> row = {
+                date,
+                lesson.learner,
+                lesson.group,
+                lesson.teacher,
+                record.exercise,
+                record.minutes,
+                record.control ? "да" : "нет",
+                record.fullText,
+                record.note,
+                record.exerciseType >= 0 ? std::to_string(record.exerciseType) : ""};
+            const std::vector<std::string> values = IndicatorFields(record, indicators);
+            row.insert(row.end(), values.begin(), values.end());
+            row.push_back(lesson.workstation);
+            csv += CsvRow(row);
         }
     }
     return csv;

@@ -1,7 +1,9 @@
 #pragma once
 // The archive of one learner or of all, for a spreadsheet (CSV, one row per
-// record, UTF-8 with a byte-order mark so that Cyrillic opens as such) and
-// for other programs (JSON with the records' numbers as objects).
+// record, UTF-8 with a byte-order mark so that Cyrillic opens as such, one
+// column per indicator the exported records have, named as the history's
+// charts name it) and for other programs (JSON with the records' numbers as
+// objects).
 #include <string>
 #include <vector>
 

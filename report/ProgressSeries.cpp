@@ -146,6 +146,30 @@ const std::vector<ChartKind>& ChartKinds() {
     return kinds;
 }
 
+}  // namespace
+
+std::vector<Indicator> RecordIndicators(const ArchivedRecord& record) {
+    LessonMeasures measures;
+    ReadRecord(measures, record);
+    std::vector<Indicator> indicators;
+    for (const ChartKind& kind : ChartKinds()) {
+        for (const ChartLineKind& line : kind.lines) {
+            if (const std::optional<double> value = measures.*line.field)
+                indicators.push_back({line.name, *value});
+        }
+    }
+    return indicators;
+}
+
+std::vector<std::string> IndicatorNames() {
+    std::vector<std::string> names;
+    for (const ChartKind& kind : ChartKinds())
+        for (const ChartLineKind& line : kind.lines) names.emplace_back(line.name);
+    return names;
+}
+
+namespace {
+
 std::string Number(double value) {
     return QLocale(QLocale::Russian).toString(value, 'g', 6).toStdString();
 }

@@ -36,6 +36,17 @@ std::vector<ProgressChart> ProgressCharts(const std::vector<ArchivedLesson>& les
 // "Мельница: 2 занятия; наибольший порог: 10 на первом, 20 на последнем (рост)."
 std::string TrendSentence(const std::vector<ArchivedLesson>& lessons, const std::string& exercise);
 
+// One number a record measured, named as the chart line that draws it.
+struct Indicator {
+    std::string name;
+    double value = 0;
+};
+
+// What one record measured, in the order of the charts and their lines.
+std::vector<Indicator> RecordIndicators(const ArchivedRecord& record);
+// The names of every line of every chart, in that order.
+std::vector<std::string> IndicatorNames();
+
 // The voice range the learner sang in last, to be offered again:
 // "Последний диапазон голоса: 220–600 Гц (Вертолёт, 21.12.2026)", or "" when
 // no lesson kept one.

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "framework/FormScaling.h"
+
 namespace {
 
 QFont ArialPixels(int pixels) {
@@ -36,4 +38,6 @@ TControlSliceDialog::TControlSliceDialog(bool state, QWidget* parent)
     bOk->setGeometry(240, 208, 75, 25);
     bOk->setDefault(true);
     connect(bOk, &QPushButton::clicked, this, &QDialog::accept);
+    double designScale = 1.0;
+    vox::ScaleDialog(this, designScale);
 }

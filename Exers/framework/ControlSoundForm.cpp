@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "framework/DialogInput.h"
+#include "framework/FormScaling.h"
 #include "framework/GameForm.h"
 #include "framework/LessonServices.h"
 #include "framework/NoteName.h"
@@ -30,6 +31,7 @@ constexpr int kClientHeight = 291;
 constexpr int kImageLeft = 12;
 constexpr int kImageTop = 56;
 constexpr int kMarkWidth = 25;
+constexpr int kPianoWidth = 600;  // the picture's pixels, in which the keys lie
 constexpr int kPianoHeight = 73;
 constexpr int kEditY = 168;
 constexpr int kBitBtnY = 240;
@@ -118,11 +120,13 @@ TControlSoundForm::~TControlSoundForm() {
 void TControlSoundForm::CreateControls() {
     Image1 = new forms::TImage(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(kImageLeft, kImageTop, 600, kPianoHeight);
+    Image1->setGeometry(kImageLeft, kImageTop, kPianoWidth, kPianoHeight);
     Image1->LoadFromFile("forms\\TControlSoundForm\\Image1.bmp");
+    // At design size the picture fills the image as it is; a scaled dialog stretches it.
+    Image1->SetStretch(true);
     forms::SetHandCursor(Image1);
     Image1->OnMouseDown = [this](Qt::MouseButton button, forms::TShiftState, int x, int) {
-        if (button == Qt::LeftButton) Image1MouseDown(x);
+        if (button == Qt::LeftButton) Image1MouseDown(x * kPianoWidth / Image1->width());
     };
     SPos1 = new KeyMark(this, [this] { SPos1MouseDown(); });
     SPos1->setObjectName(QStringLiteral("SPos1"));
@@ -202,6 +206,7 @@ void TControlSoundForm::PrepareShowing(double scaleX, double scaleY, int32_t cen
     callerScaleX = scaleX;
     callerScaleY = scaleY;
     callerCenterLeft = centerLeft;
+    vox::ScaleDialog(this, dialogScale);
     MarkKey(soundNote);
     ShowRemembered();
     move(forms::ScreenGeometry().center() - rect().center());
@@ -237,7 +242,8 @@ void TControlSoundForm::ShowControlSound(double scaleX, double scaleY, int32_t c
 }
 
 void TControlSoundForm::MarkKey(int32_t note) {
-    SPos1->move(Image1->x() + keyX[note] - SPos1->width() / 2, SPos1->y());
+    SPos1->move(Image1->x() + keyX[note] * Image1->width() / kPianoWidth - SPos1->width() / 2,
+                SPos1->y());
     EFreq->setText(QString::number(ToneOf(note, 0).freq));
 }
 
@@ -305,14 +311,18 @@ void TControlSoundForm::BitBtn3Click() { TGameForm::ShowHelpPage("page_38.html")
 
 // The typed text is only shown: the key picture and + / - set the values.
 void TControlSoundForm::Edit1Enter() {
-    vox::EditOnScreen(Edit1, BitBtn1, TVirtKbdForm::kLayoutDecimal,
-                      QStringLiteral("Отклонение по высоте (тонов)"), callerScaleY,
-                      callerCenterLeft);
+    if (vox::EditOnScreen(Edit1, BitBtn1, TVirtKbdForm::kLayoutDecimal,
+                          QStringLiteral("Отклонение по высоте (тонов)"), callerScaleY,
+                          callerCenterLeft)) {
+        BitBtn1Click();
+    }
 }
 
 void TControlSoundForm::EFreqEnter() {
-    vox::EditOnScreen(EFreq, BitBtn1, TVirtKbdForm::kLayoutDigits, QStringLiteral("Частота"),
-                      callerScaleY, callerCenterLeft);
+    if (vox::EditOnScreen(EFreq, BitBtn1, TVirtKbdForm::kLayoutDigits, QStringLiteral("Частота"),
+                          callerScaleY, callerCenterLeft)) {
+        BitBtn1Click();
+    }
 }
 
 void TControlSoundForm::HandleKeyDown(int& key, forms::TShiftState shift) {

@@ -132,6 +132,7 @@ private:
     void PlayKey(int32_t note);
     bool Locked() const;
 
+    double dialogScale = 1.0;  // as vox::ScaleDialog left it
     double callerScaleX = 1.0;
     double callerScaleY = 1.0;
     int32_t callerCenterLeft = 0;

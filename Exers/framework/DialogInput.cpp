@@ -57,16 +57,17 @@ void ShowRememberedOffer(const RememberedOffer& offer, const QString& remembered
     offer.take->setVisible(!remembered.isEmpty());
 }
 
-void EditOnScreen(QLineEdit* edit, QWidget* focusAfter, int layout, const QString& prompt,
+bool EditOnScreen(QLineEdit* edit, QWidget* focusAfter, int layout, const QString& prompt,
                   double scaleY, int32_t centerLeft) {
-    if (!TGameForm::onScreenInput) return;
+    if (!TGameForm::onScreenInput) return false;
     TVirtKbdForm keyboard(edit->window(), layout, edit->text(), prompt);
     const int width = keyboard.width();
     keyboard.ScaleBy(static_cast<int>(width * scaleY), width);
     keyboard.move(centerLeft, static_cast<int>(600 * scaleY) - keyboard.height());
-    keyboard.ShowModal();
+    const bool entered = keyboard.ShowModal() == forms::kMrOk;
     focusAfter->setFocus();
     edit->setText(keyboard.EditedText());
+    return entered;
 }
 
 }  // namespace vox

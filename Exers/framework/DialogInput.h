@@ -44,8 +44,9 @@ void ShowRememberedOffer(const RememberedOffer& offer, const QString& remembered
 // In on-screen input mode: the on-screen keyboard edits the edit's text,
 // placed as the calling exercise window places it (left edge of its 4:3 area,
 // bottom of its 600-line design height, scaled by its vertical factor); the
-// focus then goes to focusAfter, so the edit does not open it again.
-void EditOnScreen(QLineEdit* edit, QWidget* focusAfter, int layout, const QString& prompt,
+// focus then goes to focusAfter, so the edit does not open it again. True
+// when the keyboard was left with its Enter key: the caller accepts its dialog.
+bool EditOnScreen(QLineEdit* edit, QWidget* focusAfter, int layout, const QString& prompt,
                   double scaleY, int32_t centerLeft);
 
 }  // namespace vox

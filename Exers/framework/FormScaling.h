@@ -33,3 +33,17 @@ private:
     double x;
     double y;
 };
+
+// The dialogs (voice range, control sound, control slice, the dolls' set-up)
+// grow with the screen as the windows do, by its height over 600 (never
+// shrinking below their design size); the launcher may switch it off.
+namespace vox {
+
+void SetDialogScaling(bool on);
+// The factor a design-size dialog gets on this screen: 1 when switched off.
+double DialogScale();
+// Scales dialog, its fonts, its children and their glyphs from the factor
+// it has (applied, 1 at design size) to DialogScale(), which it then has.
+void ScaleDialog(QWidget* dialog, double& applied);
+
+}  // namespace vox

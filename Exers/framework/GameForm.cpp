@@ -560,10 +560,14 @@ void TGameForm::SaveStatistics(const QString& fullText) {
         platform::ShowMessage("Надо задать название упражнения!");
         return;
     }
-    std::string values = waveStat.Read(
-        [this](const WaveStatList& list) { return vox::StatisticsValues(statKind, *this, list); });
+    std::optional<std::string> values = OwnStatisticsValues();
+    if (!values) {
+        values = waveStat.Read([this](const WaveStatList& list) {
+            return vox::StatisticsValues(statKind, *this, list);
+        });
+    }
     Lesson().SaveRecord({title.toStdString(), DurationMinutes().toStdString(),
-                         fullText.toStdString(), controlSlice, std::move(values)});
+                         fullText.toStdString(), controlSlice, std::move(*values)});
 }
 
 void TGameForm::StartExhalation() {

@@ -154,6 +154,8 @@ public:
     // its text: stored only while statistics are in use, nothing when empty.
     // The base returns none: WriteStatistics builds the text of statKind.
     virtual std::optional<QString> OwnStatisticsText() const { return std::nullopt; }
+    // The numbers behind an own text as JSON; none: those of statKind.
+    virtual std::optional<std::string> OwnStatisticsValues() const { return std::nullopt; }
 
     // --- Entry of the host ---
     // Sets the defaults, starts measuring and ends with ShowExercise; returns

@@ -114,6 +114,7 @@ TVirtKbdForm::TVirtKbdForm(QWidget* owner, int layout, const QString& text, cons
     PNumbers = MakePanel(72, 43, 729, 62);
     PArrows = MakePanel(712, 107, 89, 65);
     PDecPoint = MakePanel(584, 235, 129, 62);
+    PEnter = MakePanel(72, 107, 321, 62);
     BuildDigits(pictures);
     BuildLetters(pictures);
 
@@ -122,6 +123,9 @@ TVirtKbdForm::TVirtKbdForm(QWidget* owner, int layout, const QString& text, cons
         Edit1->setGeometry(5, Edit1->y(), 708, Edit1->height());
     }
     Edit1->setText(text);
+    // A number is typed anew, as an edit entered selects its text; the text
+    // field's words are continued.
+    if (layout != kLayoutFull) Edit1->selectAll();
     SetClientSize(800, height());
     ApplyLayout(layout);
     ShowShiftState();
@@ -172,6 +176,7 @@ void TVirtKbdForm::BuildDigits(const Pictures& pictures) {
     MakeCharKey(PArrows, 46, 2, 37, ">", kTagRight, pictures.narrow);
     MakeCharKey(PDecPoint, 4, 2, kKeySize, ".", '.', pictures.key);
     MakeCharKey(PDecPoint, 4 + kKeyStep, 2, kKeySize, ",", ',', pictures.key);
+    MakeCharKey(PEnter, 2, 2, 313, "Ввод", kTagEnter, pictures.space);
 }
 
 void TVirtKbdForm::BuildLetters(const Pictures& pictures) {
@@ -202,6 +207,8 @@ void TVirtKbdForm::BuildLetters(const Pictures& pictures) {
 }
 
 void TVirtKbdForm::ApplyLayout(int layout) {
+    // The full keyboard's letters lie where the Enter key is.
+    PEnter->setVisible(layout != kLayoutFull);
     if (layout == kLayoutDigits) {
         PAlpha->hide();
         PDecPoint->hide();
@@ -226,16 +233,21 @@ void TVirtKbdForm::KeyClick(int tag) {
     const int cursor = Edit1->cursorPosition();
     switch (tag) {
         case kTagLeft:
-            if (cursor > 0) Edit1->setCursorPosition(cursor - 1);
+            if (Edit1->hasSelectedText()) {
+                Edit1->setCursorPosition(Edit1->selectionStart());
+            } else if (cursor > 0) {
+                Edit1->setCursorPosition(cursor - 1);
+            }
             return;
         case kTagRight:
-            Edit1->setCursorPosition(cursor + 1);
+            Edit1->setCursorPosition(Edit1->hasSelectedText() ? Edit1->selectionEnd() : cursor + 1);
             return;
         case kTagBackspace:
-            if (cursor > 0) {
-                Edit1->setSelection(cursor - 1, 1);
-                Type(QChar());
-            }
+            Backspace();
+            return;
+        case kTagEnter:
+            SetModalResult(forms::kMrOk);
+            if (!IsModal()) Close();
             return;
         default:
             break;
@@ -264,6 +276,16 @@ void TVirtKbdForm::Type(QChar character) {
     text.replace(start, length, inserted);
     Edit1->setText(text);
     Edit1->setCursorPosition(start + inserted.size());
+}
+
+// Deletes the selection, else the character before the cursor.
+void TVirtKbdForm::Backspace() {
+    if (!Edit1->hasSelectedText()) {
+        const int cursor = Edit1->cursorPosition();
+        if (cursor == 0) return;
+        Edit1->setSelection(cursor - 1, 1);
+    }
+    Type(QChar());
 }
 
 void TVirtKbdForm::ShiftClick() {

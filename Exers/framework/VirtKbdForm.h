@@ -1,8 +1,10 @@
 #pragma once
 // On-screen keyboard: edits one line of text through its keys, for touch
 // screens without a physical keyboard. Layout 0 is the full Russian keyboard,
-// 1 the digits only, 2 the digits with a decimal point. The caller places,
-// scales and shows it modally, then reads EditedText.
+// 1 the digits only, 2 the digits with a decimal point; the two number layouts
+// have an Enter key, which closes the keyboard with the modal result OK so the
+// caller can accept its dialog. The caller places, scales and shows it
+// modally, then reads EditedText.
 #include <QString>
 #include <vector>
 
@@ -26,6 +28,7 @@ public:
     static constexpr int kTagBackspace = 8;
     static constexpr int kTagLeft = 2;
     static constexpr int kTagRight = 3;
+    static constexpr int kTagEnter = 13;
 
     // 0 small letters, 1 the next letter capital, 2 capitals until Shift
     // again. Process-wide, kept between keyboards; 1 at program start.
@@ -43,6 +46,7 @@ public:
     forms::TPanel* PArrows;
     forms::TPanel* PDecPoint;
     forms::TPanel* PAlpha;
+    forms::TPanel* PEnter;
     TImageBgButton* ShiftKey;
 
     // The key handler of every key with a Tag.
@@ -63,6 +67,7 @@ private:
     void ApplyLayout(int layout);
     void ShowShiftState();
     void Type(QChar character);
+    void Backspace();
 
     std::vector<TImageBgButton*> charKeys;
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "framework/DialogInput.h"
+#include "framework/FormScaling.h"
 #include "framework/GameForm.h"
 #include "framework/LessonServices.h"
 #include "framework/VirtKbdForm.h"
@@ -151,6 +152,7 @@ void TVoiceLevelForm::PrepareShowing(double scaleX, double scaleY, int32_t cente
     Edit1->setText(QString::number(workLow));
     Edit2->setText(QString::number(workHigh));
     ShowRemembered();
+    vox::ScaleDialog(this, dialogScale);
     move(forms::ScreenGeometry().center() - rect().center());
     // Not an edit: on a touch screen that would open the keyboard at once.
     BitBtn1->setFocus();
@@ -250,13 +252,19 @@ void TVoiceLevelForm::BitBtn2Click() {
 void TVoiceLevelForm::BitBtn3Click() { TGameForm::ShowHelpPage("page_35.html"); }
 
 void TVoiceLevelForm::Edit1Enter() {
-    vox::EditOnScreen(Edit1, BitBtn1, TVirtKbdForm::kLayoutDigits,
-                      QStringLiteral("Частота нижнего звука"), callerScaleY, callerCenterLeft);
+    if (vox::EditOnScreen(Edit1, BitBtn1, TVirtKbdForm::kLayoutDigits,
+                          QStringLiteral("Частота нижнего звука"), callerScaleY,
+                          callerCenterLeft)) {
+        BitBtn1Click();
+    }
 }
 
 void TVoiceLevelForm::Edit2Enter() {
-    vox::EditOnScreen(Edit2, BitBtn1, TVirtKbdForm::kLayoutDigits,
-                      QStringLiteral("Частота верхнего звука"), callerScaleY, callerCenterLeft);
+    if (vox::EditOnScreen(Edit2, BitBtn1, TVirtKbdForm::kLayoutDigits,
+                          QStringLiteral("Частота верхнего звука"), callerScaleY,
+                          callerCenterLeft)) {
+        BitBtn1Click();
+    }
 }
 
 void TVoiceLevelForm::HandleKeyDown(int& key, forms::TShiftState shift) {

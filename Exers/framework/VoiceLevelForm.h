@@ -121,6 +121,7 @@ private:
     void ShowRemembered();
     void StepEdit(QLineEdit* edit, int32_t& work, int32_t whenNotNumber, bool up);
 
+    double dialogScale = 1.0;  // as vox::ScaleDialog left it
     double callerScaleX = 1.0;
     double callerScaleY = 1.0;
     int32_t callerCenterLeft = 0;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "driver/OrvenaSoundProcessor.h"
+#include "framework/FormScaling.h"
 #include "framework/GameForm.h"
 #include "host/ExerciseCatalogue.h"
 #include "host/ExerciseWindows.h"
@@ -172,6 +173,8 @@ int32_t ProcessorTest() { return unitOpen.load() ? 1 : 0; }
 void SetSettings(bool onScreenKeys) { onScreenSetting = onScreenKeys; }
 
 void SetStatSettings(bool statisticsOn) { statsEnabled = statisticsOn; }
+
+void SetDialogScaling(bool on) { vox::SetDialogScaling(on); }
 
 void SetLearner(const char* name) { SetLessonLearner(name ? name : ""); }
 

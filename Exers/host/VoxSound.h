@@ -15,6 +15,8 @@ int32_t ProcessorVersion();
 int32_t ProcessorTest();
 void SetSettings(bool onScreenKeys);
 void SetStatSettings(bool statisticsOn);
+// The dialogs grow with the screen (on unless the launcher says otherwise).
+void SetDialogScaling(bool on);
 int32_t ChangeBT(bool on);
 bool OnClosing();
 // The learner the teacher chose for the lesson (UTF-8, caller's buffer; null

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "MatroskaGameForm.h"
+#include "framework/FormScaling.h"
 #include "framework/GameForm.h"
 #include "host/ExerciseRegistration.h"
 #include "platform/forms/FormRegistry.h"
@@ -229,6 +230,13 @@ bool TMatroskaConfigForm::Accept() {
     confirmedEnabled_ = workEnabled_;
     accept();
     return true;
+}
+
+void TMatroskaConfigForm::showEvent(QShowEvent* event) {
+    vox::ScaleDialog(this, dialogScale_);
+    // A label with a style sheet keeps the font it had; it follows the dialog's here.
+    for (QLabel* label : Labels) label->setFont(font());
+    QDialog::showEvent(event);
 }
 
 void TMatroskaConfigForm::done(int result) {

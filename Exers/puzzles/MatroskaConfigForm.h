@@ -68,8 +68,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void done(int result) override;
+    // Grown with the screen, as the other dialogs.
+    void showEvent(QShowEvent* event) override;
 
 private:
+    double dialogScale_ = 1.0;  // as vox::ScaleDialog left it
     void BuildControls();
     void UpdateToggleCaption();
     void SwapRows(int a, int b);

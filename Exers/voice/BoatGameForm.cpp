@@ -285,6 +285,10 @@ void TBoatGameForm::ResetExerStat() {
 
 std::optional<QString> TBoatGameForm::OwnStatisticsText() const { return noteStats.Text(); }
 
+std::optional<std::string> TBoatGameForm::OwnStatisticsValues() const {
+    return noteStats.Values(statKind);
+}
+
 double TBoatGameForm::ThresholdLevel() const { return boatThresholds[threshold / 10]; }
 
 // ---------------------------------------------------------------------------

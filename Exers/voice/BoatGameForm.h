@@ -45,6 +45,7 @@ public:
     void ResetExerStat() override;
     // The tree's text; empty when no attempt was counted.
     std::optional<QString> OwnStatisticsText() const override;
+    std::optional<std::string> OwnStatisticsValues() const override;
     double ThresholdLevel() const override;
     void FormKeyDown(int& key, forms::TShiftState shift) override;
     void FormClose(forms::TCloseAction& action) override;

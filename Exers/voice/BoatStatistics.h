@@ -3,6 +3,7 @@
 // threshold, per pause, the good and bad attempts; each level a list in the
 // order first used. UI thread only.
 #include <QString>
+#include <string>
 #include <vector>
 
 struct DelayStat {
@@ -36,6 +37,9 @@ public:
 
     // "Контрольный звук: 262\r\n  Отклонение по высоте: 1,5\r\n    Порог: 10 ..."
     QString Text() const;
+    // The same numbers as JSON beside the text, for the lesson archive:
+    // per threshold the good and bad attempts of every tone, then the tree.
+    std::string Values(int kind) const;
 
 private:
     std::vector<NoteStatData> noteStats;

@@ -183,7 +183,7 @@ void TIntonographGameForm::DrawPitchContour(int shifted) {
     const auto at = pitchValues.Current();
     forms::TCanvas& canvas = ImagePrimaryTop->Canvas();
     canvas.SetPenColor(kPitchColour);
-    canvas.SetPenWidth(1);
+    canvas.SetPenWidth(wave::CurvePenWidth(scaleY));
     const double left = wave::kTraceLeft * scaleX;
     const double right = wave::kTraceRight * scaleX;
     if (!at.Wrapped()) {

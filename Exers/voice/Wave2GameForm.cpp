@@ -51,7 +51,7 @@ bool TWave2GameForm::RecordingComplete() const {
 void TWave2GameForm::DrawFrequencyCurve() {
     forms::TCanvas& canvas = ImagePrimaryTop->Canvas();
     canvas.SetPenColor(forms::kClWhite);
-    canvas.SetPenWidth(1);
+    canvas.SetPenWidth(wave::CurvePenWidth(scaleY));
     canvas.MoveTo(static_cast<int>(freqX), static_cast<int>(freqY));
     const auto at = freqValues.Current();
     for (int32_t i = freqValues.Drawn(); i < at.count; ++i) {

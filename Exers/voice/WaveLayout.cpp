@@ -57,6 +57,8 @@ QString RulerLabel(int i, int controlTime) {
     return QString::number((i + 1) * controlTime / kRulerLabels);
 }
 
+int CurvePenWidth(double scaleY) { return std::max(1, static_cast<int>(std::lround(scaleY))); }
+
 void DrawTraceBox(forms::TCanvas& canvas, const forms::TRect& box) {
     canvas.SetBrushClear(false);
     canvas.SetBrushColor(forms::kClBlack);

@@ -54,6 +54,8 @@ double KeptInTrace(double y, double scaleY);
 double BarTop(double levelDb, int thresholdDb, double scaleY);
 // 0 Hz on the bottom line, 12 000 Hz and above on the top one.
 double FrequencyY(double hz, double scaleY);
+// The width of a curve's pen: 1 px of the design, grown with the screen.
+int CurvePenWidth(double scaleY);
 // The voice range fills the box height; 0 Hz lies on the bottom line.
 double PitchY(double hz, int rangeLow, int rangeHigh, double scaleY);
 

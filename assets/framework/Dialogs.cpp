@@ -49,11 +49,15 @@ void DrawPiano(QPainter& p, const QSize& size) {
         ebony.setColorAt(1.0, QColor(70, 64, 76));
         kit::DrawRoundedBox(p, key.adjusted(0, -3, 0, 0), 2.5, ebony, 1.5, QColor(20, 16, 24));
     }
-    // The name plate between the two blocks, with a note on it.
-    const QRectF plate(kKeyX[6] + kKeyWidth / 2.0 + 5, 14, kKeyX[7] - kKeyX[6] - kKeyWidth - 10,
-                       size.height() - 28);
-    kit::DrawRoundedBox(p, plate, 5, kit::kYellow, 2.0, kit::Shade(kit::kWood, 0.4));
-    kit::DrawNote(p, plate.center() + QPointF(-2, 2), 30, kit::kRed, 8);
+    // Between the two blocks the case shows, with the blocks' dark cheeks and
+    // a small note low on the wood: no face there that reads as a key.
+    const qreal gapLeft = kKeyX[6] + kKeyWidth / 2.0;
+    const qreal gapRight = kKeyX[7] - kKeyWidth / 2.0;
+    const QColor cheek = kit::Shade(kit::kWood, 0.4);
+    p.fillRect(QRectF(gapLeft, 5, 4, size.height() - 5), cheek);
+    p.fillRect(QRectF(gapRight - 4, 5, 4, size.height() - 5), cheek);
+    kit::DrawNote(p, QPointF((gapLeft + gapRight) / 2.0, size.height() * 0.62), 20, kit::kYellow,
+                  8);
 }
 
 void DrawBear(QPainter& p, const QPointF& c, qreal r) {

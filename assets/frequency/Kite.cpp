@@ -40,11 +40,20 @@ void DrawBow(QPainter& p, const QPointF& c, const QColor& colour) {
     kit::DrawEllipse(p, QRectF(c.x() - 3.5, c.y() - 3.5, 7, 7), kit::Shade(colour, 0.8), 1.5);
 }
 
+// The kite rests with its top at most 370 down and the button bar starts at
+// 547: kite and tail keep to the sprite's top 170 rows, so the tail shows whole.
+constexpr qreal kShownRows = 170;
+constexpr qreal kDrawnRows = 218;
+
 void DrawKite(QPainter& p, const QSize& s) {
     const qreal w = s.width();
+    const qreal shrink = kShownRows / kDrawnRows;
+    p.translate(w * 0.5, 0);
+    p.scale(shrink, shrink);
+    p.translate(-w * 0.5, 0);
     const QPointF top(w * 0.5, 3), left(8, 56), right(w - 8, 56), bottom(w * 0.5, 128);
     const QPointF centre(w * 0.5, 56);
-    // The tail first, waving down to the sprite's bottom.
+    // The tail first, waving down below the sail.
     QPainterPath tail;
     tail.moveTo(bottom);
     tail.cubicTo(bottom + QPointF(-45, 30), bottom + QPointF(45, 55), bottom + QPointF(-6, 88));

@@ -101,11 +101,12 @@ void DrawHouse(QPainter& p, int lit) {
     p.setPen(kit::Outline(1.5, QColor(110, 110, 130)));
     p.drawLine(QPointF(350, 16), QPointF(350, 60));
     p.restore();
-    // Floor marks along the shaft, one per window.
+    // Floor marks along the shaft, one per window, numbered from the top as
+    // the exercise numbers its windows (the lit window 1 is the top one).
     for (int n = 0; n < 6; ++n) {
         kit::DrawRoundedBox(p, QRectF(392, kWindowTop[n] + 12, 40, 16), 8, kit::kYellow, 2.0,
                             kit::kOutline);
-        kit::DrawText(p, QRectF(392, kWindowTop[n] + 11, 40, 16), QString::number(6 - n), 13,
+        kit::DrawText(p, QRectF(392, kWindowTop[n] + 11, 40, 16), QString::number(n + 1), 13,
                       kit::kOutline);
     }
     for (int n = 0; n < 6; ++n) DrawWindow(p, n, lit == n + 1);

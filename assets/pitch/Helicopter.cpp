@@ -24,9 +24,10 @@ const QColor kBodyColour{240, 96, 88};
 void DrawBackground(QPainter& p, const QSize& s) {
     const QRectF all(0, 0, s.width(), s.height());
     kit::DrawSky(p, all);
-    kit::DrawSun(p, QPointF(700, 86), 48);
+    // Left of x 712, where the on-screen "Пробел" key lies from y 88.
+    kit::DrawSun(p, QPointF(590, 90), 48);
     kit::DrawCloud(p, QPointF(200, 120), 150);
-    kit::DrawCloud(p, QPointF(560, 70), 120);
+    kit::DrawCloud(p, QPointF(420, 60), 120);
     kit::DrawCloud(p, QPointF(640, 250), 100);
     kit::DrawGrass(p, all, 470, 5);
     kit::DrawTree(p, QPointF(90, 500), 120);

@@ -86,12 +86,13 @@ TEST_F(Form1StartTest, AcceptedUnitGetsTheSettingsThenTheExerciseWindowsOnceTheM
         platform::MessageRecorder shown;
         auto* window = new TForm1(unit, [] { FAIL() << "process ended"; });
         EXPECT_THAT(unit.calls, ElementsAre("ProcessorOpen", "ProcessorVersion", "SetSettings on",
-                                            "SetStatSettings on"));
+                                            "SetStatSettings on", "SetDialogScaling on"));
         window->ShowFullScreen();
         ProcessEvents();
         ProcessEvents();
-        EXPECT_THAT(unit.calls, ElementsAre("ProcessorOpen", "ProcessorVersion", "SetSettings on",
-                                            "SetStatSettings on", "InitExers"));
+        EXPECT_THAT(unit.calls,
+                    ElementsAre("ProcessorOpen", "ProcessorVersion", "SetSettings on",
+                                "SetStatSettings on", "SetDialogScaling on", "InitExers"));
         window->update();
         ProcessEvents();
         EXPECT_EQ(std::count(unit.calls.begin(), unit.calls.end(), "InitExers"), 1);
@@ -114,6 +115,7 @@ TEST_F(Form1StartTest, SwitchesReadFromTheSettingsFile) {
         const char* setup;
         bool tablet;
         bool splash, onScreenKeys, statistics;
+        bool dialogsScaled = true;
     };
     const Case cases[] = {
         {"", false, true, true, true},
@@ -123,6 +125,8 @@ TEST_F(Form1StartTest, SwitchesReadFromTheSettingsFile) {
         {"virtkbd=off\n", true, true, true, true},
         {"splash=off\n", false, false, true, true},
         {"splash=On\n", false, false, true, true},
+        {"dialogscale=off\n", false, true, true, true, false},
+        {"dialogscale=on\nusestat=off\n", false, true, true, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.setup) + (c.tablet ? " on a tablet" : ""));
@@ -139,6 +143,8 @@ TEST_F(Form1StartTest, SwitchesReadFromTheSettingsFile) {
         EXPECT_EQ(window.LShowVirtKbd->isHidden(), c.tablet);
         EXPECT_TRUE(unit.Called(std::string("SetStatSettings ") + (c.statistics ? "on" : "off")));
         EXPECT_EQ(window.SbUseStatistics->Down(), c.statistics);
+        EXPECT_TRUE(
+            unit.Called(std::string("SetDialogScaling ") + (c.dialogsScaled ? "on" : "off")));
     }
 }
 

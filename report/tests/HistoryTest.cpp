@@ -199,9 +199,63 @@ TEST(ArchiveExportTest, CsvHasABomAHeaderAndOneQuotedRowPerRecord) {
     ASSERT_EQ(csv.rfind("\xEF\xBB\xBF\"Дата\",\"Обучающийся\"", 0), 0u);
     EXPECT_NE(csv.find("\r\n\"2026-12-20 10:00\",\"Петров\",\"3А\",\"Смирнова\",\"Мельница\","
                        "\"2\",\"да\",\"Порог: 10\r\n\"\"Пауза\"\", 2\",\"\",\"0\","
-                       "\"{\"\"kind\"\":4}\",\"\"\r\n"),
+                       "\"2\",\"\"\r\n"),
               std::string::npos)
         << csv;
+}
+
+// The boat's record as the boat writes it: per threshold its attempts.
+constexpr const char* kBoatValues =
+    R"({"controlSounds":[{"deviation":3,"frequency":262,"thresholds":[]}],)"
+    R"("kind":10,"thresholds":[{"bad":0,"good":1,"threshold":10},)"
+    R"({"bad":1,"good":0,"threshold":20}]})";
+
+TEST(ArchiveExportTest, CsvHasOneColumnPerIndicatorOfTheExportedRecords) {
+    std::vector<ArchivedLesson> lessons = TwoLessons();
+    lessons[1].records.push_back(Record("Лодка на реке", kBoatValues));
+    lessons[1].records.back().minutes = "2,5";
+    const std::string csv = ArchiveCsv(lessons);
+    // The union of the records' indicators, in the charts' order; no raw numbers.
+    EXPECT_NE(csv.find("\"Тип упражнения\",\"Удачные попытки\",\"Неудачные попытки\","
+                       "\"Максимальный выдох\",\"Нижняя граница\",\"Верхняя граница\","
+                       "\"Наибольший порог\",\"Время упражнения, мин\",\"Рабочее место\"\r\n"),
+              std::string::npos)
+        << csv;
+    EXPECT_EQ(csv.find("kind"), std::string::npos) << csv;
+    struct Case {
+        const char* exercise;
+        const char* fields;  // from the exercise type to the workstation
+    };
+    const Case cases[] = {
+        {"Мельница", "\"0\",\"\",\"\",\"\",\"\",\"\",\"10\",\"2\",\"\"\r\n"},
+        {"Торт", "\"0\",\"2\",\"3\",\"2,5\",\"\",\"\",\"20\",\"2\",\"\"\r\n"},
+        {"Вертолёт", "\"0\",\"\",\"\",\"\",\"220\",\"600\",\"\",\"2\",\"\"\r\n"},
+        {"Лодка на реке", "\"0\",\"1\",\"1\",\"\",\"\",\"\",\"20\",\"2,5\",\"\"\r\n"},
+    };
+    for (const Case& c : cases) {
+        const size_t row = csv.find(std::string("\"") + c.exercise + "\"");
+        ASSERT_NE(row, std::string::npos) << c.exercise;
+        const size_t end = csv.find("\r\n\"2026", row);
+        const std::string line = csv.substr(row, end == std::string::npos ? end : end + 2 - row);
+        EXPECT_TRUE(line.ends_with(c.fields)) << c.exercise << ": " << line;
+    }
+    // Without any numbers only the workstation follows the exercise type.
+    std::vector<ArchivedLesson> bareLessons = {Lesson("1", "2026-12-20", {Record("Сад", "")})};
+    bareLessons[0].records[0].minutes = "";
+    const std::string bare = ArchiveCsv(bareLessons);
+    EXPECT_NE(bare.find(",\"Тип упражнения\",\"Рабочее место\"\r\n"), std::string::npos) << bare;
+}
+
+TEST(ProgressSeriesTest, TheBoatsAttemptsAreItsIndicators) {
+    const std::vector<ArchivedLesson> lessons = {
+        Lesson("1", "2026-12-20", {Record("Лодка на реке", kBoatValues)})};
+    const std::vector<ProgressChart> charts = ProgressCharts(lessons, "Лодка на реке");
+    ASSERT_EQ(charts.size(), 3u);
+    EXPECT_EQ(charts[0].measure, Measure::Attempts);
+    EXPECT_EQ(charts[0].lines[0].values, Values({1}));
+    EXPECT_EQ(charts[0].lines[1].values, Values({1}));
+    EXPECT_EQ(charts[1].measure, Measure::Threshold);
+    EXPECT_EQ(charts[2].measure, Measure::Minutes);
 }
 
 TEST(ArchiveExportTest, CsvGivesWhatDateAStoredLessonHas) {
@@ -225,7 +279,8 @@ TEST(ArchiveExportTest, BothExportsNameTheWorkstationOfEachLesson) {
     ArchivedLesson lesson = Lesson("1", "2026-12-20", {Record("Мельница", "")});
     lesson.workstation = "smirnova@room-2";
     const std::string csv = ArchiveCsv({lesson});
-    EXPECT_NE(csv.find(",\"Показатели\",\"Рабочее место\"\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",\"Время упражнения, мин\",\"Рабочее место\"\r\n"), std::string::npos)
+        << csv;
     EXPECT_NE(csv.find(",\"smirnova@room-2\"\r\n"), std::string::npos) << csv;
     const QJsonObject read =
         QJsonDocument::fromJson(QByteArray::fromStdString(ArchiveJson({lesson})))

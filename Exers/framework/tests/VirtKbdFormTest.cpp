@@ -7,6 +7,7 @@
 #include "framework/ImageBgButton.h"
 #include "framework/VirtKbdForm.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/Panel.h"
 
 namespace {
@@ -128,6 +129,43 @@ TEST_F(VirtKbdFormTest, KeysEditTheLine) {
     }
 }
 
+TEST_F(VirtKbdFormTest, TheFirstKeyReplacesTheStartingValue) {
+    struct Case {
+        const char* name;
+        std::vector<int> keys;
+        const char* expectedText;
+    };
+    const Case cases[] = {
+        {"digits replace the value", {'1', '8', '0'}, "180"},
+        {"backspace clears the value", {TVirtKbdForm::kTagBackspace, '5'}, "5"},
+        {"a cursor key keeps the value", {TVirtKbdForm::kTagRight, '0'}, "2190"},
+    };
+    for (const Case& c : cases) {
+        TVirtKbdForm form(nullptr, TVirtKbdForm::kLayoutDigits, "219", "Частота");
+        for (int key : c.keys) form.KeyByTag(key)->Click();
+        EXPECT_EQ(form.EditedText(), QString::fromUtf8(c.expectedText)) << c.name;
+    }
+}
+
+TEST_F(VirtKbdFormTest, EnterEndsTheNumberLayoutsWithOk) {
+    for (int layout : {TVirtKbdForm::kLayoutDigits, TVirtKbdForm::kLayoutDecimal}) {
+        TVirtKbdForm form(nullptr, layout, "219", "Частота");
+        TImageBgButton* enter = form.KeyByTag(TVirtKbdForm::kTagEnter);
+        ASSERT_NE(enter, nullptr) << layout;
+        EXPECT_EQ(enter->MyText(), "Ввод");
+        EXPECT_TRUE(enter->isVisibleTo(&form)) << layout;
+        EXPECT_TRUE(form.rect().contains(enter->mapTo(&form, enter->rect().bottomRight())));
+        QTimer::singleShot(0, &form, [&] {
+            form.KeyByTag('7')->Click();
+            enter->Click();
+        });
+        EXPECT_EQ(form.ShowModal(), forms::kMrOk) << layout;
+        EXPECT_EQ(form.EditedText(), "7");
+    }
+    TVirtKbdForm full(nullptr, TVirtKbdForm::kLayoutFull, "", "");
+    EXPECT_FALSE(full.PEnter->isVisibleTo(&full));  // the letters lie there
+}
+
 TEST_F(VirtKbdFormTest, ShiftStateOutlivesTheKeyboard) {
     {
         TVirtKbdForm first(nullptr, TVirtKbdForm::kLayoutFull, "", "");
@@ -213,7 +251,7 @@ TEST_F(VirtKbdFormTest, XClosesTheModalKeyboardAndTheTextStays) {
         form.KeyByTag(233)->Click();
         form.ImageBgButton56->Click();
     });
-    form.ShowModal();
+    EXPECT_EQ(form.ShowModal(), forms::kMrCancel);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.EditedText(), "КотЙ");
     EXPECT_EQ(form.ImageBgButton56->MyText(), "X");

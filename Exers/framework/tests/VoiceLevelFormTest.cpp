@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "framework/ImageBgButton.h"
 #include "framework/VirtKbdForm.h"
 #include "framework/VoiceLevelForm.h"
 #include "platform/forms/Panel.h"
@@ -179,6 +180,25 @@ TEST_F(VoiceLevelFormTest, OnScreenInputTypesTheFrequency) {
 
     TGameForm::onScreenInput = false;
     dialog->Edit2Enter();  // a real keyboard: nothing opens
+}
+
+TEST_F(VoiceLevelFormTest, OnScreenEnterAcceptsAsPrinyatDoes) {
+    TGameForm::onScreenInput = true;
+    dialog->PrepareShowing(1.0, 1.0, 0);
+    dialog->Edit2->setText(QStringLiteral("349"));
+    AnswerModalWindowSoon([&](QWidget* window) {
+        auto* keyboard = dynamic_cast<TVirtKbdForm*>(window);
+        ASSERT_NE(keyboard, nullptr);
+        for (int key : {int{'1'}, int{'8'}, int{'0'}, TVirtKbdForm::kTagEnter}) {
+            keyboard->KeyByTag(key)->Click();
+        }
+    });
+    dialog->Edit1->setText(QStringLiteral("219"));
+    dialog->Edit1Enter();
+    TGameForm::onScreenInput = false;
+    EXPECT_EQ(dialog->Edit1->text(), QStringLiteral("180"));
+    EXPECT_EQ(TVoiceLevelForm::AcceptedRange(), (VoiceRange{180, 349}));
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 TEST_F(VoiceLevelFormTest, TheLearnersLastRangeIsOfferedAndTakenOnlyWhenPressed) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "platform/forms/VirtualKeys.h"
 #include "platform/system/IniFile.h"
 #include "puzzles/MatroskaConfigForm.h"
 #include "puzzles/MatroskaGameForm.h"
@@ -173,6 +174,32 @@ TEST_F(MatroskaTest, TheAcceptedDialogSetsTheSequence) {
     form->SpeedButtonModeClick();
     EXPECT_EQ(form->enabledCount, 2) << "a cancelled dialog changes nothing";
     config->RbStay->setChecked(true);
+}
+
+TEST_F(MatroskaTest, EscCancelsTheDialogAsItsCancelDoes) {
+    TMatroskaConfigForm lessonDialog;
+    Matroska* form = Open();
+    const int enabledBefore = form->enabledCount;
+    const bool keepBefore = form->keepPrevious;
+    bool forced = false;
+    QTimer::singleShot(0, &lessonDialog, [&] {
+        lessonDialog.ToggleAll();
+        lessonDialog.SetRowEnabled(4, true);
+        lessonDialog.RbNotStay->setChecked(true);
+        // Posted as a real key, to a control of the dialog.
+        forms::SendVirtualKey(forms::kVkEscape, false, lessonDialog.CheckBoxes[0]);
+        QTimer::singleShot(3000, &lessonDialog, [&] {
+            if (!lessonDialog.isVisible()) return;
+            forced = true;
+            lessonDialog.reject();  // a failing test must not hang
+        });
+    });
+    form->SpeedButtonModeClick();
+    EXPECT_FALSE(forced) << "Esc left the dialog open";
+    EXPECT_EQ(lessonDialog.result(), QDialog::Rejected);
+    EXPECT_EQ(form->enabledCount, enabledBefore);
+    EXPECT_EQ(form->keepPrevious, keepBefore);
+    lessonDialog.RbStay->setChecked(true);
 }
 
 class MatroskaConfigTest : public LoudnessFixture {

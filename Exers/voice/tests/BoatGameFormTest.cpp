@@ -291,6 +291,13 @@ TEST_F(BoatTest, AttemptsAtTwoThresholdsGiveOneNoteBlockAndTheRecordAtClose) {
     ASSERT_EQ(services.records.size(), 1u);
     EXPECT_EQ(services.records[0].exercise, "Лодка на реке");
     EXPECT_EQ(services.records[0].text, text.toStdString());
+    // The numbers beside the text, per threshold as the other windows write them.
+    EXPECT_EQ(services.records[0].values,
+              R"({"controlSounds":[{"deviation":3,"frequency":262,"thresholds":[)"
+              R"({"pauses":[{"bad":0,"good":1,"pause":0}],"threshold":10},)"
+              R"({"pauses":[{"bad":1,"good":0,"pause":0}],"threshold":20}]}],)"
+              R"("kind":10,"thresholds":[{"bad":0,"good":1,"threshold":10},)"
+              R"({"bad":1,"good":0,"threshold":20}]})");
     EXPECT_EQ(services.reportStarts, 1);
     EXPECT_EQ(services.reportsDue, 0) << "its own text is no reason to remind of the report";
 

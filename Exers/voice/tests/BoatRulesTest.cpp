@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 
 #include "voice/BoatRules.h"
@@ -76,9 +79,19 @@ TEST(BoatStatisticsTest, OneBlockPerNoteWithItsSettingsInFirstUseOrder) {
               "  Отклонение по высоте: 0\r\n"
               "    Порог: 10\r\n"
               "      Пауза: 0\r\n        Удачных попыток: 1\r\n        Неудачных попыток: 0"));
+    // Per threshold, the attempts of every tone and pause together.
+    const QJsonObject values =
+        QJsonDocument::fromJson(QByteArray::fromStdString(stats.Values(10))).object();
+    const QJsonArray thresholds = values["thresholds"].toArray();
+    ASSERT_EQ(thresholds.size(), 2);
+    EXPECT_EQ(thresholds[0].toObject(), (QJsonObject{{"threshold", 10}, {"good", 3}, {"bad", 1}}));
+    EXPECT_EQ(thresholds[1].toObject(), (QJsonObject{{"threshold", 20}, {"good", 0}, {"bad", 1}}));
+    EXPECT_EQ(values["controlSounds"].toArray().size(), 2);
+    EXPECT_EQ(values["kind"].toInt(), 10);
     stats.Clear();
     EXPECT_TRUE(stats.Empty());
     EXPECT_EQ(stats.Text(), QString());
+    EXPECT_EQ(stats.Values(10), R"({"controlSounds":[],"kind":10,"thresholds":[]})");
 }
 
 TEST(BoatRulesTest, TheVoiceStartsOnceAndABreakLongerThanThePauseSpoilsTheAttempt) {

@@ -66,6 +66,25 @@ TEST_F(IntonographTest, ASteadyVoiceInTheMiddleOfTheRangeDrawsAHalfwayLine) {
     EXPECT_EQ(Live(form, x(8), kPurple), 0) << "the contour-only view draws no bars";
 }
 
+TEST_F(IntonographTest, TheContourGrowsThickerWithTheScreen) {
+    struct Case {
+        int width, height;
+        int rows;  // of one column of a steady contour
+    };
+    for (const Case& c : {Case{800, 600, 1}, Case{1024, 768, 1}, Case{1920, 1080, 2}}) {
+        Intonograph* form = MakeIntonograph(c.width, c.height);
+        form->Press(forms::kVkSpace);
+        Sing(form, std::vector<double>(10, 410.0));
+        const double scaleY = form->ScaleY();
+        const int x = static_cast<int>(5 * form->xStep + 34 * form->ScaleX());
+        EXPECT_EQ(CountInColumn(form->ImagePrimaryTop, x, static_cast<int>(301 * scaleY),
+                                static_cast<int>(489 * scaleY), kAqua),
+                  c.rows)
+            << c.width << "x" << c.height;
+        form->Close();
+    }
+}
+
 TEST_F(IntonographTest, InTheContourViewTheStopComesFromThePitchAlone) {
     Intonograph* form = MakeIntonograph();
     form->Press(forms::kVkSpace);

@@ -47,6 +47,10 @@ void RecordingHost::SetStatSettings(bool on) {
     Record(std::string("SetStatSettings ") + (on ? "on" : "off"));
 }
 
+void RecordingHost::SetDialogScaling(bool on) {
+    Record(std::string("SetDialogScaling ") + (on ? "on" : "off"));
+}
+
 void RecordingHost::InitExers() { Record("InitExers"); }
 
 int32_t RecordingHost::ProcessorCreateTest(int32_t type) {

@@ -30,6 +30,7 @@ public:
     int32_t ProcessorVersion() override;
     void SetSettings(bool onScreenKeys) override;
     void SetStatSettings(bool statisticsOn) override;
+    void SetDialogScaling(bool on) override;
     void InitExers() override;
     int32_t ProcessorCreateTest(int32_t type) override;
     bool OnClosing() override;

@@ -118,7 +118,7 @@ TEST_F(VoiceLevelFormTest, TheSungSoundBecomesAnEdge) {
     dialog->AddFreqData(sung, 2);
     const double none[] = {0.0, 300.0};
     dialog->AddFreqData(none, 2);  // no pitch found: the last one stays
-    EXPECT_DOUBLE_EQ(dialog->currentFreq.load(), 245.9);
+    EXPECT_DOUBLE_EQ(dialog->LiveFrequency(), 245.9);
     dialog->SpeedButton1->Click();
     EXPECT_EQ(dialog->Edit1->text(), QStringLiteral("245"));
     EXPECT_EQ(dialog->workLow, 245);

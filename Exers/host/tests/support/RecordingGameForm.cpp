@@ -10,14 +10,29 @@ void RecordingGameForm::RunExercise(int32_t buttons, int16_t keys, const std::st
     runs.push_back({buttons, keys, helpPage});
 }
 
-void RecordingGameForm::AddAmplitudeData(const double* values, int32_t count) {
+bool RecordingGameForm::OnPollingLoudnessBatch(const double*, int32_t count) {
     Note("Amplitude", count);
-    TGameForm::AddAmplitudeData(values, count);
+    return true;
 }
 
-void RecordingGameForm::AddFreqData(const double*, int32_t count) { Note("Freq", count); }
-void RecordingGameForm::AddF0Data(const double*, int32_t count) { Note("F0", count); }
-void RecordingGameForm::AddSpectre(const double*, int32_t count) { Note("Spectre", count); }
-void RecordingGameForm::AddADCData(const int16_t*, int32_t count) { Note("ADC", count); }
+bool RecordingGameForm::OnPollingFrequencyBatch(const double*, int32_t count) {
+    Note("Freq", count);
+    return false;
+}
+
+bool RecordingGameForm::OnPollingPitchBatch(const double*, int32_t count) {
+    Note("F0", count);
+    return false;
+}
+
+bool RecordingGameForm::OnPollingSpectrumBatch(const double*, int32_t count) {
+    Note("Spectre", count);
+    return false;
+}
+
+bool RecordingGameForm::OnPollingSamplesBatch(const int16_t*, int32_t count) {
+    Note("ADC", count);
+    return false;
+}
 
 }  // namespace hosttest

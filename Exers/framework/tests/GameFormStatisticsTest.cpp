@@ -19,7 +19,6 @@ protected:
         ExerciseFixture::SetUp();
         platform::SetTestClock(46000.5, 1000);
         EnableStatistics();
-        OpenStore();
         form = MakeForm();
         form->statKind = vox::kStatPauses;
         Show(form, 218);
@@ -40,7 +39,7 @@ TEST_F(StatisticsFixture, WriteStatisticsStoresOneRecord) {
     platform::AdvanceTestClock(121000);
     form->WriteStatistics(true);
 
-    const auto rows = StoredRows();
+    const auto rows = StoredRecords();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].exercise, "Тестовое упражнение");
     EXPECT_EQ(rows[0].timer, "3");
@@ -54,7 +53,7 @@ TEST_F(StatisticsFixture, WriteStatisticsStoresOneRecord) {
 TEST_F(StatisticsFixture, NothingCountedWritesNothing) {
     form->thresholdUsed[0] = true;  // not started: nothing countable happened
     form->WriteStatistics(false);
-    EXPECT_TRUE(StoredRows().empty());
+    EXPECT_TRUE(StoredRecords().empty());
     EXPECT_FALSE(form->statWritten);
     EXPECT_FALSE(vox::statsPending);
 }
@@ -65,7 +64,7 @@ TEST_F(StatisticsFixture, KindsWithoutBaseTextWriteNothing) {
         form->statKind = kind;
         form->WriteStatistics(true);
     }
-    EXPECT_TRUE(StoredRows().empty());
+    EXPECT_TRUE(StoredRecords().empty());
     EXPECT_FALSE(vox::statsPending);
 }
 
@@ -73,9 +72,9 @@ TEST_F(StatisticsFixture, TitleZeroIsRefusedWithAMessage) {
     form->SetCaption(QStringLiteral("0"));
     CountWindmillTurn();
     form->WriteStatistics(true);
-    EXPECT_TRUE(StoredRows().empty());
-    ASSERT_EQ(messages_.Messages().size(), 1u);
-    EXPECT_EQ(messages_.Messages()[0].text, "Надо задать название упражнения!");
+    EXPECT_TRUE(StoredRecords().empty());
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, "Надо задать название упражнения!");
     EXPECT_TRUE(form->statWritten);
 }
 
@@ -113,7 +112,7 @@ TEST_F(StatisticsFixture, RefusedControlSliceChangesNothing) {
     EXPECT_TRUE(form->told.empty());
     EXPECT_FALSE(form->controlSlice);
     EXPECT_FALSE(form->SbContr->Down());
-    EXPECT_TRUE(StoredRows().empty());
+    EXPECT_TRUE(StoredRecords().empty());
     EXPECT_TRUE(form->statStarted);
 }
 
@@ -142,7 +141,7 @@ TEST_F(StatisticsFixture, ControlSliceSavesUnderEachFlag) {
     form->statStarted = true;
     form->thresholdUsed[2] = true;
     form->Close();
-    const auto rows = StoredRows();
+    const auto rows = StoredRecords();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].isGtest, 0);
     EXPECT_EQ(rows[0].text, "\r\nПорог: 10\r\nПаузы: 0");
@@ -157,7 +156,7 @@ TEST_F(StatisticsFixture, CloseWithoutStatisticsStoresNothing) {
     vox::statsEnabled = false;
     CountWindmillTurn();
     form->Close();
-    EXPECT_TRUE(StoredRows().empty());
+    EXPECT_TRUE(StoredRecords().empty());
 }
 
 TEST_F(StatisticsFixture, LongestExhalationPerThreshold) {
@@ -230,7 +229,7 @@ TEST_F(StatisticsFixture, CurrentVoiceRangeRecord) {
 
     form->statKind = vox::kStatVoiceRanges;
     form->WriteStatistics(true);
-    const auto rows = StoredRows();
+    const auto rows = StoredRecords();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].text,
               "Диапазон голоса: 220 - 600\r\n    Пороги: 10, 30"
@@ -263,7 +262,7 @@ TEST_F(StatisticsFixture, VoiceRangeRecordsAcrossThreads) {
     }
     stop = true;
     polling.join();
-    EXPECT_GE(StoredRows().size(), 1u);
+    EXPECT_GE(StoredRecords().size(), 1u);
 }
 
 }  // namespace

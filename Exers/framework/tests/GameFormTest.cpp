@@ -23,11 +23,6 @@ using Fixture = ExerciseFixture;
 
 int FKey(int n) { return forms::kVkF1 + n - 1; }
 
-void PressKey(TGameForm* form, int key) {
-    int k = key;
-    form->FormKeyDown(k, 0);
-}
-
 // Names of the bottom-bar and run-time controls that are shown.
 std::set<std::string> ShownBarControls(TTestGameForm* form) {
     const std::pair<const char*, QWidget*> controls[] = {
@@ -132,7 +127,7 @@ TEST_F(Fixture, FunctionKeysWorkOnlyForShownControls) {
             helpCalls = 0;
             TTestGameForm* form = MakeForm();
             form->RunExercise(word, 0, "page.html");
-            PressKey(form, c.key);
+            form->PressKey(c.key);
             const KeyEffect effect{form->threshold,
                                    form->controlTime,
                                    form->pause,
@@ -154,7 +149,7 @@ TEST_F(Fixture, ModalShowingFillsTheScreenAndEndsWithExit) {
     AnswerModalWindowSoon([&](QWidget* window) {
         shownAt = window->geometry();
         EXPECT_EQ(window, form);
-        PressKey(form, FKey(10));
+        form->PressKey(FKey(10));
     });
     form->RunExercise(kBtnExit, 0, "page.html");  // returns once the window closed
     EXPECT_EQ(shownAt, QRect(0, 0, 1024, 768));
@@ -166,7 +161,7 @@ TEST_F(Fixture, SpaceClearsTheRunTime) {
     TTestGameForm* form = MakeForm();
     Show(form, 0);
     form->LabelTrainingTime->setText(QStringLiteral("12.3"));
-    PressKey(form, forms::kVkSpace);
+    form->PressKey(forms::kVkSpace);
     EXPECT_EQ(form->LabelTrainingTime->text(), "0.0");
 }
 
@@ -369,7 +364,7 @@ TEST_F(Fixture, HelpPrefersTheNewerBook) {
         });
         TTestGameForm* form = MakeForm();
         Show(form, kBtnHelp, 0, "windmill.html");
-        PressKey(form, FKey(1));
+        form->PressKey(FKey(1));
         form->SpeedButtonHelpClick();
         const std::vector<std::string> expected =
             c.opened.empty() ? std::vector<std::string>{}
@@ -391,12 +386,12 @@ TEST_F(Fixture, BarDialogsOpenForTheCallingWindow) {
         opened.push_back("voice level");
     });
     Show(form, kBtnExit);  // F11 and F12 belong to their buttons
-    PressKey(form, FKey(11));
-    PressKey(form, FKey(12));
+    form->PressKey(FKey(11));
+    form->PressKey(FKey(12));
     EXPECT_TRUE(opened.empty());
     Show(form, kBtnControlSound | kBtnVoiceLevel);
-    PressKey(form, FKey(11));
-    PressKey(form, FKey(12));
+    form->PressKey(FKey(11));
+    form->PressKey(FKey(12));
     form->SpeedButtonControlSound->Click();
     form->SpeedButtonVoiceLevel->Click();
     EXPECT_EQ(opened, (std::vector<std::string>{"control sound", "voice level", "control sound",

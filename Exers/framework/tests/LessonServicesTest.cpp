@@ -108,9 +108,7 @@ TEST_F(LessonServicesTest, AnOwnTextIsStoredWithoutTheClosingReminder) {
         lesson.reportStarts = 0;
         lesson.statisticsOn = c.statisticsOn;
         TGameForm::ForgetReportProgramCheck();
-        auto* form = TGameForm::Create<TOwnTextForm>();
-        form->SetPreviewShowing(true);
-        forms_.push_back(form);
+        auto* form = MakeOnScreen<TOwnTextForm>();
         form->statKind = vox::kStatPauses;  // not used: the own text wins
         CountATurn(form);
         form->ownText = QString::fromUtf8(c.ownText);

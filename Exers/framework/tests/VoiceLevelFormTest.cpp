@@ -80,7 +80,7 @@ TEST_F(VoiceLevelFormTest, AcceptTakesOnlyALowerBelowTheUpper) {
         dialog->teacherRange.reset();
         dialog->PrepareShowing(1, 1, 0);
         dialog->show();
-        messages_.Clear();
+        messages.Clear();
         dialog->Edit1->setText(QString::fromLatin1(c.low));
         dialog->Edit2->setText(QString::fromLatin1(c.high));
         dialog->BitBtn1->click();
@@ -90,11 +90,11 @@ TEST_F(VoiceLevelFormTest, AcceptTakesOnlyALowerBelowTheUpper) {
         EXPECT_EQ(TVoiceLevelForm::TeacherAcceptedRange(),
                   c.accepted ? std::optional(c.range) : std::nullopt);
         if (c.accepted) {
-            EXPECT_TRUE(messages_.Messages().empty());
+            EXPECT_TRUE(messages.Messages().empty());
         } else {
-            ASSERT_EQ(messages_.Messages().size(), 1u);
-            EXPECT_EQ(messages_.Messages()[0].caption, "Орвена-7");
-            EXPECT_EQ(messages_.Messages()[0].text,
+            ASSERT_EQ(messages.Messages().size(), 1u);
+            EXPECT_EQ(messages.Messages()[0].caption, "Орвена-7");
+            EXPECT_EQ(messages.Messages()[0].text,
                       "Внимание! Проверьте значения частот нижнего и верхнего звуков");
         }
         dialog->hide();

@@ -33,7 +33,8 @@ protected:
     bool OnPollingSamplesBatch(const int16_t* values, int32_t count) override;
 
 private:
-    void Note(const char* operation, int32_t count);
+    // Notes the batch; false: the base does not keep it.
+    bool NoteOnly(const char* operation, int32_t count);
 };
 
 }  // namespace hosttest

@@ -197,6 +197,10 @@ public:
     static void ForgetReportProgramCheck();
     void LockControlSlice(bool locked);
     void ResetControlSlice();
+    // The control slice is on (its button down).
+    bool InControlSlice() const { return controlSlice; }
+    // A record was stored during this showing (the report is then due).
+    bool StatisticsWritten() const { return statWritten; }
     // Stores one record of the lesson with the title, duration and slice flag.
     void SaveStatistics(const QString& fullText);
     QString FormatPauses(int i) const;
@@ -338,15 +342,9 @@ protected:
     bool debugMode = false;
     std::string helpPage;
     int8_t statKind = 0;
-    QString computerName;
     double scaleX = 1.0;
     double scaleY = 1.0;
     int32_t centerLeft = 0;
-    bool controlSliceLocked = false;
-    bool controlSlice = false;
-    double startTime = 0;    // days
-    double exhaleStart = 0;  // days; 0 when no exhalation runs
-    bool statWritten = false;
     int32_t controlTime = 6;
     int32_t pause = 0;
     int32_t threshold = 10;
@@ -354,7 +352,6 @@ protected:
     bool mouseDown = false;
     bool recording = false;
     bool viewMode = false;
-    bool formCreated = false;
 
     // Threshold index 0..5 of the current threshold.
     int ThresholdIndex() const { return threshold / 10 - 1; }
@@ -367,6 +364,10 @@ protected:
     // --- Counting rules shared by the exercise families (UI thread) ---
     // The sound went above the limit: an exhalation starts unless one runs.
     void StartExhalation();
+    // An exhalation runs.
+    bool Exhaling() const { return exhaleStart != 0; }
+    // The exhalation in progress is dropped, its duration not counted.
+    void DropExhalation() { exhaleStart = 0; }
     // The exhalation in progress ends; its duration replaces longest when it
     // is longer (true then). Nothing happens when none runs.
     bool EndExhalation(double& longest);
@@ -421,6 +422,14 @@ private:
     void ShowLogLine(const QString& text);
     void CountAttempt(bool won);
 
+    QString computerName;
+    bool formCreated = false;
+    bool controlSliceLocked = false;
+    bool controlSlice = false;
+    double startTime = 0;    // days, of the last ShowExercise
+    double exhaleStart = 0;  // days; 0 when no exhalation runs
+    bool statWritten = false;
+
     vox::ExerciseAttempt attempt{[this](bool won) { CountAttempt(won); }};
     bool attemptsEnabled = false;
     MeasureMailbox mailbox;
@@ -438,8 +447,6 @@ private:
     static DialogOpener voiceLevelDialog;
     static HelpViewer helpViewer;
     static PreviewWords previewWords;
-
-    friend class GameFormStatisticsAccess;
 };
 
 // Registers an exercise class under its own name, created with Create<T>()

@@ -46,7 +46,7 @@ TEST_F(StatisticsFixture, WriteStatisticsStoresOneRecord) {
     EXPECT_EQ(rows[0].text, "\r\nПорог: 10\r\nПаузы: 0");
     EXPECT_TRUE(rows[0].noteIsNull);
     EXPECT_EQ(rows[0].isGtest, 0);
-    EXPECT_TRUE(form->statWritten);
+    EXPECT_TRUE(form->StatisticsWritten());
     EXPECT_TRUE(vox::statsPending);
 }
 
@@ -54,7 +54,7 @@ TEST_F(StatisticsFixture, NothingCountedWritesNothing) {
     form->thresholdUsed[0] = true;  // not started: nothing countable happened
     form->WriteStatistics(false);
     EXPECT_TRUE(StoredRecords().empty());
-    EXPECT_FALSE(form->statWritten);
+    EXPECT_FALSE(form->StatisticsWritten());
     EXPECT_FALSE(vox::statsPending);
 }
 
@@ -75,7 +75,7 @@ TEST_F(StatisticsFixture, TitleZeroIsRefusedWithAMessage) {
     EXPECT_TRUE(StoredRecords().empty());
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].text, "Надо задать название упражнения!");
-    EXPECT_TRUE(form->statWritten);
+    EXPECT_TRUE(form->StatisticsWritten());
 }
 
 TEST_F(StatisticsFixture, DurationCountsFromTheShowing) {
@@ -110,7 +110,7 @@ TEST_F(StatisticsFixture, RefusedControlSliceChangesNothing) {
     for (int i = 0; i < 2; ++i) form->SbContr->Click();
     EXPECT_EQ(form->asked, (std::vector<bool>{true, true}));
     EXPECT_TRUE(form->told.empty());
-    EXPECT_FALSE(form->controlSlice);
+    EXPECT_FALSE(form->InControlSlice());
     EXPECT_FALSE(form->SbContr->Down());
     EXPECT_TRUE(StoredRecords().empty());
     EXPECT_TRUE(form->statStarted);
@@ -121,7 +121,7 @@ TEST_F(StatisticsFixture, LockedControlSliceDoesNothing) {
     EXPECT_FALSE(form->SbContr->isEnabled());
     form->SbContrClick();
     EXPECT_TRUE(form->asked.empty());
-    EXPECT_FALSE(form->controlSlice);
+    EXPECT_FALSE(form->InControlSlice());
     EXPECT_FALSE(form->SbContr->Down());
     form->LockControlSlice(false);
     EXPECT_TRUE(form->SbContr->isEnabled());
@@ -131,7 +131,7 @@ TEST_F(StatisticsFixture, ControlSliceSavesUnderEachFlag) {
     CountWindmillTurn();
     CloseModalDialogsSoon();
     form->SbContr->Click();
-    EXPECT_TRUE(form->controlSlice);
+    EXPECT_TRUE(form->InControlSlice());
     EXPECT_TRUE(form->SbContr->Down());
     EXPECT_FALSE(form->SpeedButtonMode->isEnabled());
     EXPECT_EQ(form->told, (std::vector<bool>{true}));
@@ -147,7 +147,7 @@ TEST_F(StatisticsFixture, ControlSliceSavesUnderEachFlag) {
     EXPECT_EQ(rows[0].text, "\r\nПорог: 10\r\nПаузы: 0");
     EXPECT_EQ(rows[1].isGtest, 1);
     EXPECT_EQ(rows[1].text, "\r\nПорог: 30");
-    EXPECT_FALSE(form->controlSlice);
+    EXPECT_FALSE(form->InControlSlice());
     EXPECT_FALSE(form->SbContr->Down());
     EXPECT_TRUE(form->SpeedButtonMode->isEnabled());
 }
@@ -173,7 +173,7 @@ TEST_F(StatisticsFixture, LongestExhalationPerThreshold) {
         form->StartExhalation();  // still the same breath
         platform::AdvanceTestClock(b.ms - b.ms / 2);
         EXPECT_EQ(form->EndExhalation(longest), b.longer) << b.ms;
-        EXPECT_EQ(form->exhaleStart, 0);
+        EXPECT_FALSE(form->Exhaling());
     }
     EXPECT_NEAR(longest, 62500 * kMs, 1e-3 * kMs);
 }

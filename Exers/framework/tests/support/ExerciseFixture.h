@@ -19,8 +19,6 @@ public:
 
     using TGameForm::buttonMask;
     using TGameForm::centerLeft;
-    using TGameForm::controlSlice;
-    using TGameForm::controlSliceLocked;
     using TGameForm::CountTimedAttempt;
     using TGameForm::debugMode;
     using TGameForm::EndExhalation;
@@ -28,8 +26,6 @@ public:
     using TGameForm::MarkThresholdAndPauseUsed;
     using TGameForm::mode;
     using TGameForm::StartExhalation;
-    using TGameForm::startTime;
-    using TGameForm::statWritten;
 
     void ResetAttempt() override { ++resetAttempts; }
     bool BeforeChangeControlSlice(bool newState) override {

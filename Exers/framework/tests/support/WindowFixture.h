@@ -27,7 +27,7 @@ public:
     using ExerStatFields::statStarted;
     using ExerStatFields::thresholdUsed;
     using TGameForm::controlTime;
-    using TGameForm::exhaleStart;
+    using TGameForm::Exhaling;
     using TGameForm::pause;
     using TGameForm::recording;
     using TGameForm::scaleX;

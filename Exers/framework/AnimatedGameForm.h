@@ -18,8 +18,8 @@
 // MakeFormImage and its picture sets with MakePictureSet, and overrides
 // GameTimerTimer and the hooks it needs.
 //
-// Threads: AddAmplitudeData ... AddADCData run on the polling thread (base:
-// store only); everything declared here is UI thread only.
+// Threads: the base's batch entry points and the OnPolling...Batch hooks run
+// on the polling thread; everything declared here is UI thread only.
 #include <QPoint>
 #include <QString>
 #include <memory>

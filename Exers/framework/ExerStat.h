@@ -1,6 +1,8 @@
 #pragma once
 // What an exercise window counts while it is shown, and the records the
 // statistics texts are made of. Plain data; the window owns one set.
+// Threads: the counters are the UI thread's; the voice-range records cross
+// through WaveStatRecords.
 #include <cstdint>
 #include <memory>
 #include <vector>

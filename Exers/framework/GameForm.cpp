@@ -1,20 +1,14 @@
 #include "framework/GameForm.h"
 
 #include <QLabel>
-#include <QThread>
 #include <QTimer>
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
-#include "framework/ControlSliceDialog.h"
 #include "framework/GameFormBar.h"
 #include "framework/GameFormControls.h"
 #include "framework/GameFormPictures.h"
-#include "framework/LessonServices.h"
 #include "framework/SignalOverlay.h"
-#include "framework/StatisticsText.h"
-#include "framework/StatisticsValues.h"
 #include "framework/VirtKbdForm.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Image.h"
@@ -24,7 +18,6 @@
 #include "platform/forms/SpeedButton.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Memory.h"
-#include "platform/system/MessageService.h"
 #include "platform/system/Paths.h"
 #include "platform/system/Process.h"
 #include "platform/system/SystemInfo.h"
@@ -38,15 +31,10 @@ bool TGameForm::onScreenInput = false;
 TGameForm::DialogOpener TGameForm::controlSoundDialog;
 TGameForm::DialogOpener TGameForm::voiceLevelDialog;
 TGameForm::HelpViewer TGameForm::helpViewer = platform::ShowHelp;
-TGameForm::PreviewWords TGameForm::previewWords;
 
 namespace {
 
 constexpr size_t kHelpPageMax = 254;  // the page name's field holds 255 bytes with its NUL
-std::optional<bool>& ReportProgramFound() {
-    static std::optional<bool> found;
-    return found;
-}
 
 }  // namespace
 
@@ -389,49 +377,6 @@ void TGameForm::OpenVirtualKeyboard() {
     if (MemoText->Text().isEmpty()) PanelText->hide();
 }
 
-// ---------------------------------------------------------------------------
-// Measuring and the log
-
-void TGameForm::StartMeasuring() {
-    mailbox.Forget();
-    Lesson().StartScan();
-}
-
-void TGameForm::StopMeasuring() { Lesson().StopScan(); }
-
-void TGameForm::AddAmplitudeData(const double* values, int32_t count) {
-    double largest = kLevelFloor;
-    for (int32_t i = 0; i < count; ++i) largest = std::max(largest, values[i]);
-    level.store(largest);
-    if (count < 1) return;
-    pollingCurrentLevel = static_cast<int>(values[0]);
-    currentLevel.Put(pollingCurrentLevel);
-}
-
-void TGameForm::AddFreqData(const double* values, int32_t count) { mailbox.PutFreq(values, count); }
-
-void TGameForm::AddF0Data(const double* values, int32_t count) { mailbox.PutF0(values, count); }
-
-void TGameForm::AddSpectre(const double* values, int32_t count) {
-    mailbox.PutSpectrum(values, count);
-}
-
-void TGameForm::AddADCData(const int16_t* values, int32_t count) {
-    mailbox.PutSamples(values, count);
-}
-
-void TGameForm::LogMessage(const QString& text) {
-    if (!debugMode) return;
-    if (QThread::currentThread() == thread()) {
-        ShowLogLine(text);
-        return;
-    }
-    QMetaObject::invokeMethod(
-        this, [this, text] { ShowLogLine(text); }, Qt::QueuedConnection);
-}
-
-void TGameForm::ShowLogLine(const QString& text) { MLog->AddLine(text); }
-
 QTimer* TGameForm::MakeTimer(const char* name, int intervalMs, std::function<void()> onTimer) {
     auto* timer = new QTimer(this);
     timer->setObjectName(QString::fromLatin1(name));
@@ -439,212 +384,3 @@ QTimer* TGameForm::MakeTimer(const char* name, int intervalMs, std::function<voi
     connect(timer, &QTimer::timeout, this, std::move(onTimer));
     return timer;
 }
-
-// ---------------------------------------------------------------------------
-// Statistics
-
-QString TGameForm::GetExerciseTitle() { return Caption(); }
-
-bool TGameForm::IsUseStatistics() {
-    if (!Lesson().StatisticsOn()) return false;
-    std::optional<bool>& found = ReportProgramFound();
-    if (!found) found = platform::PathExists("sessreport\\sessreport.exe");
-    return *found;
-}
-
-void TGameForm::ForgetReportProgramCheck() { ReportProgramFound().reset(); }
-
-void TGameForm::LockControlSlice(bool locked) {
-    controlSliceLocked = locked;
-    SbContr->setEnabled(!locked);
-}
-
-void TGameForm::ResetControlSlice() {
-    LogMessage(QStringLiteral("ResetControlSlice"));
-    SpeedButtonMode->setEnabled(true);
-    SbContr->setEnabled(true);
-    SbContr->SetDown(false);
-    controlSlice = false;
-    LockControlSlice(false);
-}
-
-bool TGameForm::BeforeChangeControlSlice(bool) { return true; }
-void TGameForm::ChangeControlSlice(bool) {}
-void TGameForm::ResetAttempt() {}
-
-void TGameForm::EndAttempt() {
-    ResetAttempt();
-    attempt.Reset();
-}
-
-void TGameForm::CountAttempt(bool won) {
-    LogMessage(won ? QStringLiteral("good") : QStringLiteral("bad"));
-    if (statKind == vox::kStatTimedAttempts) {
-        CountTimedAttempt(won);
-    } else if (statKind == vox::kStatGoodAttempts && won) {
-        const int i = ThresholdIndex();
-        statStarted = true;
-        ++goodCount[i];
-        thresholdUsed[i] = true;
-    }
-}
-
-void TGameForm::SbContrClick() {
-    if (controlSliceLocked) {
-        LogMessage(QStringLiteral("LockControlSlice locked"));
-        SbContr->SetDown(controlSlice);
-        return;
-    }
-    if (!BeforeChangeControlSlice(!controlSlice)) {
-        SbContr->SetDown(false);
-        return;
-    }
-    // What was tried so far belongs to the slice it was tried in.
-    if (attemptsEnabled) EndAttempt();
-    if (IsUseStatistics()) {
-        LogMessage(QStringLiteral("IsUseStatistics on change control slice mode"));
-        WriteStatistics(true);
-        ResetExerStat();
-    }
-    controlSlice = !controlSlice;
-    SpeedButtonMode->setEnabled(!controlSlice);
-    ChangeControlSlice(controlSlice);
-    TControlSliceDialog dialog(controlSlice, this);
-    dialog.exec();
-}
-
-void TGameForm::ResetExerStat() {
-    LogMessage(QStringLiteral("ResetExerStat"));
-    static_cast<ExerStatFields&>(*this) = ExerStatFields{};
-    exhaleStart = 0;
-    waveStat.Clear();
-}
-
-void TGameForm::WriteStatistics(bool noReport) {
-    LogMessage(QStringLiteral("WriteStatistics"));
-    if (const std::optional<QString> own = OwnStatisticsText()) {
-        // An own text is stored only while statistics are in use, and is no
-        // reason to remind of the report when the lesson closes.
-        if (!IsUseStatistics()) return;
-        if (!own->isEmpty()) {
-            statWritten = true;
-            SaveStatistics(*own);
-        }
-    } else if (const std::optional<QString> text = StatKindText()) {
-        statWritten = true;
-        if (statKind == vox::kStatExhaleAttempts) LogMessage(*text);
-        SaveStatistics(*text);
-        Lesson().MarkReportDue();
-    }
-    if (statWritten && !noReport) Lesson().StartReportProgram();
-}
-
-std::optional<QString> TGameForm::StatKindText() {
-    std::optional<QString> text;
-    if (statKind == vox::kStatVoiceRanges || statKind == vox::kStatVoiceRangeGraphs) {
-        text = waveStat.Read([this](const WaveStatList& list) {
-            LogMessage(QStringLiteral("waveStat.Length = %1").arg(list.size()));
-            return vox::StatisticsText(statKind, *this, list);
-        });
-    } else {
-        text = vox::StatisticsText(statKind, *this, {});
-    }
-    if (statKind == vox::kStatExhaleAttempts && !statStarted)
-        LogMessage(QStringLiteral("statStarted false"));
-    return text;
-}
-
-void TGameForm::SaveStatistics(const QString& fullText) {
-    const QString title = GetExerciseTitle();
-    if (title == QStringLiteral("0")) {
-        platform::ShowMessage("Надо задать название упражнения!");
-        return;
-    }
-    std::optional<std::string> values = OwnStatisticsValues();
-    if (!values) {
-        values = waveStat.Read([this](const WaveStatList& list) {
-            return vox::StatisticsValues(statKind, *this, list);
-        });
-    }
-    Lesson().SaveRecord({title.toStdString(), DurationMinutes().toStdString(),
-                         fullText.toStdString(), controlSlice, std::move(*values)});
-}
-
-void TGameForm::StartExhalation() {
-    if (exhaleStart == 0) exhaleStart = platform::Now();
-}
-
-bool TGameForm::EndExhalation(double& longest) {
-    if (exhaleStart == 0) return false;
-    const double duration = platform::Now() - exhaleStart;
-    exhaleStart = 0;
-    if (duration <= longest) return false;
-    longest = duration;
-    return true;
-}
-
-void TGameForm::MarkThresholdAndPauseUsed() {
-    const int i = ThresholdIndex();
-    thresholdUsed[i] = true;
-    pauseUsed[i][pause / 2] = true;
-    statStarted = true;
-}
-
-AttemptCell& TGameForm::CurrentAttemptCell() {
-    return attemptStat[ThresholdIndex()][controlTime - 1];
-}
-
-void TGameForm::CountTimedAttempt(bool success) {
-    AttemptCell& cell = CurrentAttemptCell();
-    cell.used = true;
-    cell.pauseUsed[pause / 2] = true;
-    ++(success ? cell.good : cell.bad);
-}
-
-QString TGameForm::FormatPauses(int i) const { return vox::FormatPauses(*this, i); }
-QString TGameForm::FormatPausesAt(int i, int c) const { return vox::FormatPausesAt(*this, i, c); }
-
-QString TGameForm::DurationMinutes() const {
-    return vox::DurationMinutesText(platform::Now() - startTime);
-}
-
-// ---------------------------------------------------------------------------
-// Registration: the base window itself, and hooks for every exercise window.
-
-ORVENA_REGISTER_GAME_FORM(TGameForm);
-
-void TGameForm::SetPreviewWords(PreviewWords lookup) { previewWords = std::move(lookup); }
-
-bool TGameForm::PrepareForPreview(QWidget* form, const std::string& className) {
-    auto* game = dynamic_cast<TGameForm*>(form);
-    if (!game) return false;
-    // Everything in the bar when the catalogue does not know the class.
-    int32_t buttons = 0x1FFF;
-    int16_t keys = 0;
-    std::string page;
-    if (previewWords && !previewWords(className, buttons, keys, page)) {
-        buttons = 0x1FFF;
-        keys = 0;
-        page.clear();
-    }
-    game->SetPreviewShowing(true);
-    game->RunExercise(buttons, keys, page);
-    return true;
-}
-
-namespace {
-
-const bool kFamilyHooks = [] {
-    forms::FormRegistry& registry = forms::FormRegistry::Instance();
-    registry.AddLevelFeeder([](QWidget* form, double dB) {
-        auto* game = dynamic_cast<TGameForm*>(form);
-        if (!game) return false;
-        game->AddAmplitudeData(&dB, 1);
-        return true;
-    });
-    // Exercise windows registered some other way.
-    registry.AddPreparer([](QWidget* form) { return TGameForm::PrepareForPreview(form, {}); });
-    return true;
-}();
-
-}  // namespace

@@ -8,15 +8,17 @@
 // An exercise derives from it, sets Caption and statKind in its constructor,
 // creates its own controls as children of PanelMain (QTimer members named as
 // the designer named them, see MakeTimer), overrides RunExercise, the six
-// virtual operations and the handlers it needs, and registers itself with
+// virtual operations, the handlers and the polling-thread hooks it needs
+// (OnPolling...Batch, instead of the batch entry points), and registers with
 // ORVENA_REGISTER_GAME_FORM so the host and the tools can create it by name.
 // Windows are created through Create<T>(), which runs FormCreate once the
 // derived constructor has made its controls.
 //
-// Threads: the batch operations (AddAmplitudeData ... AddADCData) run on the
-// polling thread and only store values (level, or the measure mailbox that
-// the timers read); LogMessage and the voice-range record
-// operations may be called from any thread; everything else is UI thread only.
+// Threads: every method says its thread, by itself or by its group. The
+// batch entry points (AddAmplitudeData ... AddADCData) and the OnPolling...
+// hooks they run are the polling thread's; they only store values (level,
+// LatestValue, the measure mailbox) that the timers read. LogMessage, the
+// level and the voice-range records take any thread; the rest is UI only.
 #include <QString>
 #include <atomic>
 #include <cstdint>
@@ -78,6 +80,7 @@ public:
     static constexpr int kTagKeepPlace = 666;
     static constexpr double kLevelFloor = -60.0;
 
+    // UI thread, as everything up to the batch entry points.
     explicit TGameForm(QWidget* owner = nullptr);
     ~TGameForm() override;
 
@@ -89,7 +92,7 @@ public:
         return form;
     }
 
-    // --- Published controls (form designer names) ---
+    // --- Published controls (form designer names; UI thread) ---
     forms::TPanel* PanelMain;
     forms::TImage* ImageBackGround;
     forms::TImage* ImagePrimaryTop;
@@ -134,7 +137,7 @@ public:
     forms::TMemo* MemoText;
     forms::TMemo* MLog;
 
-    // --- Virtual operations, in slot order ---
+    // --- Virtual operations, in slot order (UI thread) ---
     // The window Caption; the exercise name of the statistics record.
     virtual QString GetExerciseTitle();
     // Saves the window's own statistics text (OwnStatisticsText) or else
@@ -157,7 +160,7 @@ public:
     // The numbers behind an own text as JSON; none: those of statKind.
     virtual std::optional<std::string> OwnStatisticsValues() const { return std::nullopt; }
 
-    // --- Entry of the host ---
+    // --- Entry of the host (UI thread) ---
     // Sets the defaults, starts measuring and ends with ShowExercise; returns
     // when the window has closed. Exercises override it with their own
     // preparation (background, one-time scaling, timers).
@@ -165,19 +168,22 @@ public:
     // Prepares the bar, labels and pictures and shows the window modally.
     int ShowExercise(int32_t buttons, int16_t keys, const std::string& helpPage);
 
-    // --- Batch operations: polling thread; store values only, copy what is kept ---
-    // Keeps the largest of -60 and the values as level, the first one as
-    // the current level.
-    virtual void AddAmplitudeData(const double* values, int32_t count);
+    // --- Batch entry points: polling thread; the measure router calls them ---
+    // Not virtual: each stores what the base keeps, around the window's own
+    // polling-thread hook (OnPolling...Batch), so no window code runs there
+    // unnamed. Loudness: the largest of -60 and the values as level, the
+    // first one as the current level.
+    void AddAmplitudeData(const double* values, int32_t count);
     // The others put their batch into the mailbox, where the timers read it.
-    virtual void AddFreqData(const double* values, int32_t count);
-    virtual void AddF0Data(const double* values, int32_t count);
-    virtual void AddSpectre(const double* values, int32_t count);
-    virtual void AddADCData(const int16_t* values, int32_t count);
+    void AddFreqData(const double* values, int32_t count);
+    void AddF0Data(const double* values, int32_t count);
+    void AddSpectre(const double* values, int32_t count);
+    void AddADCData(const int16_t* values, int32_t count);
+    // Any thread: the level falls back to the floor until the next batch.
     void ResetLevel() { level.store(kLevelFloor); }
 
-    // Driver StartScan / StopScan; the polling thread reads only meanwhile.
-    // StartMeasuring (UI thread) first empties the mailbox.
+    // UI thread: driver StartScan / StopScan; the polling thread reads only
+    // meanwhile. StartMeasuring first empties the mailbox.
     void StartMeasuring();
     void StopMeasuring();
 
@@ -193,6 +199,10 @@ public:
     static void ForgetReportProgramCheck();
     void LockControlSlice(bool locked);
     void ResetControlSlice();
+    // The control slice is on (its button down).
+    bool InControlSlice() const { return controlSlice; }
+    // A record was stored during this showing (the report is then due).
+    bool StatisticsWritten() const { return statWritten; }
     // Stores one record of the lesson with the title, duration and slice flag.
     void SaveStatistics(const QString& fullText);
     QString FormatPauses(int i) const;
@@ -214,7 +224,7 @@ public:
     void DropCurrentWaveStat() { waveStat.DropCurrent(); }
     int WaveStatCount() const { return waveStat.Count(); }
 
-    // --- Picture operations (paths relative to the working folder) ---
+    // --- Picture operations (UI thread; paths relative to the working folder) ---
     bool LoadBackground(const std::string& path);
     bool DrawPicture(const std::string& path);
     bool LoadImageScaled(forms::TImage* image, const std::string& path);
@@ -230,7 +240,7 @@ public:
     // A child timer named as the designer named it, disabled until started.
     QTimer* MakeTimer(const char* name, int intervalMs, std::function<void()> onTimer);
 
-    // --- Handlers (form designer names) ---
+    // --- Handlers (form designer names; UI thread) ---
     // Scales the window to the screen; run once by Create<T>().
     void FormCreate();
     virtual void FormShow();
@@ -269,7 +279,7 @@ public:
     void MemoTextExit();
     void MemoTextKeyDown(int& key, forms::TShiftState shift);
 
-    // --- Process-wide ---
+    // --- Process-wide (UI thread) ---
     // Set from bit 15 of the keys word at every showing; the text field and
     // the dialogs open the on-screen keyboard while it is set.
     static bool onScreenInput;
@@ -303,15 +313,16 @@ public:
     // no exercise window.
     static bool PrepareForPreview(QWidget* form, const std::string& className);
 
-    // The loudness (dB) the current threshold asks for, drawn as the line of
-    // the teacher's strip; NaN when the window compares with none.
+    // UI thread: the loudness (dB) the current threshold asks for, drawn as
+    // the line of the teacher's strip; NaN when the window compares with none.
     virtual double ThresholdLevel() const;
-    // Ctrl+I: the teacher's strip of the live signal over the window, for
+    // UI thread. Ctrl+I: the teacher's strip of the live signal over the window, for
     // the rest of the lesson in every window, until Ctrl+I again.
     void ToggleSignalOverlay();
     bool SignalOverlayShown() const;
 
-    // Latest loudness (dB); written by the polling thread, read by timers.
+    // Latest loudness (dB). Any thread: written by the polling thread and by
+    // ResetLevel, read by the timers and the teacher's strip.
     std::atomic<double> level{kLevelFloor};
     // The first value of the newest loudness batch, truncated (dB): what the
     // voice windows compare with their thresholds. UI thread only.
@@ -320,26 +331,22 @@ public:
     // after the loudness of the same pass). Polling thread only.
     int CurrentLevelOnPollingThread() const { return pollingCurrentLevel; }
     // Frequency, pitch, spectrum and raw samples from the polling thread to
-    // the timers; emptied at every StartMeasuring.
+    // the timers; emptied at every StartMeasuring. Its Put side belongs to
+    // the batch entry points; windows read it on the UI thread.
     MeasureMailbox& Mailbox() { return mailbox; }
-    // Pictures of the files drawn during this showing (GameFormPictures).
+    // UI thread: pictures of the files drawn during this showing.
     vox::PictureFileCache& PictureFiles() { return pictureFiles; }
 
 protected:
-    // Settings of the current showing.
+    // Settings of the current showing. UI thread only, as everything up to
+    // the polling-thread hooks: a hook reads what the UI handed across.
     int32_t buttonMask = 0;
     bool debugMode = false;
     std::string helpPage;
     int8_t statKind = 0;
-    QString computerName;
     double scaleX = 1.0;
     double scaleY = 1.0;
     int32_t centerLeft = 0;
-    bool controlSliceLocked = false;
-    bool controlSlice = false;
-    double startTime = 0;    // days
-    double exhaleStart = 0;  // days; 0 when no exhalation runs
-    bool statWritten = false;
     int32_t controlTime = 6;
     int32_t pause = 0;
     int32_t threshold = 10;
@@ -347,7 +354,6 @@ protected:
     bool mouseDown = false;
     bool recording = false;
     bool viewMode = false;
-    bool formCreated = false;
 
     // Threshold index 0..5 of the current threshold.
     int ThresholdIndex() const { return threshold / 10 - 1; }
@@ -360,6 +366,10 @@ protected:
     // --- Counting rules shared by the exercise families (UI thread) ---
     // The sound went above the limit: an exhalation starts unless one runs.
     void StartExhalation();
+    // An exhalation runs.
+    bool Exhaling() const { return exhaleStart != 0; }
+    // The exhalation in progress is dropped, its duration not counted.
+    void DropExhalation() { exhaleStart = 0; }
     // The exhalation in progress ends; its duration replaces longest when it
     // is longer (true then). Nothing happens when none runs.
     bool EndExhalation(double& longest);
@@ -387,7 +397,18 @@ protected:
     // showing starts; for pictures that cover the button bar's strip too.
     void CopyBackgroundToScreen();
 
-    // forms::TForm hooks.
+    // --- Polling-thread hooks: the batch entry points run them, polling thread ---
+    // A hook sees the batch first; returning false keeps the base from taking
+    // it (the level, the current level or the mailbox keep what they had).
+    // It may read CurrentLevelOnPollingThread() and what the UI handed
+    // across (LatestValue); it touches no control. Defaults take every batch.
+    virtual bool OnPollingLoudnessBatch(const double* values, int32_t count);
+    virtual bool OnPollingFrequencyBatch(const double* values, int32_t count);
+    virtual bool OnPollingPitchBatch(const double* values, int32_t count);
+    virtual bool OnPollingSpectrumBatch(const double* values, int32_t count);
+    virtual bool OnPollingSamplesBatch(const int16_t* values, int32_t count);
+
+    // forms::TForm hooks (UI thread).
     void HandleKeyDown(int& key, forms::TShiftState shift) override;
     void HandleClose(forms::TCloseAction& action) override;
     void HandleShow() override;
@@ -402,6 +423,14 @@ private:
     std::optional<QString> StatKindText();
     void ShowLogLine(const QString& text);
     void CountAttempt(bool won);
+
+    QString computerName;
+    bool formCreated = false;
+    bool controlSliceLocked = false;
+    bool controlSlice = false;
+    double startTime = 0;    // days, of the last ShowExercise
+    double exhaleStart = 0;  // days; 0 when no exhalation runs
+    bool statWritten = false;
 
     vox::ExerciseAttempt attempt{[this](bool won) { CountAttempt(won); }};
     bool attemptsEnabled = false;
@@ -420,8 +449,6 @@ private:
     static DialogOpener voiceLevelDialog;
     static HelpViewer helpViewer;
     static PreviewWords previewWords;
-
-    friend class GameFormStatisticsAccess;
 };
 
 // Registers an exercise class under its own name, created with Create<T>()

@@ -1,6 +1,7 @@
 #pragma once
 // The Russian texts an exercise window stores as its statistics record,
 // built from its counters. Pure functions; the window adds logging and saving.
+// Threads: any; the window calls them on the UI thread with its counters.
 #include <QString>
 #include <optional>
 

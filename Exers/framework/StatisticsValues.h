@@ -2,6 +2,7 @@
 // The numbers behind a statistics text as compact JSON, stored beside the
 // text so that the lesson archive charts progress without reading Russian.
 // Pure function; the window passes its counters as it saves them.
+// Threads: any; the window calls it on the UI thread.
 #include <string>
 
 #include "framework/ExerStat.h"

@@ -29,9 +29,17 @@ constexpr int kBitBtnY = 384;
 // Between the two pictures and the edits below them.
 constexpr QRect kRememberedLine(69, 257, 464, 30);
 
-std::atomic<TVoiceLevelForm*>& TheDialog() {
-    static std::atomic<TVoiceLevelForm*> dialog{nullptr};
+// The lesson's dialog. UI thread only.
+TVoiceLevelForm*& TheDialog() {
+    static TVoiceLevelForm* dialog = nullptr;
     return dialog;
+}
+
+// The dialog while it is shown: put by the UI thread, read by the polling
+// thread, which hands it the pitch batches meanwhile.
+vox::LatestValue<TVoiceLevelForm*>& ShownDialog() {
+    static vox::LatestValue<TVoiceLevelForm*> shown{nullptr};
+    return shown;
 }
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, const QString& text) {
@@ -60,9 +68,8 @@ TVoiceLevelForm::TVoiceLevelForm() {
     debugMode = TGameForm::IsDebugComputerName(QString::fromStdString(platform::ComputerName()));
     Edit3->setVisible(debugMode);
 
-    TVoiceLevelForm* none = nullptr;
-    TheDialog().compare_exchange_strong(none, this);
-    if (Instance() == this) {
+    if (!TheDialog()) {
+        TheDialog() = this;
         TGameForm::SetVoiceLevelDialog([this](TGameForm& caller) {
             ShowVoiceRange(caller.ScaleX(), caller.ScaleY(), caller.CenterLeft());
         });
@@ -70,8 +77,9 @@ TVoiceLevelForm::TVoiceLevelForm() {
 }
 
 TVoiceLevelForm::~TVoiceLevelForm() {
-    TVoiceLevelForm* self = this;
-    if (TheDialog().compare_exchange_strong(self, nullptr)) TGameForm::SetVoiceLevelDialog({});
+    if (TheDialog() != this) return;
+    TheDialog() = nullptr;
+    TGameForm::SetVoiceLevelDialog({});
 }
 
 void TVoiceLevelForm::CreateControls() {
@@ -123,7 +131,7 @@ void TVoiceLevelForm::CreateControls() {
     Edit2->installEventFilter(this);
 }
 
-TVoiceLevelForm* TVoiceLevelForm::Instance() { return TheDialog().load(); }
+TVoiceLevelForm* TVoiceLevelForm::Instance() { return TheDialog(); }
 
 VoiceRange TVoiceLevelForm::AcceptedRange() {
     const TVoiceLevelForm* dialog = Instance();
@@ -137,8 +145,8 @@ std::optional<VoiceRange> TVoiceLevelForm::TeacherAcceptedRange() {
 }
 
 bool TVoiceLevelForm::PassWhileShown(const double* values, int32_t count) {
-    TVoiceLevelForm* dialog = Instance();
-    if (!dialog || !dialog->showing.load()) return false;
+    TVoiceLevelForm* dialog = ShownDialog().Get();
+    if (!dialog) return false;
     dialog->AddFreqData(values, count);
     return true;
 }
@@ -182,20 +190,20 @@ void TVoiceLevelForm::TakeRememberedClick() {
 
 void TVoiceLevelForm::ShowVoiceRange(double scaleX, double scaleY, int32_t centerLeft) {
     PrepareShowing(scaleX, scaleY, centerLeft);
-    showing.store(true);
+    ShownDialog().Put(this);
     ShowModal();
-    showing.store(false);
+    ShownDialog().Put(nullptr);
 }
 
 void TVoiceLevelForm::AddFreqData(const double* values, int32_t count) {
     if (count < 1 || values[0] == 0.0) return;
-    currentFreq.store(values[0]);
+    liveFreq.Put(values[0]);
     QMetaObject::invokeMethod(
         this, [this] { ShowLiveFrequency(); }, Qt::QueuedConnection);
 }
 
 void TVoiceLevelForm::ShowLiveFrequency() {
-    Edit3->setText(QString::number(currentFreq.load(), 'f', 1));
+    Edit3->setText(QString::number(LiveFrequency(), 'f', 1));
 }
 
 int32_t TVoiceLevelForm::NoteAbove(int32_t v) {
@@ -209,12 +217,12 @@ int32_t TVoiceLevelForm::NoteBelow(int32_t v) {
 }
 
 void TVoiceLevelForm::SpeedButton1Click() {
-    workLow = static_cast<int32_t>(currentFreq.load());
+    workLow = static_cast<int32_t>(LiveFrequency());
     Edit1->setText(QString::number(workLow));
 }
 
 void TVoiceLevelForm::SpeedButton2Click() {
-    workHigh = static_cast<int32_t>(currentFreq.load());
+    workHigh = static_cast<int32_t>(LiveFrequency());
     Edit2->setText(QString::number(workHigh));
 }
 

@@ -9,14 +9,14 @@
 // reached through Instance() / AcceptedRange().
 //
 // Threads: AddFreqData and PassWhileShown run on the polling thread and
-// store only; everything else is UI thread only.
+// store only (LatestValue); everything else is UI thread only.
 #include <QString>
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <optional>
 
 #include "framework/DialogInput.h"
+#include "framework/LatestValue.h"
 #include "platform/forms/Form.h"
 
 class QLabel;
@@ -101,7 +101,8 @@ public:
     // "Взять": the remembered range into the edits, not yet accepted.
     void TakeRememberedClick();
 
-    std::atomic<double> currentFreq{0.0};
+    // UI thread: the newest frequency the polling thread handed over (Hz).
+    double LiveFrequency() const { return liveFreq.Get(); }
     int32_t workLow = kDefaultLow;
     int32_t workHigh = kDefaultHigh;
     bool debugMode = false;
@@ -125,6 +126,6 @@ private:
     double callerScaleX = 1.0;
     double callerScaleY = 1.0;
     int32_t callerCenterLeft = 0;
-    std::atomic<bool> showing{false};
+    vox::LatestValue<double> liveFreq{0.0};  // polling thread to UI
     std::optional<VoiceRange> rememberedRange;
 };

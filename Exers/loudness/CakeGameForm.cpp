@@ -46,14 +46,17 @@ void TCakeGameForm::PrepareFirstShowing() {
 void TCakeGameForm::PrepareShowing() {
     blownOut = 0;
     flameStep = 0;
-    Start = false;
+    SetStart(false);
     LockControlSlice(false);
     LogMessage(QStringLiteral("ShowModal: statStarted = false"));
     statStarted = false;
 }
 
-void TCakeGameForm::AddAmplitudeData(const double* values, int32_t count) {
-    if (Start) TGameForm::AddAmplitudeData(values, count);
+bool TCakeGameForm::OnPollingLoudnessBatch(const double*, int32_t) { return startSent.Get(); }
+
+void TCakeGameForm::SetStart(bool on) {
+    Start = on;
+    startSent.Put(on);
 }
 
 void TCakeGameForm::GameTimerTimer() {
@@ -92,7 +95,7 @@ void TCakeGameForm::DrawFlames() {
 void TCakeGameForm::FormKeyDown(int& key, forms::TShiftState shift) {
     if (key == forms::kVkSpace) {
         ResetAttempt();
-        Start = true;
+        SetStart(true);
         LogMessage(QStringLiteral("Start = true"));
     }
     TThresholdLineGameForm::FormKeyDown(key, shift);
@@ -109,7 +112,7 @@ void TCakeGameForm::ResetAttempt() {
         ++badCount[ThresholdIndex()];
     }
     lastThreshold = threshold;
-    Start = false;
+    SetStart(false);
     LockControlSlice(false);
     blownOut = 0;
     ResetLevel();
@@ -117,7 +120,7 @@ void TCakeGameForm::ResetAttempt() {
 }
 
 bool TCakeGameForm::BeforeChangeControlSlice(bool) {
-    Start = false;
+    SetStart(false);
     ResetAttempt();
     LogMessage(QStringLiteral("BeforeChangeControlSlice: statStarted = false"));
     return true;

@@ -5,8 +5,8 @@
 // threshold change, closing, the control slice) is a failed one.
 #include <QPoint>
 #include <array>
-#include <atomic>
 
+#include "framework/LatestValue.h"
 #include "loudness/ThresholdLineGameForm.h"
 
 class TCakeGameForm : public TThresholdLineGameForm {
@@ -27,8 +27,6 @@ public:
     // Space starts an attempt (ending the one in progress).
     void FormKeyDown(int& key, forms::TShiftState shift) override;
     void FormClose(forms::TCloseAction& action) override;
-    // Polling thread: level only follows the sound while an attempt runs.
-    void AddAmplitudeData(const double* values, int32_t count) override;
     void ResetAttempt() override;
     bool BeforeChangeControlSlice(bool newState) override;
     void ChangeControlSlice(bool state) override;
@@ -36,16 +34,20 @@ public:
 protected:
     void PrepareFirstShowing() override;
     void PrepareShowing() override;
+    // Polling thread: level only follows the sound while an attempt runs.
+    bool OnPollingLoudnessBatch(const double* values, int32_t count) override;
 
-    // An attempt runs. Written on the UI thread, read by AddAmplitudeData.
-    std::atomic<bool> Start{false};
+    // An attempt runs. UI thread; SetStart hands it to the polling thread.
+    bool Start = false;
     int blownOut = 0;  // 0..8
     int flameStep = 0;
     int lastThreshold = 10;
 
 private:
+    void SetStart(bool on);
     void BlowAt(int index);
     void DrawFlames();
 
     std::array<QPoint, kCandles> candleTops;  // on the screen
+    vox::LatestValue<bool> startSent{false};  // UI thread to the polling thread
 };

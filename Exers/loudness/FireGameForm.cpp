@@ -47,7 +47,7 @@ void TFireGameForm::PrepareShowing() {
 void TFireGameForm::ResetAttempt() {
     fireFrame = 0;
     growth = 0;
-    exhaleStart = 0;
+    DropExhalation();
     strongBlow = false;
     // The full fire is put out: the next flames are a new attempt, lost when
     // they go out short of full size.

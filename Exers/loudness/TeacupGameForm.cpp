@@ -47,7 +47,7 @@ void TTeacupGameForm::FormKeyDown(int& key, forms::TShiftState shift) {
 }
 
 void TTeacupGameForm::ResetExerStat() {
-    exhaleStart = 0;
+    DropExhalation();
     teaMaxExhale = 0;
     std::fill(std::begin(thresholdUsed), std::end(thresholdUsed), false);
 }

@@ -197,12 +197,12 @@ void TMatroskaGameForm::FormKeyDown(int& key, forms::TShiftState shift) {
 
 void TMatroskaGameForm::ConfirmExercise() {
     ++doneCount[exerciseOrder[position]];
-    if (controlSlice) LockControlSlice(true);
+    if (InControlSlice()) LockControlSlice(true);
     position = NextEnabled(position + 1);
     if (position < 0) {
         vox::PlaySampleFile(vox::NumberedPicture("SOUNDS\\M%1.wav", std::rand() % 6 + 1));
         finished = true;
-        if (controlSlice) {
+        if (InControlSlice()) {
             WriteStatistics(true);
             ResetControlSlice();
             ResetExerStat();

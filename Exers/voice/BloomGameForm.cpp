@@ -19,11 +19,9 @@ TBloomGameForm::TBloomGameForm(const QString& caption, const char* formClass,
     missingPictureStopsTimer = true;  // every tick reads a picture
 }
 
-void TBloomGameForm::AddSpectre(const double* values, int32_t count) {
-    TAnimatedGameForm::AddSpectre(values, count);  // the frame's copy
-    if (count < 12) return;
-    const voice::BandLevels bands = voice::BandLevelsOf(std::span(values, count));
-    bandLevels.Put(bands);
+bool TBloomGameForm::OnPollingSpectrumBatch(const double* values, int32_t count) {
+    if (count >= 12) bandLevels.Put(voice::BandLevelsOf(std::span(values, count)));
+    return true;
 }
 
 void TBloomGameForm::ResetExerStat() {

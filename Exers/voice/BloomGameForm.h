@@ -4,15 +4,16 @@
 // rather than a hiss (see SpectrumBandRule). Every change from closed to open
 // counts one success at the threshold in use.
 //
-// Threads: AddSpectre and AddAmplitudeData run on the polling thread and
-// store the band levels and the loudness; the game timer reads them.
+// Threads: OnPollingSpectrumBatch runs on the polling thread and stores the
+// band levels (the base stores the loudness); the game timer reads them.
 #include "framework/AnimatedGameForm.h"
 #include "framework/LatestValue.h"
 #include "voice/SpectrumBandRule.h"
 
 class TBloomGameForm : public TAnimatedGameForm {
 public:
-    void AddSpectre(const double* values, int32_t count) override;
+    // Polling thread.
+    bool OnPollingSpectrumBatch(const double* values, int32_t count) override;
     // Draws the open or the closed picture by the rule, on every tick.
     void GameTimerTimer() override;
     double ThresholdLevel() const override;

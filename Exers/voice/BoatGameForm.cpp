@@ -209,15 +209,16 @@ void TBoatGameForm::GameTimerTimer() {
 // ---------------------------------------------------------------------------
 // Measures (polling thread)
 
-void TBoatGameForm::AddAmplitudeData(const double* values, int32_t count) {
-    TGameForm::AddAmplitudeData(values, count);  // the teacher's strip reads level
-    if (count < 1 || !FollowSetup(setupSent.Get())) return;
+bool TBoatGameForm::OnPollingLoudnessBatch(const double* values, int32_t count) {
+    // The base keeps the level in every case: the teacher's strip reads it.
+    if (count < 1 || !FollowSetup(setupSent.Get())) return true;
     const bool onset = voice::HearLoudness(hearing, setupSent.Get(), static_cast<int>(values[0]),
                                            platform::GetTickCount());
     heardSent.Put(hearing);
     // The timer lives on the UI thread. The call carries nothing: what it
     // acts on crosses in the snapshot.
     if (onset) QMetaObject::invokeMethod(this, "StartSailing", Qt::QueuedConnection);
+    return true;
 }
 
 void TBoatGameForm::StartSailing() {
@@ -225,10 +226,11 @@ void TBoatGameForm::StartSailing() {
     if (running && Heard().voiceOn) GameTimer->start();
 }
 
-void TBoatGameForm::AddF0Data(const double* values, int32_t count) {
-    if (count < 1 || !FollowSetup(setupSent.Get())) return;
+bool TBoatGameForm::OnPollingPitchBatch(const double* values, int32_t count) {
+    if (count < 1 || !FollowSetup(setupSent.Get())) return false;
     voice::HearPitch(hearing, setupSent.Get(), static_cast<int>(values[0]), scaleY);
     heardSent.Put(hearing);
+    return false;  // the boat's state is what crosses, not the batch
 }
 
 bool TBoatGameForm::FollowSetup(const voice::BoatSetup& setup) {

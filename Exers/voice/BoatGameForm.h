@@ -7,7 +7,7 @@
 // than the pause ends the attempt uncounted; arriving in tune lights the dock.
 // The window keeps its own statistics tree and text.
 //
-// Threads: AddAmplitudeData and AddF0Data run on the polling thread. They
+// Threads: the loudness and pitch hooks run on the polling thread. They
 // keep the attempt's rule state (voice::BoatVoice) there, read the UI's
 // setup of the attempt (voice::BoatSetup) and hand the state back whole, so
 // the UI never reads a mix of two moments; at the voice's onset they ask the
@@ -55,9 +55,9 @@ public:
     void SpeedButtonPlayClick() override;
 
     // Polling thread: the voice's onset, its breaks.
-    void AddAmplitudeData(const double* values, int32_t count) override;
+    bool OnPollingLoudnessBatch(const double* values, int32_t count) override;
     // Polling thread: the boat's place in the channel.
-    void AddF0Data(const double* values, int32_t count) override;
+    bool OnPollingPitchBatch(const double* values, int32_t count) override;
 
     void GameTimerTimer() override;
     // One-shot, 0.7 s after Space: measuring starts.

@@ -37,7 +37,7 @@ TElevatorGameForm::TElevatorGameForm()
 }
 
 void TElevatorGameForm::PutAtStart() {
-    pitchHistory->Clear();
+    ForgetPitchHistory();
     elevatorY.Forget();
     litWindow = 0;
 }

@@ -55,14 +55,15 @@ void TIntonographGameForm::TakeVoiceRange() {
     rangeHigh = range.high;
 }
 
-void TIntonographGameForm::AddAmplitudeData(const double* values, int32_t count) {
-    TGameForm::AddAmplitudeData(values, count);
+bool TIntonographGameForm::OnPollingLoudnessBatch(const double* values, int32_t count) {
     QueueValues(ampQueue, values, count);
+    return true;
 }
 
-void TIntonographGameForm::AddF0Data(const double* values, int32_t count) {
-    if (count <= 0 || TVoiceLevelForm::PassWhileShown(values, count)) return;
-    QueueValues(pitchQueue, values, count);
+bool TIntonographGameForm::OnPollingPitchBatch(const double* values, int32_t count) {
+    if (count > 0 && !TVoiceLevelForm::PassWhileShown(values, count))
+        QueueValues(pitchQueue, values, count);
+    return false;
 }
 
 // --- Recording -------------------------------------------------------------

@@ -23,8 +23,8 @@ public:
 
     void RunExercise(int32_t buttons, int16_t keys, const std::string& page) override;
     // Polling thread: queued while a recording runs.
-    void AddAmplitudeData(const double* values, int32_t count) override;
-    void AddF0Data(const double* values, int32_t count) override;
+    bool OnPollingLoudnessBatch(const double* values, int32_t count) override;
+    bool OnPollingPitchBatch(const double* values, int32_t count) override;
 
     void ResetAttempt() override;
     void ChangeControlSlice(bool state) override;

@@ -24,10 +24,16 @@ void TPitchGameForm::TakeRange() {
 
 void TPitchGameForm::SendSetup() { setupSent.Put({threshold / 10, range}); }
 
-void TPitchGameForm::AddF0Data(const double* values, int32_t count) {
-    if (count < 1) return;
-    if (TVoiceLevelForm::PassWhileShown(values, count)) return;
-    TGameForm::AddF0Data(values, count);  // the mailbox keeps the raw batch
+bool TPitchGameForm::OnPollingPitchBatch(const double* values, int32_t count) {
+    if (count < 1) return true;
+    if (TVoiceLevelForm::PassWhileShown(values, count)) return false;  // the dialog's batch
+    // Only the first value of the batch counts; 0 (no pitch found) too.
+    FollowPitch(values[0]);
+    return true;  // the mailbox keeps the raw batch
+}
+
+void TPitchGameForm::FollowPitch(double pitch) {
+    if (historyForget.Take() && pitchHistory) pitchHistory->Clear();
     const PitchSetup& setup = setupSent.Get();
     const int k = setup.thresholdStep;
     if (CurrentLevelOnPollingThread() < levelThresholds[k]) {
@@ -37,12 +43,11 @@ void TPitchGameForm::AddF0Data(const double* values, int32_t count) {
         return;
     }
     MarkVoicedValue(k, setup.range);
-    // Only the first value of the batch counts; 0 (no pitch found) too.
     if (!pitchHistory) {
-        PlacePitch(values[0]);
+        PlacePitch(pitch);
         return;
     }
-    pitchHistory->Push(values[0]);
+    pitchHistory->Push(pitch);
     PlacePitch(pitchHistory->Average());
 }
 

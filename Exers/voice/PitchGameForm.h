@@ -7,8 +7,8 @@
 // open, and the range taken at each start and after the dialog. The
 // exercises count no attempts; the picture is the feedback.
 //
-// Threads: AddF0Data and PlacePitch run on the polling thread (after the
-// base's AddAmplitudeData of the same pass). They read the threshold and the
+// Threads: OnPollingPitchBatch and PlacePitch run on the polling thread
+// (after the base's AddAmplitudeData of the same pass). They read the threshold and the
 // range the UI thread sends as one value and store whole values and the ring
 // that the game timer reads. Everything else is UI thread only.
 #include <QString>
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "framework/AnimatedGameForm.h"
+#include "framework/ForgetRequest.h"
 #include "framework/LatestValue.h"
 #include "framework/VoiceLevelForm.h"
 #include "voice/PitchRing.h"
@@ -32,7 +33,7 @@ public:
 
     // Polling thread: the first value of the batch moves the picture, or the
     // batch goes to the voice-range dialog while it is open.
-    void AddF0Data(const double* values, int32_t count) override;
+    bool OnPollingPitchBatch(const double* values, int32_t count) override;
     void ChangeControlSlice(bool state) override;
     // The dialog, then its range is the window's.
     void SpeedButtonVoiceLevelClick() override;
@@ -78,12 +79,18 @@ protected:
     // The background back over a column from (x, top) to the bottom of the picture area.
     void RestoreColumn(int x, int top, int width);
 
+    // UI thread: the polling thread empties the pitch ring before it adds
+    // its next value (it is the ring's one writer).
+    void ForgetPitchHistory() { historyForget.Ask(); }
+
     // The range in use as the polling thread sees it. Polling thread only.
     VoiceRange PollingRange() const { return setupSent.Get().range; }
 
     voice::PitchRing* pitchHistory;
 
 private:
+    // Polling thread: the batch's first value against the threshold and range.
+    void FollowPitch(double pitch);
     // Polling thread: marks the threshold in the record of the range.
     void MarkVoicedValue(int k, const VoiceRange& r);
     void TakeRange();
@@ -97,6 +104,7 @@ private:
     };
     VoiceRange range;  // UI thread only
     vox::LatestValue<PitchSetup> setupSent;
+    vox::ForgetRequest historyForget;  // UI thread to the polling thread
 
     Member member;
 };

@@ -56,21 +56,19 @@ void TSpectreGameForm::RunExercise(int32_t, int16_t keys, const std::string& pag
     }
     // The polling thread empties the history before its next spectrum;
     // until then the means already read as empty.
-    emptyingAskedSent.Put(++emptyingAsked);
+    historyForget.Ask();
     averageSpectrum.Forget();
     StartMeasuring();
     PlaceVirtualKeys();
     ShowExercise(kSpectreButtons, keys, page);
 }
 
-void TSpectreGameForm::AddSpectre(const double* values, int32_t count) {
-    if (count <= voice::SpectrumHistory::kBands) return;
-    if (const uint32_t asked = emptyingAskedSent.Get(); asked != emptyingDone) {
-        emptyingDone = asked;
-        spectrumHistory.Fill();
-    }
+bool TSpectreGameForm::OnPollingSpectrumBatch(const double* values, int32_t count) {
+    if (count <= voice::SpectrumHistory::kBands) return false;
+    if (historyForget.Take()) spectrumHistory.Fill();
     spectrumHistory.Add(std::span(values, count));
     PublishMeans();
+    return false;
 }
 
 void TSpectreGameForm::PublishMeans() {
@@ -83,15 +81,15 @@ voice::SpectrumHistory::Means TSpectreGameForm::AverageSpectrum() const {
     return averageSpectrum.Get();
 }
 
-void TSpectreGameForm::AddAmplitudeData(const double* values, int32_t count) {
-    TGameForm::AddAmplitudeData(values, count);  // the teacher's strip reads level
-    if (count <= 0) return;
-    const int now = CurrentLevelOnPollingThread();
+bool TSpectreGameForm::OnPollingLoudnessBatch(const double* values, int32_t count) {
+    if (count <= 0) return true;
+    const int now = static_cast<int>(values[0]);  // what the base keeps as the current level
     if (debugMode) {
         // The memo is a control: its text is set on the UI thread.
         QMetaObject::invokeMethod(
             this, [this, now] { ShowLevelLine(now); }, Qt::QueuedConnection);
     }
+    return true;
 }
 
 void TSpectreGameForm::ShowLevelLine(int levelDb) {

@@ -3,13 +3,14 @@
 // a curve in the lower box; curves pile up in turning colours, and one can be
 // kept in the upper box for comparison (Ctrl+C, Ctrl+X).
 //
-// Threads: AddSpectre and AddAmplitudeData run on the polling thread. The
+// Threads: the spectrum and loudness hooks run on the polling thread. The
 // history has that one writer; its means reach the keys as one value of all
 // bands, the loudness as the base's current level.
 #include <array>
 #include <cstdint>
 
 #include "SpectrumHistory.h"
+#include "framework/ForgetRequest.h"
 #include "framework/GameForm.h"
 #include "framework/LatestValue.h"
 #include "platform/forms/Color.h"
@@ -36,9 +37,11 @@ public:
     forms::TMemo* MDebug;
 
     void RunExercise(int32_t buttons, int16_t keys, const std::string& helpPage) override;
-    void AddSpectre(const double* values, int32_t count) override;
-    void AddAmplitudeData(const double* values, int32_t count) override;
-    void AddFreqData(const double*, int32_t) override {}
+    // Polling thread: the history's one writer; the loudness shown in the
+    // debug memo; frequency batches are not kept.
+    bool OnPollingSpectrumBatch(const double* values, int32_t count) override;
+    bool OnPollingLoudnessBatch(const double* values, int32_t count) override;
+    bool OnPollingFrequencyBatch(const double*, int32_t) override { return false; }
     double ThresholdLevel() const override { return spectreThresholds[ThresholdIndex()]; }
     void FormKeyDown(int& key, forms::TShiftState shift) override;
     // Clears the lower box.
@@ -70,11 +73,8 @@ private:
         empty.fill(voice::SpectrumHistory::kFloor);
         return empty;
     }()};
-    // A start asks the polling thread to empty the history (UI to polling);
-    // the polling thread remembers which ask it has done.
-    uint32_t emptyingAsked = 0;  // UI thread only
-    vox::LatestValue<uint32_t> emptyingAskedSent;
-    uint32_t emptyingDone = 0;  // polling thread only
+    // A start asks the polling thread to empty the history (UI to polling).
+    vox::ForgetRequest historyForget;
     int curveWidth = 738;
     forms::TRect upperBox = forms::Rect(30, 50, 770, 240);
     forms::TRect lowerBox = forms::Rect(30, 300, 770, 490);

@@ -9,8 +9,9 @@ TWave2GameForm::TWave2GameForm()
     : TWaveGameForm(QStringLiteral("Звуковой след"), 50,
                     "JPG\\Games\\Wave2\\Wave2_background.bmp") {}
 
-void TWave2GameForm::AddFreqData(const double* values, int32_t count) {
+bool TWave2GameForm::OnPollingFrequencyBatch(const double* values, int32_t count) {
     QueueValues(freqQueue, values, count);
+    return false;
 }
 
 void TWave2GameForm::PrepareRecording() {

@@ -8,7 +8,7 @@ public:
     TWave2GameForm();
 
     // Polling thread: queued while a recording runs.
-    void AddFreqData(const double* values, int32_t count) override;
+    bool OnPollingFrequencyBatch(const double* values, int32_t count) override;
 
     void ResetAttempt() override;
     bool BeforeChangeControlSlice(bool newState) override;

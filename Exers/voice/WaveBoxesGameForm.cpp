@@ -101,10 +101,10 @@ void TWaveBoxesGameForm::OpenQueues(
     std::initializer_list<platform::SpscRing<double>*> valueQueues) {
     // Whatever a pass left there after the last recording stopped is stale.
     for (platform::SpscRing<double>* queue : valueQueues) queue->Discard();
-    takingValues.store(true, std::memory_order_release);
+    takingValues.Put(true);
 }
 
-void TWaveBoxesGameForm::CloseQueues() { takingValues.store(false, std::memory_order_release); }
+void TWaveBoxesGameForm::CloseQueues() { takingValues.Put(false); }
 
 void TWaveBoxesGameForm::DrainSamples(RecordBuffer& recording) {
     std::array<int16_t, kDrainChunk> chunk{};

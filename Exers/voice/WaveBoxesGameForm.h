@@ -7,18 +7,18 @@
 // the lesson keeps recordings); and the hand-over of the polling thread's
 // batches to the UI thread.
 //
-// Threads: AddAmplitudeData, AddFreqData and AddF0Data run on the polling
+// Threads: the windows' batch hooks (OnPolling...Batch) run on the polling
 // thread and only queue the values while a recording takes them; the raw
 // samples come through the base window's measure mailbox. The windows'
 // timers take both off their queues on the UI thread, which also decides
 // when a recording stops.
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 
 #include "WaveLayout.h"
 #include "framework/GameForm.h"
+#include "framework/LatestValue.h"
 #include "framework/LessonServices.h"
 #include "platform/forms/Color.h"
 #include "platform/system/SpscRing.h"
@@ -73,7 +73,7 @@ protected:
     void DrainValues(platform::SpscRing<double>& queue, MeasureTrace& trace, int copies = 1);
     // Polling thread: queues values while they are taken.
     void QueueValues(platform::SpscRing<double>& queue, const double* values, int32_t count);
-    bool TakingValues() const { return takingValues.load(std::memory_order_acquire); }
+    bool TakingValues() const { return takingValues.Get(); }  // polling thread
 
     // F3 (control time plus) and F8 (Play) run this window's own handlers,
     // not the base's, and Ctrl+S keeps the recording; true when key was one of them.
@@ -105,5 +105,5 @@ private:
     void RestoreCursorStrip();
 
     bool layoutScaled = false;
-    std::atomic<bool> takingValues{false};
+    vox::LatestValue<bool> takingValues{false};  // UI thread to the polling thread
 };

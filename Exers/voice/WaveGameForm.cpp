@@ -40,9 +40,9 @@ void TWaveGameForm::RunExercise(int32_t buttons, int16_t keys, const std::string
     ShowExercise(buttons, keys, page);
 }
 
-void TWaveGameForm::AddAmplitudeData(const double* values, int32_t count) {
-    TGameForm::AddAmplitudeData(values, count);
+bool TWaveGameForm::OnPollingLoudnessBatch(const double* values, int32_t count) {
     QueueValues(ampQueue, values, count);
+    return true;
 }
 
 void TWaveGameForm::StartRecording() {

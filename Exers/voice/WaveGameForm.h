@@ -15,7 +15,7 @@ public:
 
     void RunExercise(int32_t buttons, int16_t keys, const std::string& page) override;
     // Polling thread: queued while a recording runs.
-    void AddAmplitudeData(const double* values, int32_t count) override;
+    bool OnPollingLoudnessBatch(const double* values, int32_t count) override;
 
     void ResetAttempt() override;
     void ChangeControlSlice(bool state) override;

@@ -144,7 +144,7 @@ TEST_F(AnimatedGameFormTest, AMissingPictureStopsTheTimerOnlyWhereTheWindowSaysS
     for (const Case& c : cases) {
         std::filesystem::remove_all("JPG");
         if (c.background) MakeBitmap(kBackground, QSize(800, 600), Qt::darkGreen);
-        messages_.Clear();
+        messages.Clear();
         TProbeGameForm* form = Make();
         form->missingPictureStopsTimer = c.stops;
         form->frame = "JPG\\Games\\Probe\\Probe_1.bmp";
@@ -152,7 +152,7 @@ TEST_F(AnimatedGameFormTest, AMissingPictureStopsTheTimerOnlyWhereTheWindowSaysS
         EXPECT_EQ(form->GameTimer->isActive(), c.timerAfterShowing) << c.stops << c.background;
         for (int tick = 0; tick < 5; ++tick) form->GameTimerTimer();
         EXPECT_EQ(form->GameTimer->isActive(), c.timerAfterTicks) << c.stops << c.background;
-        EXPECT_EQ(messages_.Messages().size(), 1u) << "one message per showing";
+        EXPECT_EQ(messages.Messages().size(), 1u) << "one message per showing";
         form->Close();
     }
 }

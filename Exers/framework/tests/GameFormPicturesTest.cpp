@@ -81,7 +81,7 @@ TEST_F(PicturesFixture, MissingPictureIsReportedAndChangesNothing) {
     EXPECT_FALSE(form->DrawPicture("JPG\\Games\\Test\\none.bmp"));
     EXPECT_FALSE(form->SetButtonGlyph(form->SpeedButtonExit, "jpg\\buttons\\none.bmp"));
     EXPECT_EQ(form->ImagePrimaryTop->Picture().Pixel(5, 5), before);
-    EXPECT_EQ(messages_.Messages().size(), 3u);
+    EXPECT_EQ(messages.Messages().size(), 3u);
 }
 
 // A picture with detail in every row and column, so that any slip of the
@@ -138,7 +138,7 @@ TEST_F(PicturesFixture, FramesDrawnAgainFromTheCacheLookAsReadFromTheFile) {
         form->Close();
         EXPECT_EQ(form->PictureFiles().Bytes(), 0u) << "a hidden window keeps none";
     }
-    EXPECT_TRUE(messages_.Messages().empty());
+    EXPECT_TRUE(messages.Messages().empty());
 }
 
 TEST_F(PicturesFixture, AFileChangedOnDiskIsReadAgainAndAMissingOneReported) {
@@ -177,8 +177,8 @@ TEST_F(PicturesFixture, AFileChangedOnDiskIsReadAgainAndAMissingOneReported) {
     EXPECT_FALSE(form->DrawPicture(path));
     EXPECT_FALSE(form->DrawPicture(path));
     EXPECT_EQ(drawn(), kRed);
-    ASSERT_EQ(messages_.Messages().size(), 2u);
-    EXPECT_EQ(messages_.Messages()[0].text, "Не удаётся открыть файл \"" + path + "\"");
+    ASSERT_EQ(messages.Messages().size(), 2u);
+    EXPECT_EQ(messages.Messages()[0].text, "Не удаётся открыть файл \"" + path + "\"");
 }
 
 TEST(PictureFileCacheTest, KeptFromTheSecondReadingOnTheLeastRecentlyUsedGoingFirst) {

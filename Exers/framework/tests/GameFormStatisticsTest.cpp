@@ -19,7 +19,6 @@ protected:
         ExerciseFixture::SetUp();
         platform::SetTestClock(46000.5, 1000);
         EnableStatistics();
-        OpenStore();
         form = MakeForm();
         form->statKind = vox::kStatPauses;
         Show(form, 218);
@@ -40,22 +39,22 @@ TEST_F(StatisticsFixture, WriteStatisticsStoresOneRecord) {
     platform::AdvanceTestClock(121000);
     form->WriteStatistics(true);
 
-    const auto rows = StoredRows();
+    const auto rows = StoredRecords();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].exercise, "Тестовое упражнение");
     EXPECT_EQ(rows[0].timer, "3");
     EXPECT_EQ(rows[0].text, "\r\nПорог: 10\r\nПаузы: 0");
     EXPECT_TRUE(rows[0].noteIsNull);
     EXPECT_EQ(rows[0].isGtest, 0);
-    EXPECT_TRUE(form->statWritten);
+    EXPECT_TRUE(form->StatisticsWritten());
     EXPECT_TRUE(vox::statsPending);
 }
 
 TEST_F(StatisticsFixture, NothingCountedWritesNothing) {
     form->thresholdUsed[0] = true;  // not started: nothing countable happened
     form->WriteStatistics(false);
-    EXPECT_TRUE(StoredRows().empty());
-    EXPECT_FALSE(form->statWritten);
+    EXPECT_TRUE(StoredRecords().empty());
+    EXPECT_FALSE(form->StatisticsWritten());
     EXPECT_FALSE(vox::statsPending);
 }
 
@@ -65,7 +64,7 @@ TEST_F(StatisticsFixture, KindsWithoutBaseTextWriteNothing) {
         form->statKind = kind;
         form->WriteStatistics(true);
     }
-    EXPECT_TRUE(StoredRows().empty());
+    EXPECT_TRUE(StoredRecords().empty());
     EXPECT_FALSE(vox::statsPending);
 }
 
@@ -73,10 +72,10 @@ TEST_F(StatisticsFixture, TitleZeroIsRefusedWithAMessage) {
     form->SetCaption(QStringLiteral("0"));
     CountWindmillTurn();
     form->WriteStatistics(true);
-    EXPECT_TRUE(StoredRows().empty());
-    ASSERT_EQ(messages_.Messages().size(), 1u);
-    EXPECT_EQ(messages_.Messages()[0].text, "Надо задать название упражнения!");
-    EXPECT_TRUE(form->statWritten);
+    EXPECT_TRUE(StoredRecords().empty());
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, "Надо задать название упражнения!");
+    EXPECT_TRUE(form->StatisticsWritten());
 }
 
 TEST_F(StatisticsFixture, DurationCountsFromTheShowing) {
@@ -111,9 +110,9 @@ TEST_F(StatisticsFixture, RefusedControlSliceChangesNothing) {
     for (int i = 0; i < 2; ++i) form->SbContr->Click();
     EXPECT_EQ(form->asked, (std::vector<bool>{true, true}));
     EXPECT_TRUE(form->told.empty());
-    EXPECT_FALSE(form->controlSlice);
+    EXPECT_FALSE(form->InControlSlice());
     EXPECT_FALSE(form->SbContr->Down());
-    EXPECT_TRUE(StoredRows().empty());
+    EXPECT_TRUE(StoredRecords().empty());
     EXPECT_TRUE(form->statStarted);
 }
 
@@ -122,7 +121,7 @@ TEST_F(StatisticsFixture, LockedControlSliceDoesNothing) {
     EXPECT_FALSE(form->SbContr->isEnabled());
     form->SbContrClick();
     EXPECT_TRUE(form->asked.empty());
-    EXPECT_FALSE(form->controlSlice);
+    EXPECT_FALSE(form->InControlSlice());
     EXPECT_FALSE(form->SbContr->Down());
     form->LockControlSlice(false);
     EXPECT_TRUE(form->SbContr->isEnabled());
@@ -132,7 +131,7 @@ TEST_F(StatisticsFixture, ControlSliceSavesUnderEachFlag) {
     CountWindmillTurn();
     CloseModalDialogsSoon();
     form->SbContr->Click();
-    EXPECT_TRUE(form->controlSlice);
+    EXPECT_TRUE(form->InControlSlice());
     EXPECT_TRUE(form->SbContr->Down());
     EXPECT_FALSE(form->SpeedButtonMode->isEnabled());
     EXPECT_EQ(form->told, (std::vector<bool>{true}));
@@ -142,13 +141,13 @@ TEST_F(StatisticsFixture, ControlSliceSavesUnderEachFlag) {
     form->statStarted = true;
     form->thresholdUsed[2] = true;
     form->Close();
-    const auto rows = StoredRows();
+    const auto rows = StoredRecords();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].isGtest, 0);
     EXPECT_EQ(rows[0].text, "\r\nПорог: 10\r\nПаузы: 0");
     EXPECT_EQ(rows[1].isGtest, 1);
     EXPECT_EQ(rows[1].text, "\r\nПорог: 30");
-    EXPECT_FALSE(form->controlSlice);
+    EXPECT_FALSE(form->InControlSlice());
     EXPECT_FALSE(form->SbContr->Down());
     EXPECT_TRUE(form->SpeedButtonMode->isEnabled());
 }
@@ -157,7 +156,7 @@ TEST_F(StatisticsFixture, CloseWithoutStatisticsStoresNothing) {
     vox::statsEnabled = false;
     CountWindmillTurn();
     form->Close();
-    EXPECT_TRUE(StoredRows().empty());
+    EXPECT_TRUE(StoredRecords().empty());
 }
 
 TEST_F(StatisticsFixture, LongestExhalationPerThreshold) {
@@ -174,7 +173,7 @@ TEST_F(StatisticsFixture, LongestExhalationPerThreshold) {
         form->StartExhalation();  // still the same breath
         platform::AdvanceTestClock(b.ms - b.ms / 2);
         EXPECT_EQ(form->EndExhalation(longest), b.longer) << b.ms;
-        EXPECT_EQ(form->exhaleStart, 0);
+        EXPECT_FALSE(form->Exhaling());
     }
     EXPECT_NEAR(longest, 62500 * kMs, 1e-3 * kMs);
 }
@@ -230,7 +229,7 @@ TEST_F(StatisticsFixture, CurrentVoiceRangeRecord) {
 
     form->statKind = vox::kStatVoiceRanges;
     form->WriteStatistics(true);
-    const auto rows = StoredRows();
+    const auto rows = StoredRecords();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].text,
               "Диапазон голоса: 220 - 600\r\n    Пороги: 10, 30"
@@ -263,7 +262,7 @@ TEST_F(StatisticsFixture, VoiceRangeRecordsAcrossThreads) {
     }
     stop = true;
     polling.join();
-    EXPECT_GE(StoredRows().size(), 1u);
+    EXPECT_GE(StoredRecords().size(), 1u);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // The latest value handed between threads: the initial value, Forget, and a
-// pair written together never read apart.
+// pair written together never read apart; the forget request built on it.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
 
+#include "framework/ForgetRequest.h"
 #include "framework/LatestValue.h"
 
 namespace {
@@ -41,6 +42,31 @@ TEST(LatestValueTest, APairPutTogetherIsReadTogether) {
     }
     writer.join();
     EXPECT_EQ(value.Get().a, 200000);
+}
+
+TEST(ForgetRequestTest, AsksMadeBeforeOneHonouringCountOnce) {
+    vox::ForgetRequest request;
+    EXPECT_FALSE(request.Take()) << "nothing asked";
+    request.Ask();
+    request.Ask();
+    EXPECT_TRUE(request.Take());
+    EXPECT_FALSE(request.Take()) << "both asks honoured at once";
+    request.Ask();
+    EXPECT_TRUE(request.Take());
+}
+
+TEST(ForgetRequestTest, AnAskFromTheOtherThreadIsHonouredOnce) {
+    vox::ForgetRequest request;
+    std::atomic<bool> asked{false};
+    std::thread asker([&] {
+        request.Ask();
+        asked = true;
+    });
+    int taken = 0;
+    while (!asked) taken += request.Take() ? 1 : 0;
+    asker.join();
+    taken += request.Take() ? 1 : 0;
+    EXPECT_EQ(taken, 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the statistics setting, the record, the report program, and the own-text
 // hook of the windows that compose their record themselves.
 #include "framework/StatisticsText.h"
+#include "platform/forms/SpeedButton.h"
 #include "platform/system/Clock.h"
 #include "support/ExerciseFixture.h"
 #include "support/RecordingLessonServices.h"
@@ -57,8 +58,10 @@ TEST_F(LessonServicesTest, MeasuringStartsAndStopsTheScan) {
 
 TEST_F(LessonServicesTest, ClosingSavesTheRecordAndStartsTheReport) {
     TTestGameForm* form = ShownForm();
+    CloseModalDialogsSoon();
+    form->SbContr->Click();  // the control slice, before anything is counted
+    ASSERT_TRUE(form->InControlSlice());
     CountATurn(form);
-    form->controlSlice = true;
     platform::AdvanceTestClock(61000);
     form->Close();
     ASSERT_EQ(lesson.records.size(), 1u);
@@ -108,9 +111,7 @@ TEST_F(LessonServicesTest, AnOwnTextIsStoredWithoutTheClosingReminder) {
         lesson.reportStarts = 0;
         lesson.statisticsOn = c.statisticsOn;
         TGameForm::ForgetReportProgramCheck();
-        auto* form = TGameForm::Create<TOwnTextForm>();
-        form->SetPreviewShowing(true);
-        forms_.push_back(form);
+        auto* form = MakeOnScreen<TOwnTextForm>();
         form->statKind = vox::kStatPauses;  // not used: the own text wins
         CountATurn(form);
         form->ownText = QString::fromUtf8(c.ownText);

@@ -92,7 +92,7 @@ TEST_F(StretchedPictureSetTest, AMissingFileEndsTheSetAndReleaseEmptiesIt) {
     EXPECT_TRUE(set.Loaded(0));
     EXPECT_FALSE(set.Loaded(1));
     EXPECT_FALSE(set.Loaded(2)) << "the set ends at the missing file";
-    EXPECT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages().size(), 1u);
 
     forms::TBitmap drawn = Canvas();
     set.Draw(drawn.Canvas(), 1, 0, 0);

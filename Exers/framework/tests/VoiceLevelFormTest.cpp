@@ -81,7 +81,7 @@ TEST_F(VoiceLevelFormTest, AcceptTakesOnlyALowerBelowTheUpper) {
         dialog->teacherRange.reset();
         dialog->PrepareShowing(1, 1, 0);
         dialog->show();
-        messages_.Clear();
+        messages.Clear();
         dialog->Edit1->setText(QString::fromLatin1(c.low));
         dialog->Edit2->setText(QString::fromLatin1(c.high));
         dialog->BitBtn1->click();
@@ -91,11 +91,11 @@ TEST_F(VoiceLevelFormTest, AcceptTakesOnlyALowerBelowTheUpper) {
         EXPECT_EQ(TVoiceLevelForm::TeacherAcceptedRange(),
                   c.accepted ? std::optional(c.range) : std::nullopt);
         if (c.accepted) {
-            EXPECT_TRUE(messages_.Messages().empty());
+            EXPECT_TRUE(messages.Messages().empty());
         } else {
-            ASSERT_EQ(messages_.Messages().size(), 1u);
-            EXPECT_EQ(messages_.Messages()[0].caption, "Орвена-7");
-            EXPECT_EQ(messages_.Messages()[0].text,
+            ASSERT_EQ(messages.Messages().size(), 1u);
+            EXPECT_EQ(messages.Messages()[0].caption, "Орвена-7");
+            EXPECT_EQ(messages.Messages()[0].text,
                       "Внимание! Проверьте значения частот нижнего и верхнего звуков");
         }
         dialog->hide();
@@ -119,7 +119,7 @@ TEST_F(VoiceLevelFormTest, TheSungSoundBecomesAnEdge) {
     dialog->AddFreqData(sung, 2);
     const double none[] = {0.0, 300.0};
     dialog->AddFreqData(none, 2);  // no pitch found: the last one stays
-    EXPECT_DOUBLE_EQ(dialog->currentFreq.load(), 245.9);
+    EXPECT_DOUBLE_EQ(dialog->LiveFrequency(), 245.9);
     dialog->SpeedButton1->Click();
     EXPECT_EQ(dialog->Edit1->text(), QStringLiteral("245"));
     EXPECT_EQ(dialog->workLow, 245);

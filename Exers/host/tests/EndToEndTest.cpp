@@ -152,8 +152,9 @@ public:
         loop.exec();
         StopMeasuring();
     }
-    void AddADCData(const int16_t*, int32_t count) override {
+    bool OnPollingSamplesBatch(const int16_t*, int32_t count) override {
         if (count > 0) pieces.push_back(count);  // read on the UI thread after StopMeasuring
+        return false;
     }
     std::vector<int32_t> pieces;
 };

@@ -73,7 +73,7 @@ TYPED_TEST(TimedSchemeTest, ThePictureWinsAfterControlTimeSecondsOfSound) {
     EXPECT_FALSE(form->Timer1->isActive());
     EXPECT_FALSE(vox::measuring.load());
     EXPECT_EQ(form->LabelTrainingTime->text(), QStringLiteral("6.0"));
-    EXPECT_EQ(form->exhaleStart, 0) << "the exhalation ends with the success";
+    EXPECT_FALSE(form->Exhaling()) << "the exhalation ends with the success";
     EXPECT_NEAR(form->maxExhale[0] * 86400.0, 6.0, 1e-6);
     EXPECT_EQ(form->GameTimer->isActive(), Traits<TypeParam>::kKeepsRunning);
 

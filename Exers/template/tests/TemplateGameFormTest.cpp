@@ -4,24 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 
 #include "platform/forms/Image.h"
-#include "platform/forms/Screen.h"
 #include "support/RecordingLessonServices.h"
+#include "support/WindowFixture.h"
 #include "template/TemplateGameForm.h"
 
 namespace {
 
 // The window's state in reach of the test.
-class TemplateProbe : public TTemplateGameForm {
+class TemplateProbe : public WindowProbe<TTemplateGameForm> {
 public:
-    using ExerStatFields::thresholdUsed;
-    using TGameForm::threshold;
     using TTemplateGameForm::balloonY;
 
     void Ticks(int count, double dB) {
@@ -30,25 +26,18 @@ public:
     }
 };
 
-class TemplateGameFormTest : public testing::Test {
+// The shared window fixture: a working folder, the screen size, the window
+// made as the host makes it.
+class TemplateGameFormTest : public WindowFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(folder.path().toStdString());
+        WindowFixture::SetUp();
         Save("JPG/Games/Template/Template_background.bmp", QSize(800, 600), Qt::cyan);
         Save("forms/TTemplateGameForm/ImgBalloon.bmp", QSize(60, 80), Qt::red);
         Save("forms/TTemplateGameForm/ImgBalloonMask.bmp", QSize(60, 80), Qt::white);
-        forms::SetScreenSizeOverride(800, 600);
-        form.reset(TGameForm::Create<TemplateProbe>());
-        form->SetPreviewShowing(true);
+        form = Make<TemplateProbe>();
         form->RunExercise(0xC2, 0, "template.html");  // threshold, help, exit
         form->GameTimer->stop();                      // the test ticks by hand
-    }
-    void TearDown() override {
-        form.reset();
-        forms::SetScreenSizeOverride(0, 0);
-        std::filesystem::current_path(previous);
     }
     static void Save(const std::string& path, QSize size, QColor colour) {
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -60,10 +49,8 @@ protected:
         return form->ImagePrimaryTop->Picture().Image().pixel(x, y) & 0xFFFFFF;
     }
 
-    QTemporaryDir folder;
-    std::filesystem::path previous;
     RecordingLessonServices lesson;
-    std::unique_ptr<TemplateProbe> form;
+    TemplateProbe* form = nullptr;
 };
 
 TEST_F(TemplateGameFormTest, TheBalloonRisesAboveTheLimitAndSinksBelowIt) {

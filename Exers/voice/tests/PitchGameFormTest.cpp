@@ -238,6 +238,16 @@ TEST_F(PitchGameFormTest, TargetsStayInTheirBands) {
     EXPECT_EQ(heli->VehicleY(), 330);
 }
 
+TEST_F(PitchGameFormTest, ANewShowingEmptiesTheElevatorsRingBeforeTheNextPitch) {
+    auto* lift = Run<TElevatorGameForm>();
+    FeedTimes(lift, 2, 600);  // the two-value ring holds the top of the range
+    ASSERT_EQ(lift->ElevatorY(), 20);
+    lift->RunExercise(2258, 0, "test.html");
+    // The polling thread empties the ring first: 220 and a 0 average below the range.
+    Feed(lift, 220);
+    EXPECT_EQ(lift->ElevatorY(), 430);
+}
+
 TEST_F(PitchGameFormTest, AClickLightsOneWindowAndASecondDarkensIt) {
     auto* lift = Run<TElevatorGameForm>(1600, 1200);  // scale 2
     const struct {
@@ -272,7 +282,7 @@ TEST_F(PitchGameFormTest, ThePictureHoldsWhileTheVoiceRangeDialogIsOpen) {
     int key = forms::kVkF12;
     heli->FormKeyDown(key, {});
     EXPECT_EQ(heightWhileOpen, 330);
-    EXPECT_EQ(dialog_->currentFreq.load(), 600.0) << "the dialog got the batch";
+    EXPECT_EQ(dialog_->LiveFrequency(), 600.0) << "the dialog got the batch";
     EXPECT_EQ(heli->Range(), (VoiceRange{300, 500}));
     Feed(heli, 500);
     EXPECT_EQ(heli->VehicleY(), 30);

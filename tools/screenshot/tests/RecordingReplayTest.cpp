@@ -16,7 +16,8 @@
 
 namespace {
 
-// Records every batch operation and every tick of its 50 ms timer.
+// Records every batch its polling-thread hooks see and every tick of its 50 ms
+// timer.
 class ListeningForm : public TGameForm {
 public:
     ListeningForm() {
@@ -31,26 +32,26 @@ public:
     }
     void StopListening() { StopMeasuring(); }
 
-    void AddAmplitudeData(const double* values, int32_t count) override {
+    bool OnPollingLoudnessBatch(const double*, int32_t count) override {
         Note("amplitude", count);
-        TGameForm::AddAmplitudeData(values, count);
+        return true;
     }
-    void AddFreqData(const double* values, int32_t count) override {
+    bool OnPollingFrequencyBatch(const double*, int32_t count) override {
         Note("frequency", count);
-        TGameForm::AddFreqData(values, count);
+        return true;
     }
-    void AddF0Data(const double* values, int32_t count) override {
+    bool OnPollingPitchBatch(const double*, int32_t count) override {
         Note("pitch", count);
-        TGameForm::AddF0Data(values, count);
+        return true;
     }
-    void AddSpectre(const double* values, int32_t count) override {
+    bool OnPollingSpectrumBatch(const double*, int32_t count) override {
         Note("spectrum", count);
-        TGameForm::AddSpectre(values, count);
+        return true;
     }
-    void AddADCData(const int16_t* values, int32_t count) override {
+    bool OnPollingSamplesBatch(const int16_t*, int32_t count) override {
         Note("samples", count);
         samplesSeen += count;
-        TGameForm::AddADCData(values, count);
+        return true;
     }
 
     int Count(const std::string& what) const {

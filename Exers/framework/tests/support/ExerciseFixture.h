@@ -1,51 +1,31 @@
 #pragma once
-// A working folder of its own, a fixed screen size and a recording exercise
-// window for tests of the base window.
+// Tests of the base window: the shared window fixture with a bare exercise
+// window that records the virtual calls.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
+#include <QWidget>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/GameForm.h"
 #include "framework/LessonServices.h"
-#include "platform/system/MessageService.h"
+#include "support/WindowFixture.h"
 
 // Exposes the protected state and records the virtual calls.
-class TTestGameForm : public TGameForm {
+class TTestGameForm : public WindowProbe<TGameForm> {
 public:
     TTestGameForm() { SetCaption(QStringLiteral("Тестовое упражнение")); }
 
-    using ExerStatFields::attemptStat;
-    using ExerStatFields::badCount;
-    using ExerStatFields::goodCount;
-    using ExerStatFields::maxExhale;
-    using ExerStatFields::pauseUsed;
-    using ExerStatFields::statStarted;
-    using ExerStatFields::thresholdUsed;
     using TGameForm::buttonMask;
     using TGameForm::centerLeft;
-    using TGameForm::controlSlice;
-    using TGameForm::controlSliceLocked;
-    using TGameForm::controlTime;
     using TGameForm::CountTimedAttempt;
     using TGameForm::debugMode;
     using TGameForm::EndExhalation;
-    using TGameForm::exhaleStart;
     using TGameForm::helpPage;
     using TGameForm::MarkThresholdAndPauseUsed;
     using TGameForm::mode;
-    using TGameForm::pause;
-    using TGameForm::recording;
-    using TGameForm::scaleX;
-    using TGameForm::scaleY;
     using TGameForm::StartExhalation;
-    using TGameForm::startTime;
-    using TGameForm::statKind;
-    using TGameForm::statWritten;
-    using TGameForm::threshold;
-    using TGameForm::viewMode;
 
     void ResetAttempt() override { ++resetAttempts; }
     bool BeforeChangeControlSlice(bool newState) override {
@@ -65,34 +45,25 @@ public:
     std::vector<bool> told;
 };
 
-class ExerciseFixture : public testing::Test {
+class ExerciseFixture : public WindowFixture {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
     // A file (empty unless text is given) relative to the working folder.
     void MakeFile(const std::string& relativePath, const std::string& text = {});
-    // The report program and statistics on, so IsUseStatistics answers true.
-    void EnableStatistics();
-    // A database with an empty min_stats table, opened as the lesson's store.
-    void OpenStore();
+    // The statistics store's records with the columns the base writes.
     struct Row {
         std::string exercise, timer, text;
         bool noteIsNull;
         int isGtest;
     };
-    std::vector<Row> StoredRows();
+    std::vector<Row> StoredRecords();
 
     // A window scaled for width x height, created as the host creates it.
-    TTestGameForm* MakeForm(int width = 800, int height = 600);
+    TTestGameForm* MakeForm(int width = 800, int height = 600) {
+        return Make<TTestGameForm>(width, height);
+    }
     // Prepares and shows without a modal loop.
     void Show(TTestGameForm* form, int32_t buttons, int16_t keys = 0,
               const std::string& page = "test.html");
-
-    QTemporaryDir folder_;
-    platform::MessageRecorder messages_;
-    std::string previousFolder_;
-    std::vector<TTestGameForm*> forms_;
 };
 
 // Lesson services whose archive remembers `memory` of the chosen learner;

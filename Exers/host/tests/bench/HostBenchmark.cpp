@@ -362,10 +362,11 @@ public:
         StopMeasuring();
     }
     // Polling thread.
-    void AddAmplitudeData(const double* values, int32_t count) override {
+    bool OnPollingLoudnessBatch(const double* values, int32_t count) override {
         const Clock::time_point now = Clock::now();
         const std::lock_guard lock(mutex);
         for (int32_t i = 0; i < count; ++i) arrivals.push_back({values[i], now});
+        return false;
     }
 
     double seconds = 0;

@@ -2,22 +2,31 @@
 
 namespace hosttest {
 
-void RecordingGameForm::Note(const char* operation, int32_t count) {
+bool RecordingGameForm::NoteOnly(const char* operation, int32_t count) {
     log.Note(std::string(operation) + ":" + std::to_string(count));
+    return false;
 }
 
 void RecordingGameForm::RunExercise(int32_t buttons, int16_t keys, const std::string& helpPage) {
     runs.push_back({buttons, keys, helpPage});
 }
 
-void RecordingGameForm::AddAmplitudeData(const double* values, int32_t count) {
-    Note("Amplitude", count);
-    TGameForm::AddAmplitudeData(values, count);
+// Only the loudness reaches the base: the others are noted and dropped.
+bool RecordingGameForm::OnPollingLoudnessBatch(const double*, int32_t count) {
+    NoteOnly("Amplitude", count);
+    return true;
 }
-
-void RecordingGameForm::AddFreqData(const double*, int32_t count) { Note("Freq", count); }
-void RecordingGameForm::AddF0Data(const double*, int32_t count) { Note("F0", count); }
-void RecordingGameForm::AddSpectre(const double*, int32_t count) { Note("Spectre", count); }
-void RecordingGameForm::AddADCData(const int16_t*, int32_t count) { Note("ADC", count); }
+bool RecordingGameForm::OnPollingFrequencyBatch(const double*, int32_t count) {
+    return NoteOnly("Freq", count);
+}
+bool RecordingGameForm::OnPollingPitchBatch(const double*, int32_t count) {
+    return NoteOnly("F0", count);
+}
+bool RecordingGameForm::OnPollingSpectrumBatch(const double*, int32_t count) {
+    return NoteOnly("Spectre", count);
+}
+bool RecordingGameForm::OnPollingSamplesBatch(const int16_t*, int32_t count) {
+    return NoteOnly("ADC", count);
+}
 
 }  // namespace hosttest

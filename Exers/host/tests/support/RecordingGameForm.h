@@ -23,14 +23,18 @@ public:
     std::vector<RunCall> runs;
 
     void RunExercise(int32_t buttons, int16_t keys, const std::string& helpPage) override;
-    void AddAmplitudeData(const double* values, int32_t count) override;
-    void AddFreqData(const double* values, int32_t count) override;
-    void AddF0Data(const double* values, int32_t count) override;
-    void AddSpectre(const double* values, int32_t count) override;
-    void AddADCData(const int16_t* values, int32_t count) override;
+
+protected:
+    // Polling thread: each batch is noted; only the loudness is kept.
+    bool OnPollingLoudnessBatch(const double* values, int32_t count) override;
+    bool OnPollingFrequencyBatch(const double* values, int32_t count) override;
+    bool OnPollingPitchBatch(const double* values, int32_t count) override;
+    bool OnPollingSpectrumBatch(const double* values, int32_t count) override;
+    bool OnPollingSamplesBatch(const int16_t* values, int32_t count) override;
 
 private:
-    void Note(const char* operation, int32_t count);
+    // Notes the batch; false: the base does not keep it.
+    bool NoteOnly(const char* operation, int32_t count);
 };
 
 }  // namespace hosttest

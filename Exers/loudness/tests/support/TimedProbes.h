@@ -3,25 +3,18 @@
 #include "loudness/ChristmasTreeGameForm.h"
 #include "loudness/RepkaGameForm.h"
 #include "loudness/RostokGameForm.h"
+#include "support/WindowFixture.h"
 
 template <class Form>
-class TimedProbe : public Form {
+class TimedProbe : public WindowProbe<Form> {
 public:
-    using ExerStatFields::attemptStat;
-    using ExerStatFields::maxExhale;
-    using ExerStatFields::statStarted;
-    using ExerStatFields::thresholdUsed;
-    using Form::controlTime;
     using Form::elapsedTicks;
-    using Form::exhaleStart;
     using Form::holdTicks;
-    using Form::pause;
     using Form::stepCount;
-    using Form::threshold;
     using TGameForm::Attempt;
 
     // The cell of threshold 10 + 10 * i and control time ct.
-    const AttemptCell& Cell(int i, int ct) const { return attemptStat[i][ct - 1]; }
+    const AttemptCell& Cell(int i, int ct) const { return this->attemptStat[i][ct - 1]; }
 };
 
 using TreeProbe = TimedProbe<TChristmasTreeGameForm>;

@@ -8,7 +8,6 @@
 template <class Form>
 class VoiceProbe : public LoudnessProbe<Form> {
 public:
-    void PressKey(int key, forms::TShiftState shift = 0) { this->FormKeyDown(key, shift); }
     // Threshold 10 + 10 * steps, as the threshold button gives it.
     void RaiseThreshold(int steps) {
         for (int n = 0; n < steps; ++n) this->SpeedButtonMicPlusClick();

@@ -5,7 +5,6 @@
 
 #include "framework/RecordingPlayer.h"
 #include "host/ExerciseCatalogue.h"
-#include "platform/forms/Screen.h"
 #include "platform/system/Clock.h"
 
 std::vector<std::vector<int16_t>> WaveFixture::played;
@@ -20,9 +19,7 @@ const char* const kBackgrounds[] = {"JPG/Games/Wave/Wave_background.bmp",
 }  // namespace
 
 void WaveFixture::SetUp() {
-    ASSERT_TRUE(folder_.isValid());
-    previousFolder_ = std::filesystem::current_path().string();
-    std::filesystem::current_path(folder_.path().toStdString());
+    WindowFixture::SetUp();
     for (const char* path : kBackgrounds) {
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         QImage image(800, 600, QImage::Format_RGB32);
@@ -40,18 +37,12 @@ void WaveFixture::SetUp() {
                              },
                              [] { ++stops; }});
     platform::SetTestClock(46000.5, 1000);
-    TGameForm::onScreenInput = false;
 }
 
 void WaveFixture::TearDown() {
-    forms_.clear();
+    WindowFixture::TearDown();
     vox::SetRecordingPlayer({});
-    forms::SetScreenSizeOverride(0, 0);
-    platform::ResetTestClock();
-    std::filesystem::current_path(previousFolder_);
 }
-
-void WaveFixture::SetScreen(int width, int height) { forms::SetScreenSizeOverride(width, height); }
 
 void WaveFixture::Run(TGameForm* form, int32_t type) {
     const vox::ExerciseEntry& row = *vox::ExerciseOfType(type);

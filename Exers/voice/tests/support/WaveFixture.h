@@ -1,11 +1,9 @@
 #pragma once
-// Tests of the waveform windows and the intonograph: a working folder of
-// their own with plain backgrounds, a fixed screen, a test clock, recorded
-// messages, and a sound output that keeps what it was asked to play.
+// Tests of the waveform windows and the intonograph: the shared window
+// fixture with plain backgrounds, a test clock, and a sound output that
+// keeps what it was asked to play.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,32 +11,24 @@
 #include "platform/forms/Color.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/VirtualKeys.h"
-#include "platform/system/MessageService.h"
+#include "support/WindowFixture.h"
 
 // A window of the family with its protected state in reach.
 template <class Form>
-class WaveProbe : public Form {
+class WaveProbe : public WindowProbe<Form> {
 public:
-    using ExerStatFields::attemptStat;
-    using ExerStatFields::thresholdUsed;
     using Form::ampValues;
-    using Form::controlTime;
     using Form::cursorX;
     using Form::GameTimerTimer;
     using Form::layout;
     using Form::PlayTimerTimer;
-    using Form::recording;
-    using Form::scaleX;
-    using Form::scaleY;
-    using Form::threshold;
-    using Form::viewMode;
     using Form::xStep;
 
-    void Press(int key, forms::TShiftState shift = 0) { this->FormKeyDown(key, shift); }
+    void Press(int key, forms::TShiftState shift = 0) { this->PressKey(key, shift); }
     void Ctrl(char letter) { Press(letter, forms::kSsCtrl); }
 };
 
-class WaveFixture : public testing::Test {
+class WaveFixture : public WindowFixture {
 public:
     // What the sound output was asked to play, in order.
     static std::vector<std::vector<int16_t>> played;
@@ -55,18 +45,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A window of class T for a width x height screen, created as the host
-    // creates it; its showings do not block.
-    template <class T>
-    T* Make(int width = 800, int height = 600) {
-        SetScreen(width, height);
-        T* form = TGameForm::Create<T>();
-        form->SetPreviewShowing(true);
-        forms_.emplace_back(form);
-        return form;
-    }
     // Shows the window with the words of catalogue row type.
     static void Run(TGameForm* form, int32_t type);
+    using WindowFixture::Run;
     // Make, then Run.
     template <class T>
     T* Open(int32_t type, int width = 800, int height = 600) {
@@ -80,13 +61,4 @@ protected:
     static void Feed(TGameForm* form, const std::vector<double>& loudness,
                      const std::vector<double>& frequency = {},
                      const std::vector<double>& pitch = {}, int samplesPerValue = 1280);
-
-    platform::MessageRecorder messages;
-
-private:
-    void SetScreen(int width, int height);
-
-    QTemporaryDir folder_;
-    std::string previousFolder_;
-    std::vector<std::unique_ptr<QWidget>> forms_;
 };

@@ -570,6 +570,16 @@ TEST_F(HistoryFormTest, TheSummaryNamesTheKeptRecordingsAndIsWrittenWhenTheyCann
               "Записи голоса не вошли в сводку: связь с сервером потеряна");
 }
 
+// The recordings page of the learner Петров, on screen.
+void ShowRecordingsOfPetrov(THistoryForm& form) {
+    for (int row = 0; row < form.ListLearners->count(); ++row)
+        if (form.ListLearners->item(row)->text().startsWith(QStringLiteral("Петров")))
+            form.ListLearners->setCurrentRow(row);
+    form.Pages->setCurrentIndex(1);
+    form.show();
+    QApplication::processEvents();
+}
+
 // As the report program opens it: the recordings of the window's own archive.
 TEST_F(HistoryFormTest, TheArchivesOwnRecordingsAreListedAndRead) {
     {
@@ -582,12 +592,7 @@ TEST_F(HistoryFormTest, TheArchivesOwnRecordingsAreListedAndRead) {
     THistoryForm form(ArchivePath());
     form.UseArchiveRecordings();
     EXPECT_TRUE(form.Pages->isTabVisible(1));
-    for (int row = 0; row < form.ListLearners->count(); ++row)
-        if (form.ListLearners->item(row)->text().startsWith(QStringLiteral("Петров")))
-            form.ListLearners->setCurrentRow(row);
-    form.Pages->setCurrentIndex(1);
-    form.show();
-    QApplication::processEvents();
+    ShowRecordingsOfPetrov(form);
     ASSERT_EQ(form.Recordings->GridRecordings->rowCount(), 1);
     EXPECT_EQ(form.Recordings->GridRecordings->item(0, 1)->text(), QStringLiteral("Мама пришла?"));
     form.Recordings->GridRecordings->selectRow(0);
@@ -605,12 +610,7 @@ TEST_F(HistoryFormTest, ALearnerWithAThousandRecordingsOpensWithoutReadingContou
     EXPECT_FALSE(form.Pages->isTabVisible(1));  // without a source, the window as it was
     form.SetRecordingSource(&source);
     EXPECT_TRUE(form.Pages->isTabVisible(1));
-    for (int row = 0; row < form.ListLearners->count(); ++row)
-        if (form.ListLearners->item(row)->text().startsWith(QStringLiteral("Петров")))
-            form.ListLearners->setCurrentRow(row);
-    form.Pages->setCurrentIndex(1);
-    form.show();
-    QApplication::processEvents();
+    ShowRecordingsOfPetrov(form);
     EXPECT_EQ(form.Recordings->GridRecordings->rowCount(), 1000);
     EXPECT_EQ(source.contoursCalls, 0);
     EXPECT_EQ(source.samplesCalls, 0);

@@ -8,11 +8,12 @@ namespace report {
 
 ImportCount ImportArchive(LessonArchive& from, LessonArchive& to) {
     ImportCount count;
-    for (const ArchivedLesson& lesson : from.Lessons("")) {
+    for (ArchivedLesson& lesson : from.Lessons("")) {
         if (to.Has(lesson.key)) {
             ++count.present;
             continue;
         }
+        lesson.recordings = from.RecordingsOf(lesson.key);  // one lesson's bytes at a time
         to.Store(lesson);
         ++count.copied;
     }

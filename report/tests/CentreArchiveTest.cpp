@@ -11,10 +11,12 @@
 #include <set>
 
 #include "ArchiveImport.h"
+#include "ArchiveKeptRecordings.h"
 #include "ArchiveLocation.h"
 #include "HistoryForm.h"
 #include "LessonArchiving.h"
 #include "LessonOutbox.h"
+#include "MemoryKeptRecordings.h"
 #include "PostgresServer.h"
 #include "ReportTestSupport.h"
 
@@ -228,13 +230,27 @@ TEST_F(CentreArchiveTest, ImportingALocalArchiveTwiceCopiesItOnce) {
     const std::string file = folder_.File("old-history.db");
     {
         LessonArchive old(file);
-        for (const char* key : {"1", "2", "3"})
-            old.Store(Lesson(key, key[0] == '3' ? "Сидоров" : "Петров"));
+        for (const char* key : {"1", "2", "3"}) {
+            ArchivedLesson lesson = Lesson(key, key[0] == '3' ? "Сидоров" : "Петров");
+            if (key[0] == '2') {
+                lesson.recordings = std::vector<ArchivedRecording>{testing::StoredForm(
+                    testing::SpokenRecording({LearnerKey("Петров"), "", "", "Мама пришла?"}))};
+            }
+            old.Store(lesson);
+        }
     }
     LessonArchive from(file), to = Server();
     const ImportCount first = ImportArchive(from, to);
     EXPECT_EQ(first.copied, 3);
     EXPECT_EQ(first.present, 0);
+    // The recordings kept with a lesson go with it.
+    const std::vector<KeptRecordingInfo> kept =
+        ArchiveKeptRecordings(to).Recordings(LearnerKey("Петров"));
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].label, "Мама пришла?");
+    EXPECT_EQ(ArchiveKeptRecordings(to).Samples(kept[0].id),
+              ArchiveKeptRecordings(from).Samples(
+                  ArchiveKeptRecordings(from).Recordings(LearnerKey("Петров"))[0].id));
 
     // The IT person's command line, in a folder whose orvena.ini names the server.
     ASSERT_TRUE(WriteArchiveSettings(settings_, folder_.File("orvena.ini")));
